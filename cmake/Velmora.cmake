@@ -1,0 +1,51 @@
+# Helpers shared by every target of the project.
+
+# Warnings are errors in our own code only.
+function(velmora_warnings target)
+    target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
+endfunction()
+
+# A static library made of every .cpp in the calling folder. An empty folder gives an
+# interface library, so a layer can exist before its first file.
+function(velmora_library name)
+    cmake_parse_arguments(ARG "QT" "" "LIBS" ${ARGN})
+    file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+    file(GLOB headers CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+    if(sources)
+        add_library(${name} STATIC ${sources} ${headers})
+        target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+        target_link_libraries(${name} PUBLIC ${ARG_LIBS})
+        velmora_warnings(${name})
+        if(ARG_QT)
+            set_target_properties(${name} PROPERTIES AUTOMOC ON)
+        endif()
+    else()
+        add_library(${name} INTERFACE)
+        target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR}/src)
+        target_link_libraries(${name} INTERFACE ${ARG_LIBS})
+    endif()
+endfunction()
+
+# One test executable per tst_*.cpp in the calling folder, linked with LIBS and run by CTest.
+# Window tests run on the offscreen platform and sound tests on SDL's dummy driver, set here
+# so nobody has to remember it by hand.
+function(velmora_tests)
+    cmake_parse_arguments(ARG "QT" "" "LIBS" ${ARGN})
+    file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tst_*.cpp)
+    get_filename_component(folder ${CMAKE_CURRENT_SOURCE_DIR} NAME)
+    foreach(src ${tests})
+        get_filename_component(stem ${src} NAME_WE)
+        set(target ${folder}_${stem})
+        add_executable(${target} ${src})
+        target_link_libraries(${target} PRIVATE ${ARG_LIBS})
+        velmora_warnings(${target})
+        if(ARG_QT)
+            set_target_properties(${target} PROPERTIES AUTOMOC ON)
+            target_link_libraries(${target} PRIVATE Qt6::Test)
+        endif()
+        add_test(NAME ${folder}/${stem} COMMAND ${target})
+        set_tests_properties(${folder}/${stem} PROPERTIES
+            ENVIRONMENT "QT_QPA_PLATFORM=offscreen;SDL_AUDIODRIVER=dummy;VELMORA_TEST_DATA=${CMAKE_CURRENT_SOURCE_DIR}"
+            TIMEOUT 600)
+    endforeach()
+endfunction()

@@ -1,0 +1,39 @@
+// Layout scaling: design pixels (at 120 or 96 ppi) to screen pixels, with the scale-up rule.
+#pragma once
+
+#include <QFont>
+#include <QRect>
+
+namespace velmora {
+
+// One window's scale, fixed once when the window is built. Every position, size and font
+// pixel size of the layout goes through it.
+class LayoutScale {
+public:
+    // designPpi: 120 for most windows, 96 for the main window and Slots.
+    // designClientWidth: the window's width in design pixels.
+    // threshold/upFactor: when the window, scaled to the screen, is narrower than threshold
+    // pixels while the screen is wider than 700, it grows by upFactor (0 threshold: no rule).
+    static LayoutScale forWindow(int designPpi, int designClientWidth, int threshold = 0,
+                                 double upFactor = 1.0);
+    // The same with the screen given, for tests.
+    static LayoutScale compute(int designPpi, int designClientWidth, int threshold,
+                               double upFactor, int screenPpi, int screenWidth);
+
+    double factor() const { return factor_; }
+    bool scaledUp() const { return scaledUp_; }
+    int operator()(int designPixels) const;
+    QRect rect(int x, int y, int w, int h) const;
+    QFont font(const QFont& base, int designPixelSize, bool bold = false, bool italic = false) const;
+
+    // The screen as the program sees it; tests may pretend another width (0 = real screen).
+    static int screenWidth();
+    static int screenPpi();
+    static void setScreenWidthOverride(int width);
+
+private:
+    double factor_ = 1.0;
+    bool scaledUp_ = false;
+};
+
+} // namespace velmora
