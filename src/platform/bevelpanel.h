@@ -4,6 +4,8 @@
 #include <QColor>
 #include <QWidget>
 
+class QPainter;
+
 namespace velmora {
 
 // Used for framed areas and for the game windows' buttons. A button is yellow and enabled
@@ -27,6 +29,14 @@ public:
     // Button look: yellow and enabled, or white and disabled.
     void setUsable(bool usable);
     bool usable() const { return isEnabled(); }
+
+    // The classic desktop edge colours and a frame of `width` nested lines inside `r`: the top
+    // and left edges in `topLeft`, the bottom and right edges in `bottomRight`. Shared by the
+    // other bevelled widgets so that they all look alike.
+    static QColor highlightColor();
+    static QColor shadowColor();
+    static void drawFrame(QPainter& painter, const QRect& r, const QColor& topLeft,
+                          const QColor& bottomRight, int width);
 
 signals:
     void clicked();

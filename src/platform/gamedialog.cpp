@@ -2,6 +2,7 @@
 #include "platform/gamedialog.h"
 
 #include <QKeyEvent>
+#include <QScreen>
 
 namespace velmora {
 
@@ -13,6 +14,24 @@ GameDialog::GameDialog(QWidget* parent) : QDialog(parent) {
 void GameDialog::done(int result) {
     completePendingRound();
     QDialog::done(result);
+}
+
+void GameDialog::setVisible(bool visible) {
+    const bool opening = visible && !isVisible();
+    // Centred before showing so that the window appears in place, and again once shown, when
+    // the size of the window frame is known.
+    auto centre = [this] {
+        if (QScreen* s = screen()) {
+            QRect frame = frameGeometry();
+            frame.moveCenter(s->availableGeometry().center());
+            move(frame.topLeft()); // also keeps QDialog from placing us over the parent
+        }
+    };
+    if (opening)
+        centre();
+    QDialog::setVisible(visible);
+    if (opening)
+        centre();
 }
 
 void GameDialog::keyPressEvent(QKeyEvent* event) {

@@ -15,6 +15,8 @@ public:
     explicit GameDialog(QWidget* parent = nullptr);
 
     void done(int result) override;
+    // Every visit opens in the middle of the screen, wherever the window was left.
+    void setVisible(bool visible) override;
 
 protected:
     virtual void completePendingRound() {}

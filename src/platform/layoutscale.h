@@ -17,14 +17,15 @@ public:
     static LayoutScale forWindow(int designPpi, int designClientWidth, int threshold = 0,
                                  double upFactor = 1.0);
     // The same with the screen given, for tests.
-    static LayoutScale compute(int designPpi, int designClientWidth, int threshold,
-                               double upFactor, int screenPpi, int screenWidth);
+    static LayoutScale compute(int designPpi, int designClientWidth, int threshold, double upFactor,
+                               int screenPpi, int screenWidth);
 
     double factor() const { return factor_; }
     bool scaledUp() const { return scaledUp_; }
     int operator()(int designPixels) const;
     QRect rect(int x, int y, int w, int h) const;
-    QFont font(const QFont& base, int designPixelSize, bool bold = false, bool italic = false) const;
+    QFont font(const QFont& base, int designPixelSize, bool bold = false,
+               bool italic = false) const;
 
     // The screen as the program sees it; tests may pretend another width (0 = real screen).
     static int screenWidth();

@@ -1,6 +1,7 @@
 // SpinButton: an up half and a down half; holding a half repeats its click.
 #pragma once
 
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 
@@ -25,11 +26,18 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override; // leaving the held half pauses repeating
+    void changeEvent(QEvent* event) override;         // disabling stops a hold
+    void hideEvent(QHideEvent* event) override;       // so does hiding
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void fire();
+    void stopRepeat();
     enum class Half { None, Up, Down };
     Half pressed_ = Half::None;
+    bool pointerInside_ = false;
+    QPointer<QWidget> watched_; // our window while a half is held
     QTimer repeat_;
 };
 

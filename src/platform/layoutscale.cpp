@@ -1,0 +1,67 @@
+// LayoutScale: from design pixels to screen pixels, with the per-window scale-up rule.
+#include "platform/layoutscale.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <cmath>
+
+namespace velmora {
+
+namespace {
+int& widthOverride() {
+    static int width = 0;
+    return width;
+}
+} // namespace
+
+LayoutScale LayoutScale::forWindow(int designPpi, int designClientWidth, int threshold,
+                                   double upFactor) {
+    return compute(designPpi, designClientWidth, threshold, upFactor, screenPpi(), screenWidth());
+}
+
+LayoutScale LayoutScale::compute(int designPpi, int designClientWidth, int threshold,
+                                 double upFactor, int screenPpi, int screenWidth) {
+    LayoutScale scale;
+    scale.factor_ = designPpi > 0 && screenPpi > 0 ? double(screenPpi) / designPpi : 1.0;
+    const long scaledWidth = std::lround(designClientWidth * scale.factor_);
+    if (threshold > 0 && scaledWidth < threshold && screenWidth > 700) {
+        scale.factor_ *= upFactor;
+        scale.scaledUp_ = true;
+    }
+    return scale;
+}
+
+int LayoutScale::operator()(int designPixels) const {
+    return int(std::lround(designPixels * factor_));
+}
+
+QRect LayoutScale::rect(int x, int y, int w, int h) const {
+    return QRect((*this)(x), (*this)(y), (*this)(w), (*this)(h));
+}
+
+QFont LayoutScale::font(const QFont& base, int designPixelSize, bool bold, bool italic) const {
+    QFont f(base);
+    f.setPixelSize(qMax(1, (*this)(designPixelSize)));
+    f.setBold(bold);
+    f.setItalic(italic);
+    return f;
+}
+
+int LayoutScale::screenWidth() {
+    if (widthOverride() > 0)
+        return widthOverride();
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->geometry().width() : 0;
+}
+
+int LayoutScale::screenPpi() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const int ppi = screen ? int(std::lround(screen->logicalDotsPerInchX())) : 0;
+    return ppi > 0 ? ppi : 96;
+}
+
+void LayoutScale::setScreenWidthOverride(int width) {
+    widthOverride() = qMax(0, width);
+}
+
+} // namespace velmora
