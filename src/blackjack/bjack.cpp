@@ -1,0 +1,395 @@
+// The BlackJack table window: the dealer's and the player's rows, the scores and the buttons.
+#include "blackjack/bjack.h"
+
+#include "cards/cardfaces.h"
+#include "core/ledger.h"
+#include "core/showinfo.h"
+#include "platform/bevelpanel.h"
+#include "platform/label3d.h"
+#include "platform/pictures.h"
+#include "platform/spinbutton.h"
+#include "shell/mysound.h"
+
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLinearGradient>
+#include <QList>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace velmora {
+
+Tbjackform* bjackform = nullptr;
+
+namespace {
+
+// Design pixels at 120 ppi.
+constexpr int DesignWidth = 620;
+constexpr int DesignHeight = 456;
+constexpr int StripTop = 384; // Panel1 runs from here to the bottom
+constexpr int RowLeft = 26;
+constexpr int CardStep = 34; // each card leaves this much of the one to its left showing
+constexpr int DealerRowTop = 40;
+constexpr int PlayerRowTop = 196;
+// Card faces keep their own size, so each row is given the height a 96-pixel face needs at
+// the smallest scale (0.8, a 96 ppi screen).
+constexpr int RowHeight = 120;
+
+const QColor Navy(0, 0, 128);
+const QColor Maroon(128, 0, 0);
+
+GameStats& blackjackStats() {
+    return ledger().stats(GameId::BlackJack);
+}
+
+// The sea-coast photograph with the table's felt laid over each card row and pale plates
+// behind the navy texts, so they read against rock and sea alike.
+QPixmap tablePicture(const QSize& size, const QList<QRect>& felts, const QList<QRect>& plates) {
+    QPixmap pix(size);
+    pix.fill(QColor(18, 70, 40));
+    QPainter painter(&pix);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QPixmap coast = picture("seacoast");
+    if (!coast.isNull())
+        painter.drawPixmap(pix.rect(), coast);
+    const QColor gold(212, 175, 55);
+    for (const QRect& r : felts) {
+        QPainterPath path;
+        path.addRoundedRect(QRectF(r), r.height() / 5.0, r.height() / 5.0);
+        QLinearGradient felt(r.topLeft(), r.bottomLeft());
+        felt.setColorAt(0, QColor(20, 110, 55, 215));
+        felt.setColorAt(1, QColor(8, 72, 34, 230));
+        painter.fillPath(path, felt);
+        painter.setPen(QPen(gold, 2.0));
+        painter.drawPath(path);
+    }
+    for (const QRect& r : plates) {
+        QPainterPath path;
+        path.addRoundedRect(QRectF(r), r.height() / 2.0, r.height() / 2.0);
+        painter.fillPath(path, QColor(255, 250, 225, 200));
+        painter.setPen(QPen(gold, 1.5));
+        painter.drawPath(path);
+    }
+    return pix;
+}
+
+QLabel* moneyLabel(QWidget* parent, const QString& name, const QRect& geometry, const QFont& font) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setGeometry(geometry);
+    label->setFont(font);
+    label->setAutoFillBackground(true);
+    QPalette pal = label->palette();
+    pal.setColor(QPalette::Window, Qt::black);
+    pal.setColor(QPalette::WindowText, Qt::yellow);
+    label->setPalette(pal);
+    label->setIndent(4);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    return label;
+}
+
+BevelPanel* tableButton(QWidget* parent, const QString& name, const QString& caption,
+                        const QRect& geometry, const QFont& font) {
+    auto* button = new BevelPanel(parent, name);
+    button->setGeometry(geometry);
+    button->setCaption(caption);
+    button->setFont(font);
+    button->setFontColor(Navy);
+    button->setBevels(BevelPanel::Bevel::Raised, BevelPanel::Bevel::None, 2);
+    button->setBorder(true);
+    button->setCursor(Qt::PointingHandCursor);
+    return button;
+}
+
+QString scoreText(const char* who, int score) {
+    if (score == BlackjackMark)
+        return QStringLiteral("%1 has: BLACKJACK!").arg(QLatin1String(who));
+    if (score > 21)
+        return QStringLiteral("%1 has: %2 BUST").arg(QLatin1String(who)).arg(score);
+    return QStringLiteral("%1 has: %2").arg(QLatin1String(who)).arg(score);
+}
+
+} // namespace
+
+Tbjackform::Tbjackform(QWidget* parent)
+    : GameDialog(parent), scale_(LayoutScale::forWindow(120, DesignWidth, 640, 110.0 / 100.0)) {
+    buildLayout();
+    FormCreate();
+}
+
+Tbjackform::~Tbjackform() {
+    FormDestroy();
+}
+
+void Tbjackform::buildLayout() {
+    const LayoutScale& s = scale_;
+    setFixedSize(s(DesignWidth), s(DesignHeight));
+    const QFont base = font();
+
+    Image1 = new QLabel(this);
+    Image1->setObjectName("Image1");
+    Image1->setGeometry(s.rect(0, 0, DesignWidth, StripTop));
+    // Felt behind each row, wide enough for eleven cards and as tall as a face needs.
+    const QSize face(71, 96);
+    const int feltWidth = s(24 + 10 * CardStep) + face.width();
+    auto feltFor = [&](int rowTop) {
+        return QRect(s(RowLeft) - s(12), s(rowTop) - s(8), feltWidth, face.height() + s(16));
+    };
+
+    auto heading = [&](const QString& name, const QString& text, int y) {
+        auto* label = new Label3D(this, name);
+        label->setGeometry(s.rect(RowLeft - 4, y, 240, 27));
+        label->setFont(s.font(base, 19, true, true));
+        label->setColor(Navy);
+        label->setText(text);
+        return label;
+    };
+    Label3D1 = heading("Label3D1", "Dealers Hand", DealerRowTop - 34);
+    Label3D2 = heading("Label3D2", "Players Hand", PlayerRowTop - 34);
+
+    auto row = [&](std::array<QLabel*, HandPlaces + 1>& images, const char* prefix, int top) {
+        for (int k = 1; k <= HandPlaces; ++k) {
+            auto* image = new QLabel(this);
+            image->setObjectName(QStringLiteral("%1%2").arg(QLatin1String(prefix)).arg(k));
+            image->setGeometry(QRect(QPoint(s(RowLeft + (k - 1) * CardStep), s(top)), face));
+            image->hide();
+            images[k] = image; // made in order, so each card lies over the one to its left
+        }
+    };
+    row(d, "d", DealerRowTop);
+    row(p, "p", PlayerRowTop);
+    static_assert(PlayerRowTop - DealerRowTop >= RowHeight + 32);
+    static_assert(StripTop - PlayerRowTop >= RowHeight + 60);
+
+    gameovertext = new QLabel(this);
+    gameovertext->setObjectName("gameovertext");
+    gameovertext->setGeometry(s.rect(DesignWidth - 236, 8, 220, 30));
+    gameovertext->setFont(s.font(base, 22, true, true));
+    gameovertext->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    {
+        QPalette pal = gameovertext->palette();
+        pal.setColor(QPalette::WindowText, Maroon);
+        gameovertext->setPalette(pal);
+    }
+
+    auto scoreLabel = [&](const QString& name, int x) {
+        auto* label = new Label3D(this, name);
+        label->setGeometry(s.rect(x, PlayerRowTop + RowHeight + 6, 236, 25));
+        label->setFont(s.font(base, 17, true));
+        label->setColor(Navy);
+        return label;
+    };
+    playerscoretext = scoreLabel("playerscoretext", RowLeft - 4);
+    dealerscoretext = scoreLabel("dealerscoretext", 256);
+
+    whowinstext = new Label3D(this, "whowinstext");
+    whowinstext->setGeometry(s.rect(DesignWidth - 330, StripTop - 36, 316, 36));
+    whowinstext->setFont(s.font(base, 30, true, true));
+    whowinstext->setColor(Qt::red);
+    whowinstext->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+
+    Panel1 = new BevelPanel(this, "Panel1");
+    Panel1->setGeometry(s.rect(0, StripTop, DesignWidth, DesignHeight - StripTop));
+    Panel1->setColor(Navy);
+    Panel1->setBevels(BevelPanel::Bevel::Raised, BevelPanel::Bevel::Lowered, 1);
+
+    const QFont buttonFont = s.font(base, 16, true);
+    const int by = 16, bh = 40;
+    exit = tableButton(Panel1, "exit", "EXIT", s.rect(10, by, 70, bh), buttonFont);
+    dealbutton = tableButton(Panel1, "dealbutton", "DEAL", s.rect(88, by, 70, bh), buttonFont);
+    hitbutton = tableButton(Panel1, "hitbutton", "HIT", s.rect(166, by, 70, bh), buttonFont);
+    standbutton = tableButton(Panel1, "standbutton", "STAND", s.rect(244, by, 78, bh), buttonFont);
+    doublebutton =
+        tableButton(Panel1, "doublebutton", "DOUBLE", s.rect(330, by, 88, bh), buttonFont);
+    exit->setUsable(true);
+
+    SpinButton1 = new SpinButton(Panel1, "SpinButton1");
+    SpinButton1->setGeometry(s.rect(428, 8, 24, 56));
+
+    const QFont moneyFont = s.font(base, 14, true);
+    showbet = moneyLabel(Panel1, "showbet", s.rect(460, 6, 150, 19), moneyFont);
+    showwin = moneyLabel(Panel1, "showwin", s.rect(460, 26, 150, 19), moneyFont);
+    showcredits = moneyLabel(Panel1, "showcredits", s.rect(460, 46, 150, 19), moneyFont);
+
+    // A plate as wide as the heading's text; one plate under both score texts.
+    auto plateFor = [&](const Label3D* label, const QString& text) {
+        const int width = QFontMetrics(label->font()).horizontalAdvance(text);
+        return QRect(label->x() - s(8), label->y(), width + s(20), label->height());
+    };
+    const QRect scoreLine(s(RowLeft) - s(12), playerscoretext->y(),
+                          dealerscoretext->geometry().right() - s(RowLeft) + s(12),
+                          playerscoretext->height());
+    Image1->setPixmap(tablePicture(
+        Image1->size(), {feltFor(DealerRowTop), feltFor(PlayerRowTop)},
+        {plateFor(Label3D1, Label3D1->text()), plateFor(Label3D2, Label3D2->text()), scoreLine}));
+
+    connect(exit, &BevelPanel::clicked, this, &Tbjackform::exitClick);
+    connect(dealbutton, &BevelPanel::clicked, this, &Tbjackform::dealbuttonClick);
+    connect(hitbutton, &BevelPanel::clicked, this, &Tbjackform::hitbuttonClick);
+    connect(standbutton, &BevelPanel::clicked, this, &Tbjackform::standbuttonClick);
+    connect(doublebutton, &BevelPanel::clicked, this, &Tbjackform::doublebuttonClick);
+    connect(SpinButton1, &SpinButton::upClicked, this, &Tbjackform::SpinButton1upClick);
+    connect(SpinButton1, &SpinButton::downClicked, this, &Tbjackform::SpinButton1DownClick);
+}
+
+void Tbjackform::FormCreate() {
+    setWindowTitle("Velmora Casino - BlackJack");
+    table = BlackjackTable{}; // the deck in order, a bet of 2, the card values
+    showbet->setText(QStringLiteral("Bet: %1").arg(table.currentBet));
+    showCredits();
+    reshuffle();
+    resetTable();
+    table.nextCardPos = 1;
+}
+
+void Tbjackform::FormShow() {
+    showCredits();
+}
+
+void Tbjackform::FormDestroy() {}
+
+void Tbjackform::showEvent(QShowEvent* event) {
+    GameDialog::showEvent(event);
+    FormShow();
+}
+
+void Tbjackform::showCredits() {
+    showcredits->setText(QStringLiteral("Credits: %1").arg(ledger().credits));
+}
+
+void Tbjackform::showButtons() {
+    const TableButtons b = tableButtons(table);
+    dealbutton->setUsable(b.deal);
+    hitbutton->setUsable(b.hit);
+    standbutton->setUsable(b.stand);
+    doublebutton->setUsable(b.doubleDown);
+}
+
+void Tbjackform::SpinButton1DownClick() {
+    if (lowerBet(table))
+        showbet->setText(QStringLiteral("Bet: %1").arg(table.currentBet));
+}
+
+void Tbjackform::SpinButton1upClick() {
+    if (raiseBet(table))
+        showbet->setText(QStringLiteral("Bet: %1").arg(table.currentBet));
+}
+
+void Tbjackform::exitClick() {
+    close();
+}
+
+void Tbjackform::resetTable() {
+    showbet->setText(QStringLiteral("Bet: %1").arg(table.currentBet));
+    dealerscoretext->setText({});
+    playerscoretext->setText({});
+    gameovertext->clear();
+    whowinstext->setText({});
+    showwin->setText("Won: 0");
+    showButtons();
+    for (int k = 1; k <= HandPlaces; ++k) {
+        d[k]->hide();
+        p[k]->hide();
+    }
+}
+
+void Tbjackform::reshuffle() {
+    velmora::reshuffle(table, ledger().shufflePasses);
+}
+
+void Tbjackform::dealCard(const DealtCard& card) {
+    if (card.place < 1 || card.place > HandPlaces)
+        return;
+    QLabel* image = (card.toPlayer ? p : d)[card.place];
+    const QPixmap face = cardFace(QStringLiteral("card%1").arg(card.card));
+    image->setPixmap(face);
+    if (!face.isNull())
+        image->resize(face.deviceIndependentSize().toSize());
+    image->show();
+}
+
+void Tbjackform::showPlayerScore() {
+    playerscoretext->setText(scoreText("Player", table.playerScore));
+}
+
+void Tbjackform::showDealerScore() {
+    dealerscoretext->setText(scoreText("Dealer", table.dealerScore));
+}
+
+void Tbjackform::dealbuttonClick() {
+    const TableStep step = dealRound(table, ledger().credits, ledger().shufflePasses);
+    if (!step.refusal.empty())
+        ShowInfo(step.refusal);
+    if (!step.accepted)
+        return;
+    ledger().credits -= step.stakeTaken;
+    showCredits();
+    if (step.roundStarted)
+        blackjackStats().played += 1;
+    resetTable();
+    for (const DealtCard& card : step.cards)
+        dealCard(card);
+    showButtons();
+    showPlayerScore();
+    showDealerScore();
+}
+
+void Tbjackform::hitbuttonClick() {
+    const TableStep step = hitPlayer(table);
+    if (!step.accepted)
+        return;
+    for (const DealtCard& card : step.cards)
+        dealCard(card);
+    showButtons();
+    showPlayerScore();
+    if (step.turnOver)
+        dealerTurn();
+}
+
+void Tbjackform::standbuttonClick() {
+    const TableStep step = standPlayer(table);
+    if (!step.accepted)
+        return;
+    showButtons();
+    showPlayerScore();
+    dealerTurn();
+}
+
+void Tbjackform::doublebuttonClick() {
+    const TableStep step = doublePlayer(table, ledger().credits);
+    if (!step.refusal.empty())
+        ShowInfo(step.refusal);
+    if (!step.accepted)
+        return;
+    ledger().credits -= step.stakeTaken;
+    showCredits();
+    showButtons();
+    for (const DealtCard& card : step.cards)
+        dealCard(card);
+    showPlayerScore();
+    dealerTurn();
+}
+
+void Tbjackform::dealerTurn() {
+    const TableStep step = playDealerTurn(table);
+    if (!step.accepted)
+        return;
+    for (const DealtCard& card : step.cards) {
+        dealCard(card);
+        showDealerScore();
+    }
+    whowinstext->setText(QString::fromStdString(step.outcome.text));
+    if (step.outcome.returned > 0) {
+        ledger().credits += step.outcome.returned;
+        showCredits();
+        showwin->setText(QStringLiteral("Won: %1").arg(step.outcome.returned));
+    }
+    if (step.outcome.cue != CueNone)
+        PlayCue(step.outcome.cue);
+    blackjackStats().bet += step.stake;
+    showDealerScore();
+    showButtons();
+    gameovertext->setText("GAME OVER");
+}
+
+} // namespace velmora

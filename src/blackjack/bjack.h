@@ -1,0 +1,81 @@
+// The BlackJack table window: the dealer's and the player's rows, the scores and the buttons.
+#pragma once
+
+#include "core/blackjack.h"
+#include "platform/gamedialog.h"
+#include "platform/layoutscale.h"
+
+#include <array>
+
+class QLabel;
+
+namespace velmora {
+
+class BevelPanel;
+class Label3D;
+class SpinButton;
+
+class Tbjackform : public GameDialog {
+    Q_OBJECT
+public:
+    explicit Tbjackform(QWidget* parent = nullptr);
+    ~Tbjackform() override;
+
+    // The round's state; public so tests can arrange the deck.
+    BlackjackTable table;
+
+    QLabel* Image1 = nullptr;
+    Label3D* Label3D1 = nullptr;             // "Dealers Hand"
+    Label3D* Label3D2 = nullptr;             // "Players Hand"
+    std::array<QLabel*, HandPlaces + 1> d{}; // d[1]..d[11], objectNames "d1".."d11"
+    std::array<QLabel*, HandPlaces + 1> p{}; // p[1]..p[11], objectNames "p1".."p11"
+    QLabel* gameovertext = nullptr;
+    Label3D* playerscoretext = nullptr;
+    Label3D* dealerscoretext = nullptr;
+    Label3D* whowinstext = nullptr;
+    BevelPanel* Panel1 = nullptr;
+    BevelPanel* exit = nullptr;
+    BevelPanel* dealbutton = nullptr;
+    BevelPanel* hitbutton = nullptr;
+    BevelPanel* standbutton = nullptr;
+    BevelPanel* doublebutton = nullptr;
+    SpinButton* SpinButton1 = nullptr;
+    QLabel* showbet = nullptr;
+    QLabel* showwin = nullptr;
+    QLabel* showcredits = nullptr;
+
+    const LayoutScale& layoutScale() const { return scale_; }
+
+public slots:
+    void FormCreate();
+    void FormShow();
+    void FormDestroy();
+    void SpinButton1DownClick();
+    void SpinButton1upClick();
+    void exitClick();
+    void dealbuttonClick();
+    void hitbuttonClick();
+    void standbuttonClick();
+    void doublebuttonClick();
+
+    void resetTable();
+    void reshuffle();
+    void dealCard(const velmora::DealtCard& card);
+    void showPlayerScore();
+    void showDealerScore();
+    void dealerTurn();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void buildLayout();
+    void showButtons();
+    void showCredits();
+
+    LayoutScale scale_;
+};
+
+extern Tbjackform* bjackform;
+
+} // namespace velmora
