@@ -1,0 +1,488 @@
+// The keno window: layout, the board's clicks, Play and the ball-by-ball draw.
+#include "keno/kenof2.h"
+
+#include "core/random.h"
+#include "core/showinfo.h"
+#include "platform/bevelpanel.h"
+#include "platform/pictures.h"
+#include "platform/spinbutton.h"
+#include "shell/mysound.h"
+
+#include <QGraphicsDropShadowEffect>
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRadialGradient>
+#include <QScreen>
+#include <QTimer>
+
+#include <algorithm>
+
+namespace velmora {
+
+Tkenoform* kenoform = nullptr;
+
+namespace {
+
+// The layout in design pixels at 120 ppi.
+constexpr int DesignPpi = 120;
+constexpr int ClientWidth = 600;
+constexpr int ClientHeight = 440;
+constexpr int ScaleUpBelow = 610;
+constexpr double ScaleUpFactor = 130.0 / 100.0;
+
+constexpr int DrawBarHeight = 40;
+constexpr int ControlBarTop = 392;
+constexpr int BallSize = 23;
+constexpr int BallPitch = 25;
+constexpr int BoardLeft = 14;
+constexpr int BoardTop = 54;
+constexpr int BoardPadding = 8;
+constexpr int SpotWidth = 32;
+constexpr int SpotHeight = 29;
+constexpr int SpotGap = 2;
+constexpr int SpotsPerRow = 8;
+constexpr int PayLeft = 322;
+constexpr int PayTop = 56;
+constexpr int PayLineHeight = 18;
+
+const QColor Navy(0, 0, 128);
+const QColor Maroon(128, 0, 0);
+const QColor Blue(0, 0, 255);
+const QColor Yellow(255, 255, 0);
+const QColor ButtonFace(212, 208, 200);
+const QColor ScrollBarGrey(200, 200, 200);
+
+QString number(std::int32_t n) {
+    return QString::number(n);
+}
+
+// Yellow writing straight on the photograph needs a dark edge to stay readable on the sky.
+void addShadow(QWidget* widget) {
+    auto* shadow = new QGraphicsDropShadowEffect(widget);
+    shadow->setColor(QColor(0, 0, 0, 230));
+    shadow->setOffset(1.5, 1.5);
+    shadow->setBlurRadius(3);
+    widget->setGraphicsEffect(shadow);
+}
+
+// A spot of the board. It looks like any bevelled panel, but a yellow (picked) number gets a
+// dark edge: plain yellow on the grey button face can hardly be read.
+class SpotPanel : public BevelPanel {
+public:
+    using BevelPanel::BevelPanel;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        QRect r = rect();
+        p.fillRect(r, color());
+        drawFrame(p, r, Qt::black, Qt::black, 1);
+        r.adjust(1, 1, -1, -1);
+        drawFrame(p, r, highlightColor(), shadowColor(), 1);
+        r.adjust(1, 1, -1, -1);
+        if (caption().isEmpty())
+            return;
+        const QFontMetricsF metrics(font());
+        const QRectF box = metrics.boundingRect(caption());
+        const QPointF origin(r.x() + (r.width() - metrics.horizontalAdvance(caption())) / 2.0,
+                             r.y() + (r.height() - box.height()) / 2.0 + metrics.ascent());
+        if (fontColor() == QColor(Qt::black)) {
+            p.setPen(fontColor());
+            p.setFont(font());
+            p.drawText(origin, caption());
+            return;
+        }
+        QPainterPath path;
+        path.addText(origin, font(), caption());
+        p.setRenderHint(QPainter::Antialiasing);
+        p.strokePath(path,
+                     QPen(QColor(0, 0, 0, 210), 2.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.fillPath(path, fontColor());
+    }
+};
+
+} // namespace
+
+BallShape::BallShape(QWidget* parent, const QString& objectName) : QWidget(parent), color_(Maroon) {
+    if (!objectName.isEmpty())
+        setObjectName(objectName);
+}
+
+void BallShape::setBrushColor(const QColor& color) {
+    if (color_ == color)
+        return;
+    color_ = color;
+    update();
+}
+
+void BallShape::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF r = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    // Lit from the top left: a bright spot fading through the colour to a dark rim.
+    QRadialGradient shade(r.center(), r.width() / 2,
+                          r.topLeft() + QPointF(r.width() * 0.35, r.height() * 0.3));
+    shade.setColorAt(0.0, color_.lighter(190));
+    shade.setColorAt(0.45, color_);
+    shade.setColorAt(1.0, color_.darker(220));
+    p.setPen(QPen(color_.darker(300), 1));
+    p.setBrush(shade);
+    p.drawEllipse(r);
+}
+
+Tkenoform::Tkenoform(QWidget* parent)
+    : GameDialog(parent),
+      scale_(LayoutScale::forWindow(DesignPpi, ClientWidth, ScaleUpBelow, ScaleUpFactor)) {
+    setObjectName(QStringLiteral("kenoform"));
+    buildLayout();
+    FormCreate();
+}
+
+void Tkenoform::buildLayout() {
+    const LayoutScale& s = scale_;
+    setFixedSize(s(ClientWidth), s(ClientHeight));
+    // DejaVu ships with every machine we build on, so the texts fit the layout everywhere.
+    QFont base = font();
+    base.setFamilies({QStringLiteral("DejaVu Sans")});
+
+    Image1 = new QLabel(this);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setGeometry(s.rect(0, DrawBarHeight, ClientWidth, ControlBarTop - DrawBarHeight));
+    Image1->setScaledContents(true);
+    const QPixmap seascape = picture(QStringLiteral("seascape"));
+    if (seascape.isNull()) {
+        Image1->setAutoFillBackground(true);
+        QPalette pal = Image1->palette();
+        pal.setColor(QPalette::Window, QColor(24, 72, 132));
+        Image1->setPalette(pal);
+    } else {
+        Image1->setPixmap(seascape);
+    }
+
+    // The draw bar: "HITS" at the left, ball 20 next to it, ball 1 at the right end.
+    Panel6 = new BevelPanel(this, QStringLiteral("Panel6"));
+    Panel6->setGeometry(s.rect(0, 0, ClientWidth, DrawBarHeight));
+    Panel6->setColor(ScrollBarGrey);
+    Panel6->setBevels(BevelPanel::Bevel::Raised, BevelPanel::Bevel::None, 1);
+
+    Label5 = new QLabel(Panel6);
+    Label5->setObjectName(QStringLiteral("Label5"));
+    Label5->setGeometry(s.rect(8, 8, 84, 24));
+    Label5->setFont(s.font(base, 14, true, true));
+    Label5->setStyleSheet(QStringLiteral("color: #000080; background: transparent;"));
+    Label5->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+
+    for (int k = 1; k <= KenoBalls; ++k) {
+        const QRect r = s.rect(ClientWidth - 4 - k * BallPitch + (BallPitch - BallSize) / 2,
+                               (DrawBarHeight - BallSize) / 2, BallSize, BallSize);
+        balls_[k] = new BallShape(Panel6, k == 1 ? QStringLiteral("shape1")
+                                                 : QStringLiteral("Shape%1").arg(k));
+        balls_[k]->setGeometry(r);
+        auto* label = new QLabel(Panel6);
+        label->setObjectName(QStringLiteral("Label%1").arg(k + 5));
+        label->setGeometry(r);
+        label->setAlignment(Qt::AlignCenter);
+        label->setFont(s.font(base, 11, true));
+        label->setStyleSheet(QStringLiteral("color: yellow; background: transparent;"));
+        ballLabels_[k] = label;
+    }
+
+    // The board: 10 rows of 8 spots, numbered row by row from the top left.
+    const int pitchX = SpotWidth + SpotGap;
+    const int pitchY = SpotHeight + SpotGap;
+    Panel5 = new BevelPanel(this, QStringLiteral("Panel5"));
+    Panel5->setGeometry(s.rect(BoardLeft, BoardTop,
+                               2 * BoardPadding + SpotsPerRow * pitchX - SpotGap,
+                               2 * BoardPadding + (KenoSpots / SpotsPerRow) * pitchY - SpotGap));
+    Panel5->setColor(Navy);
+    Panel5->setBevels(BevelPanel::Bevel::Raised, BevelPanel::Bevel::None, 3);
+    const QFont spotFont = s.font(base, 14, true);
+    for (int n = 1; n <= KenoSpots; ++n) {
+        const int row = (n - 1) / SpotsPerRow;
+        const int column = (n - 1) % SpotsPerRow;
+        auto* spot = new SpotPanel(Panel5, QStringLiteral("ProPanel%1").arg(n));
+        spot->setGeometry(s.rect(BoardPadding + column * pitchX, BoardPadding + row * pitchY,
+                                 SpotWidth, SpotHeight));
+        spot->setBevels(BevelPanel::Bevel::Raised, BevelPanel::Bevel::None, 1);
+        spot->setBorder(true);
+        spot->setColor(ButtonFace);
+        spot->setFont(spotFont);
+        spot->setCursor(Qt::PointingHandCursor);
+        spots_[n] = spot;
+    }
+
+    // Pay lines for 1..11 hits, then four lines that stay empty.
+    const QFont payFont = s.font(base, 14, true);
+    for (int i = 1; i <= 15; ++i) {
+        auto* label = new QLabel(this);
+        label->setObjectName(QStringLiteral("Label%1").arg(i + 25));
+        const int top =
+            i <= 11 ? PayTop + (i - 1) * PayLineHeight : PayTop + 11 * PayLineHeight + (i - 12) * 8;
+        label->setGeometry(
+            s.rect(PayLeft, top, ClientWidth - PayLeft - 8, i <= 11 ? PayLineHeight : 8));
+        label->setFont(payFont);
+        label->setStyleSheet(QStringLiteral("color: yellow; background: transparent;"));
+        addShadow(label);
+        payLabels_[i] = label;
+    }
+
+    Label4 = new QLabel(QStringLiteral("SELECTED: 0"), this);
+    Label4->setObjectName(QStringLiteral("Label4"));
+    Label4->setGeometry(s.rect(PayLeft, 292, ClientWidth - PayLeft - 8, 36));
+    Label4->setFont(s.font(base, 26, true));
+    Label4->setStyleSheet(QStringLiteral("color: yellow; background: transparent;"));
+    addShadow(Label4);
+
+    GAMEOVERTEXT = new QLabel(this);
+    GAMEOVERTEXT->setObjectName(QStringLiteral("GAMEOVERTEXT"));
+    GAMEOVERTEXT->setGeometry(s.rect(PayLeft, 332, ClientWidth - PayLeft - 8, 52));
+    GAMEOVERTEXT->setFont(s.font(base, 38, true, true));
+    GAMEOVERTEXT->setStyleSheet(QStringLiteral("color: red; background: transparent;"));
+    addShadow(GAMEOVERTEXT);
+
+    // The control bar.
+    Panel1 = new BevelPanel(this, QStringLiteral("Panel1"));
+    Panel1->setGeometry(s.rect(0, ControlBarTop, ClientWidth, ClientHeight - ControlBarTop));
+    Panel1->setColor(Navy);
+    Panel1->setBevels(BevelPanel::Bevel::Lowered, BevelPanel::Bevel::Lowered, 1);
+    Panel1->setFocusPolicy(Qt::StrongFocus);
+
+    const QFont buttonFont = s.font(base, 16, true, true);
+    auto makeButton = [&](const QString& name, const QString& caption, int x) {
+        auto* button = new BevelPanel(Panel1, name);
+        button->setGeometry(s.rect(x, 8, 72, 32));
+        button->setCaption(caption);
+        button->setFont(buttonFont);
+        button->setFontColor(Navy);
+        button->setBevels(BevelPanel::Bevel::Raised, BevelPanel::Bevel::None, 2);
+        button->setUsable(true);
+        button->setCursor(Qt::PointingHandCursor);
+        return button;
+    };
+    Panel2 = makeButton(QStringLiteral("Panel2"), QStringLiteral("&Exit"), 8);
+    Panel3 = makeButton(QStringLiteral("Panel3"), QStringLiteral("Play"), 88);
+    Panel4 = makeButton(QStringLiteral("Panel4"), QStringLiteral("Clear"), 168);
+
+    SpinButton1 = new SpinButton(Panel1, QStringLiteral("SpinButton1"));
+    SpinButton1->setGeometry(s.rect(250, 6, 22, 36));
+
+    const QFont labelFont = s.font(base, 14, true);
+    auto makeLabel = [&](const QString& name, int x, int w) {
+        auto* label = new QLabel(Panel1);
+        label->setObjectName(name);
+        label->setGeometry(s.rect(x, 12, w, 24));
+        label->setFont(labelFont);
+        label->setStyleSheet(
+            QStringLiteral("color: yellow; background: black; padding-left: %1px;").arg(s(4)));
+        label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        return label;
+    };
+    Label1 = makeLabel(QStringLiteral("Label1"), 280, 72);
+    Label2 = makeLabel(QStringLiteral("Label2"), 358, 108);
+    Label3 = makeLabel(QStringLiteral("Label3"), 472, 120);
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(KenoTickMs);
+
+    connect(Panel2, &BevelPanel::clicked, this, &Tkenoform::Panel2Click);
+    connect(Panel3, &BevelPanel::clicked, this, &Tkenoform::Panel3Click);
+    connect(Panel4, &BevelPanel::clicked, this, &Tkenoform::Panel4Click);
+    connect(SpinButton1, &SpinButton::upClicked, this, &Tkenoform::SpinButton1UpClick);
+    connect(SpinButton1, &SpinButton::downClicked, this, &Tkenoform::SpinButton1DownClick);
+    connect(Timer1, &QTimer::timeout, this, &Tkenoform::Timer1Timer);
+}
+
+void Tkenoform::FormCreate() {
+    // 1. The scale (with the 130/100 rule below 610 pixels) was fixed when the layout was built.
+    // 2.
+    GAMEOVERTEXT->clear();
+    pickedColour_ = Yellow;
+    unpickedColour_ = Qt::black;
+    // 3., 4. The first draw; the pay table is the core's constant.
+    game_ = newKenoGame();
+    // 5.
+    seedFromClock();
+    // 6.
+    Label5->hide();
+    Label1->setText(QStringLiteral("Bet: ") + number(game_.currentBet));
+    Label2->setText(QStringLiteral("Won: ") + number(game_.lastWin));
+    showCredits();
+    // 7.
+    for (int k = 1; k <= KenoBalls; ++k)
+        ballLabels_[k]->setText(number(game_.drawn[k]));
+    // 8.
+    for (int n = 1; n <= KenoSpots; ++n) {
+        spots_[n]->setCaption(number(n));
+        spots_[n]->setFontColor(unpickedColour_);
+        connect(spots_[n], &BevelPanel::clicked, this, &Tkenoform::Edit2Click,
+                Qt::UniqueConnection);
+    }
+    // 9.
+    for (int i = 1; i <= 15; ++i)
+        payLabels_[i]->clear();
+    GAMEOVERTEXT->clear();
+    // 10.
+    for (int k = 1; k <= KenoBalls; ++k)
+        balls_[k]->setBrushColor(Maroon);
+    showBalls();
+}
+
+void Tkenoform::showEvent(QShowEvent* event) {
+    if (const QScreen* screen = this->screen())
+        move(screen->availableGeometry().center() - frameGeometry().center() + pos());
+    GameDialog::showEvent(event);
+    FormShow();
+}
+
+void Tkenoform::FormShow() {
+    setWindowTitle(QStringLiteral("Velmora Casino Keno"));
+    showCredits();
+    Panel1->setFocus();
+}
+
+void Tkenoform::Edit2Click() {
+    auto* cell = qobject_cast<BevelPanel*>(sender());
+    const auto it = std::find(spots_.begin() + 1, spots_.end(), cell);
+    if (!cell || it == spots_.end() || !game_.boardOpen)
+        return;
+    const int n = int(it - spots_.begin());
+    const KenoPickResult result = kenoPick(game_, n);
+    for (const std::string& refusal : result.refusals)
+        ShowInfo(refusal);
+    if (result.changed)
+        cell->setFontColor(result.picked ? pickedColour_ : unpickedColour_);
+    Label4->setText(QStringLiteral("SELECTED: ") + number(game_.pickCount));
+    showPayTable();
+    Panel1->setFocus();
+}
+
+void Tkenoform::Panel4Click() {
+    if (!kenoClear(game_))
+        return;
+    resetCellColours();
+    for (int n = 1; n <= KenoSpots; ++n)
+        spots_[n]->setFontColor(unpickedColour_);
+    Label4->setText(QStringLiteral("SELECTED: 0"));
+    showPayTable();
+}
+
+void Tkenoform::SpinButton1UpClick() {
+    if (kenoBetUp(game_))
+        Label1->setText(QStringLiteral("Bet: ") + number(game_.currentBet));
+}
+
+void Tkenoform::SpinButton1DownClick() {
+    if (kenoBetDown(game_))
+        Label1->setText(QStringLiteral("Bet: ") + number(game_.currentBet));
+}
+
+void Tkenoform::Panel3Click() {
+    const KenoPlayResult result = kenoPlay(game_, ledger());
+    for (const std::string& refusal : result.refusals)
+        ShowInfo(refusal);
+    if (!result.started)
+        return;
+    GAMEOVERTEXT->clear();
+    resetCellColours();
+    showCredits();
+    Panel3->setUsable(false);
+    hideBalls();
+    Label5->setText(QStringLiteral("HITS: 0"));
+    Label5->show();
+    Timer1->start();
+}
+
+void Tkenoform::Timer1Timer() {
+    Timer1->stop();
+    const KenoTickResult tick = kenoTick(game_, ledger());
+    if (tick.ball == 0)
+        return;
+    showBall(tick);
+    if (tick.drawGoesOn)
+        Timer1->start();
+    if (tick.hit) {
+        // The hit cue holds the thread for its length: paint the hit first so it shows.
+        BallShape* ball = balls_[tick.ball];
+        ball->repaint();
+        ballLabels_[tick.ball]->repaint();
+        spots_[tick.number]->repaint();
+        Label5->repaint();
+        PlayCue(CueBallHit);
+    }
+    if (tick.settled)
+        showSettlement(tick, true);
+}
+
+void Tkenoform::Panel2Click() {
+    close();
+}
+
+void Tkenoform::completePendingRound() {
+    if (game_.boardOpen)
+        return;
+    Timer1->stop();
+    for (const KenoTickResult& tick : kenoFinishDraw(game_, ledger())) {
+        showBall(tick);
+        if (tick.settled)
+            showSettlement(tick, false);
+    }
+}
+
+void Tkenoform::showBall(const KenoTickResult& tick) {
+    BallShape* ball = balls_[tick.ball];
+    QLabel* label = ballLabels_[tick.ball];
+    if (tick.hit) {
+        ball->setBrushColor(Blue);
+        spots_[tick.number]->setColor(Navy);
+        Label5->setText(QStringLiteral("HITS: ") + number(game_.hitCount));
+    } else {
+        ball->setBrushColor(Maroon);
+    }
+    label->setText(number(tick.number));
+    ball->show();
+    label->show();
+}
+
+void Tkenoform::showSettlement(const KenoTickResult& tick, bool withSound) {
+    Panel3->setUsable(true);
+    GAMEOVERTEXT->setText(QStringLiteral("GAME OVER"));
+    if (withSound)
+        PlayCue(tick.cue);
+    Label2->setText(QStringLiteral("Won: ") + number(tick.won));
+    showCredits();
+}
+
+void Tkenoform::showCredits() {
+    Label3->setText(QStringLiteral("Credits: ") + number(ledger().credits));
+}
+
+void Tkenoform::showPayTable() {
+    const auto lines = kenoPayLines(game_.pickCount);
+    for (int i = 1; i <= KenoPayLines; ++i)
+        payLabels_[i]->setText(QString::fromStdString(lines[i - 1]));
+}
+
+void Tkenoform::resetCellColours() {
+    for (int n = 1; n <= KenoSpots; ++n) {
+        spots_[n]->setColor(ButtonFace);
+        spots_[n]->repaint();
+    }
+}
+
+void Tkenoform::showBalls() {
+    for (int k = 1; k <= KenoBalls; ++k) {
+        balls_[k]->show();
+        ballLabels_[k]->show();
+    }
+}
+
+void Tkenoform::hideBalls() {
+    for (int k = 1; k <= KenoBalls; ++k) {
+        balls_[k]->hide();
+        ballLabels_[k]->hide();
+    }
+}
+
+} // namespace velmora
