@@ -47,3 +47,9 @@ fuzz: deps
 	$(FUZZ_BUILD)/tests/fuzz/fuzz_config -max_total_time=$(FUZZ_SECONDS) -max_len=4096 \
 	    -print_final_stats=1 -artifact_prefix=$(FUZZ_BUILD)/ \
 	    $(FUZZ_BUILD)/corpus tests/fuzz/corpus
+
+# Benchmarks, not tests: poker evaluations per second, and start-up and memory of the suite
+# against a bare Qt window.
+bench: build
+	$(BUILD)/bench/bench_poker
+	bench/startup.sh $(BUILD)
