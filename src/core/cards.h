@@ -22,7 +22,7 @@ RankTable rankTable();
 // Positions 0..N holding card numbers; position 0 always holds 0.
 class CardDeck {
 public:
-    explicit CardDeck(int n); // positions 0..n in order
+    explicit CardDeck(int n);       // positions 0..n in order
     int size() const { return n_; } // N
     CardNumber at(int position) const { return cards_.at(position); }
     CardNumber& operator[](int position) { return cards_.at(position); }
@@ -34,7 +34,8 @@ private:
 };
 
 // One exchange pass over positions 1..N: for each i, j = randomBelow(range) redrawn until
-// above 0, then positions i and j swap. Does not reseed.
+// above 0, then positions i and j swap. Does not reseed. A range below 2 (j could never
+// exceed 0) or above N + 1 (j could name no position) leaves the deck and the seed alone.
 void exchangePass(CardDeck& deck, int range);
 
 // seedFromClock, then one exchange pass with range N (j in 1..N-1).
@@ -43,7 +44,7 @@ void shuffleDeck(CardDeck& deck);
 using Hand = std::array<CardNumber, 5>;
 using HeldFlags = std::array<bool, 5>;
 
-void dealHand(const CardDeck& deck, Hand& hand);                       // slots take 1..5
+void dealHand(const CardDeck& deck, Hand& hand);                         // slots take 1..5
 void drawCards(const CardDeck& deck, Hand& hand, const HeldFlags& held); // slot k <- k+5
 
 enum class Machine { JacksOrBetter, JokersWild, DeucesWild };
