@@ -269,6 +269,15 @@ bool SaveConfig() {
     return ok;
 }
 
+std::int32_t addCapped(std::int32_t value, std::int64_t amount) {
+    const std::int64_t sum = static_cast<std::int64_t>(value) + amount;
+    if (sum > INT32_MAX)
+        return INT32_MAX;
+    if (sum < INT32_MIN)
+        return INT32_MIN;
+    return static_cast<std::int32_t>(sum);
+}
+
 void newGame() {
     PlayerLedger& l = ledger();
     l.credits = l.bankroll;

@@ -66,4 +66,8 @@ std::string configText();
 // Game > New: credits back to bankroll, all 21 counters to 0.
 void newGame();
 
+// value + amount kept inside the signed 32-bit range: a balance or counter that a hand-edited
+// file left near a limit stops at the limit instead of wrapping round to the other sign.
+std::int32_t addCapped(std::int32_t value, std::int64_t amount);
+
 } // namespace velmora

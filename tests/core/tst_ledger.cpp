@@ -315,6 +315,23 @@ private slots:
             QCOMPARE(QList<int>({s.played, s.netWon, s.bet}), QList<int>({0, 0, 0}));
     }
 
+    void addCappedStaysInRange_data() {
+        QTest::addColumn<int>("value");
+        QTest::addColumn<qint64>("amount");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("plain") << 100 << qint64(-20) << 80;
+        QTest::newRow("to the top") << INT32_MAX - 5 << qint64(5) << INT32_MAX;
+        QTest::newRow("past the top") << INT32_MAX - 5 << qint64(100000) << INT32_MAX;
+        QTest::newRow("past the bottom") << INT32_MIN + 1 << qint64(-10) << INT32_MIN;
+        QTest::newRow("difference of extremes") << 0 << qint64(INT32_MAX) - INT32_MIN << INT32_MAX;
+    }
+    void addCappedStaysInRange() {
+        QFETCH(int, value);
+        QFETCH(qint64, amount);
+        QFETCH(int, expected);
+        QCOMPARE(addCapped(value, amount), expected);
+    }
+
     void displayNames() {
         QStringList names;
         for (GameId g : AllGames)
