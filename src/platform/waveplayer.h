@@ -1,8 +1,12 @@
 // WavePlayer: plays a named WAVE resource of the executable through the one sound engine.
 #pragma once
 
+#include "platform/wavefile.h"
+
 #include <QObject>
 #include <QString>
+
+#include <memory>
 
 namespace velmora {
 
@@ -21,7 +25,9 @@ public:
     Options options = Options(woSync | woNoDefault | woNoStop);
 
     // Starts the sound; false when nothing was started (no device, no resource, busy with
-    // woNoStop). With woSync it returns when the sound has ended.
+    // woNoStop). With woSync it returns when the sound has ended. woLoop wins over woSync: a
+    // loop plays in the background until stopAll(). There is no system sound to fall back on,
+    // so a missing sound is silent with or without woNoDefault.
     bool play();
 
     // Stops whatever sound the program is playing.
@@ -29,5 +35,12 @@ public:
 };
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(WavePlayer::Options)
+
+// The bytes of the executable's resource `name` of type `type`, both matched without regard
+// to case ("winno" finds "WINNO"); empty when there is none.
+QByteArray waveResourceBytes(const QString& type, const QString& name);
+
+// That resource read as a sound, parsed once and kept; null when missing or malformed.
+std::shared_ptr<const WaveSound> waveResource(const QString& type, const QString& name);
 
 } // namespace velmora
