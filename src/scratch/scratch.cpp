@@ -1,0 +1,337 @@
+// The scratch card window: layout, PLAY, the bet arrows and the square-by-square uncovering.
+#include "scratch/scratch.h"
+
+#include "core/ledger.h"
+#include "core/showinfo.h"
+#include "platform/aligngrid.h"
+#include "platform/bevelpanel.h"
+#include "platform/pictures.h"
+#include "platform/spinbutton.h"
+#include "shell/mysound.h"
+
+#include <QGraphicsDropShadowEffect>
+#include <QLabel>
+#include <QTimer>
+
+namespace velmora {
+
+Tscratchform* scratchform = nullptr;
+
+namespace {
+
+// The layout in design pixels at 120 ppi.
+constexpr int DesignPpi = 120;
+constexpr int ClientWidth = 560;
+constexpr int ClientHeight = 400;
+constexpr int StripTop = 352;
+
+constexpr int FramePadding = 16; // from a frame's edge to its grid: border, bevel and a band
+constexpr int FrameBevel = 5;
+constexpr int DrawLeft = 28;
+constexpr int DrawTop = 25;
+constexpr int SquareWidth = 104; // each cell is followed by its 1-pixel grid line
+constexpr int SquareHeight = 89;
+constexpr int CardLeft = 299;
+constexpr int CardTop = 25;
+constexpr int MarkWidth = 49;
+constexpr int MarkHeight = 31;
+constexpr int CardWidth = 4 * (MarkWidth + 1); // for the text below the card
+constexpr int CardHeight = 6 * (MarkHeight + 1);
+
+const QColor Navy(0, 0, 128);
+const QColor Maroon(128, 0, 0);
+const QColor Yellow(255, 255, 0);
+const QColor Red(255, 0, 0);
+const QColor Black(0, 0, 0);
+const QColor CardFace(255, 255, 255);
+const QColor SquareLine(212, 175, 55); // gold
+const QColor MarkLine(150, 150, 150);
+
+// The squares before the first card: every value once, in the order of the multiplier card.
+const std::array<const char*, ScratchSquares> FirstSquares = {"50", "20", "10", "5", "2", "1"};
+
+QString number(std::int32_t n) {
+    return QString::number(n);
+}
+
+// Square k (1..6) of the draw grid, in reading order.
+int squareColumn(int square) {
+    return (square - 1) % 2;
+}
+int squareRow(int square) {
+    return (square - 1) / 2;
+}
+
+// Columns and rows that share the grid's size evenly; what is left over at the right and the
+// bottom shows the grid's base colour.
+void sizeEvenly(AlignGrid* grid) {
+    const int width = grid->width() / grid->columnCount() - 1;
+    const int height = grid->height() / grid->rowCount() - 1;
+    for (int c = 0; c < grid->columnCount(); ++c)
+        grid->setColumnWidth(c, width);
+    for (int r = 0; r < grid->rowCount(); ++r)
+        grid->setRowHeight(r, height);
+}
+
+} // namespace
+
+Tscratchform::Tscratchform(QWidget* parent)
+    : GameDialog(parent), scale_(LayoutScale::forWindow(DesignPpi, ClientWidth)) {
+    setObjectName(QStringLiteral("scratchform"));
+    buildLayout();
+    FormCreate();
+}
+
+Tscratchform::~Tscratchform() {
+    FormDestroy();
+}
+
+void Tscratchform::buildLayout() {
+    const LayoutScale& s = scale_;
+    setFixedSize(s(ClientWidth), s(ClientHeight));
+    const QFont base = font();
+
+    Image1 = new QLabel(this);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setGeometry(s.rect(0, 0, ClientWidth, StripTop));
+    Image1->setScaledContents(true);
+    const QPixmap seacoast = picture(QStringLiteral("seacoast"));
+    if (seacoast.isNull()) {
+        Image1->setAutoFillBackground(true);
+        QPalette pal = Image1->palette();
+        pal.setColor(QPalette::Window, QColor(40, 90, 140));
+        Image1->setPalette(pal);
+    } else {
+        Image1->setPixmap(seacoast);
+    }
+
+    // The squares in their maroon frame, the multiplier card in its black one.
+    draw = framedGrid(ProPanel1, QStringLiteral("ProPanel1"), QStringLiteral("draw"), 2, 3, Maroon,
+                      SquareLine, DrawLeft, DrawTop, SquareWidth, SquareHeight);
+    draw->setColumnColor(0, Maroon);
+    draw->setColumnColor(1, Maroon);
+    draw->setFontColor(Yellow);
+    draw->setFont(s.font(base, 48, true));
+    for (int c = 0; c < draw->columnCount(); ++c)
+        draw->setColumnAlignment(c, Qt::AlignCenter);
+
+    card = framedGrid(ProPanel2, QStringLiteral("ProPanel2"), QStringLiteral("card"),
+                      ScratchMarks + 1, int(ScratchValues.size()), Black, MarkLine, CardLeft,
+                      CardTop, MarkWidth, MarkHeight);
+    card->setColumnColor(0, CardFace);
+    card->setFontColor(Red);
+    card->setFont(s.font(base, 20, true));
+    card->setColumnAlignment(0, Qt::AlignCenter);
+
+    gameovertext = new QLabel(QStringLiteral("GAME OVER"), this);
+    gameovertext->setObjectName(QStringLiteral("gameovertext"));
+    gameovertext->setGeometry(s.rect(CardLeft - 20, CardTop + CardHeight + 2 * FramePadding + 12,
+                                     CardWidth + 2 * FramePadding + 40, 60));
+    gameovertext->setAlignment(Qt::AlignCenter);
+    gameovertext->setFont(s.font(base, 40, true, true));
+    gameovertext->setStyleSheet(QStringLiteral("color: #800000; background: transparent;"));
+    // Maroon on the photograph needs a light edge to stay readable over rocks and water.
+    auto* glow = new QGraphicsDropShadowEffect(gameovertext);
+    glow->setColor(QColor(255, 255, 210, 240));
+    glow->setOffset(0, 0);
+    glow->setBlurRadius(s(10));
+    gameovertext->setGraphicsEffect(glow);
+
+    // The bottom strip.
+    Panel1 = new BevelPanel(this, QStringLiteral("Panel1"));
+    Panel1->setGeometry(s.rect(0, StripTop, ClientWidth, ClientHeight - StripTop));
+    Panel1->setColor(Navy);
+    Panel1->setBevels(BevelPanel::Bevel::Lowered, BevelPanel::Bevel::Lowered, 1);
+    Panel1->setFocusPolicy(Qt::StrongFocus);
+
+    const QFont buttonFont = s.font(base, 16, true, true);
+    auto makeButton = [&](const QString& name, const QString& caption, int x) {
+        auto* button = new BevelPanel(Panel1, name);
+        button->setGeometry(s.rect(x, 8, 80, 32));
+        button->setCaption(caption);
+        button->setFont(buttonFont);
+        button->setFontColor(Navy);
+        button->setBevels(BevelPanel::Bevel::Raised, BevelPanel::Bevel::None, s(2));
+        button->setUsable(true);
+        button->setCursor(Qt::PointingHandCursor);
+        return button;
+    };
+    Panel2 = makeButton(QStringLiteral("Panel2"), QStringLiteral("EXIT"), 10);
+    playbutton = makeButton(QStringLiteral("playbutton"), QStringLiteral("PLAY"), 98);
+
+    SpinButton1 = new SpinButton(Panel1, QStringLiteral("SpinButton1"));
+    SpinButton1->setGeometry(s.rect(188, 6, 22, 36));
+
+    const QFont labelFont = s.font(base, 14, true);
+    auto makeLabel = [&](const QString& name, int x, int w) {
+        auto* label = new QLabel(Panel1);
+        label->setObjectName(name);
+        label->setGeometry(s.rect(x, 12, w, 24));
+        label->setFont(labelFont);
+        label->setStyleSheet(
+            QStringLiteral("color: yellow; background: black; padding-left: %1px;").arg(s(4)));
+        label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        return label;
+    };
+    bettext = makeLabel(QStringLiteral("bettext"), 218, 78);
+    wontext = makeLabel(QStringLiteral("wontext"), 304, 106);
+    creditstext = makeLabel(QStringLiteral("creditstext"), 418, 134);
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(ScratchTickMs);
+
+    connect(Panel2, &BevelPanel::clicked, this, &Tscratchform::Panel2Click);
+    connect(playbutton, &BevelPanel::clicked, this, &Tscratchform::playbuttonClick);
+    connect(SpinButton1, &SpinButton::upClicked, this, &Tscratchform::SpinButton1UpClick);
+    connect(SpinButton1, &SpinButton::downClicked, this, &Tscratchform::SpinButton1DownClick);
+    connect(Timer1, &QTimer::timeout, this, &Tscratchform::Timer1Timer);
+}
+
+AlignGrid* Tscratchform::framedGrid(BevelPanel*& frame, const QString& frameName,
+                                    const QString& gridName, int columns, int rows,
+                                    const QColor& frameColor, const QColor& lineColor, int left,
+                                    int top, int cellWidth, int cellHeight) {
+    const LayoutScale& s = scale_;
+    // The cells are scaled first and the grid made to fit them exactly, so that sharing it
+    // evenly leaves nothing over at any scale.
+    const int width = columns * (s(cellWidth) + 1);
+    const int height = rows * (s(cellHeight) + 1);
+    const int pad = s(FramePadding);
+    frame = new BevelPanel(this, frameName);
+    // The grid draws its lines after each cell; the left and top edge get theirs from a
+    // backing one pixel larger, so the grid is outlined all round.
+    frame->setGeometry(s(left), s(top), width + 2 * pad - 1, height + 2 * pad - 1);
+    frame->setColor(frameColor);
+    frame->setBevels(BevelPanel::Bevel::None, BevelPanel::Bevel::Raised, s(FrameBevel));
+    frame->setBorder(true);
+    auto* outline = new BevelPanel(frame);
+    outline->setGeometry(pad - 1, pad - 1, width + 1, height + 1);
+    outline->setColor(lineColor);
+    outline->setBevels(BevelPanel::Bevel::None, BevelPanel::Bevel::None);
+    auto* grid = new AlignGrid(columns, rows, frame, gridName);
+    grid->setGeometry(pad, pad, width, height);
+    grid->setBaseColor(lineColor);
+    grid->setGridLines(true, lineColor);
+    grid->setEnabled(false);
+    return grid;
+}
+
+void Tscratchform::FormCreate() {
+    sizeEvenly(draw);
+    sizeEvenly(card);
+    setWindowTitle(QStringLiteral("Velmora Casino - Scratch Card"));
+    game_ = ScratchGame{}; // the pool in its first order and a bet of 2
+    showBet();
+    wontext->setText(QStringLiteral("Won: ") + number(game_.lastWin));
+    showCredits();
+    for (int square = 1; square <= ScratchSquares; ++square)
+        draw->setCell(squareColumn(square), squareRow(square),
+                      QString::fromLatin1(FirstSquares[std::size_t(square - 1)]));
+    for (int row = 0; row < int(ScratchValues.size()); ++row) {
+        card->setCell(0, row, number(ScratchValues[std::size_t(row)]) + QStringLiteral("X"));
+        for (int column = 1; column <= ScratchMarks; ++column)
+            card->setCellColor(column, row, Black);
+    }
+    gameovertext->hide();
+}
+
+void Tscratchform::showEvent(QShowEvent* event) {
+    GameDialog::showEvent(event);
+    FormShow();
+}
+
+void Tscratchform::FormShow() {
+    showCredits();
+    Panel1->setFocus();
+}
+
+void Tscratchform::FormDestroy() {
+    Timer1->stop();
+}
+
+void Tscratchform::SpinButton1DownClick() {
+    if (scratchBetDown(game_))
+        showBet();
+}
+
+void Tscratchform::SpinButton1UpClick() {
+    if (scratchBetUp(game_))
+        showBet();
+}
+
+void Tscratchform::Panel2Click() {
+    close();
+}
+
+void Tscratchform::playbuttonClick() {
+    // The core takes the stake, counts the card and shuffles the pool.
+    const ScratchPlayResult result = scratchPlay(game_, ledger());
+    for (const std::string& refusal : result.refusals)
+        ShowInfo(refusal);
+    if (!result.started)
+        return;
+    gameovertext->hide();
+    playbutton->setUsable(false);
+    showCredits();
+    wontext->setText(QStringLiteral("Won: 0"));
+    clearCard();
+    Timer1->start();
+}
+
+void Tscratchform::Timer1Timer() {
+    Timer1->stop();
+    const ScratchTickResult tick = scratchTick(game_, ledger());
+    if (tick.square > 0) {
+        markHit(tick);
+        PlayCue(tick.cue);
+        Timer1->start();
+    } else if (tick.finished) {
+        finishCard(tick, true);
+    }
+}
+
+void Tscratchform::completePendingRound() {
+    if (!game_.uncovering)
+        return;
+    Timer1->stop();
+    for (const ScratchTickResult& tick : scratchFinishCard(game_, ledger())) {
+        if (tick.square > 0)
+            markHit(tick);
+        else if (tick.finished)
+            finishCard(tick, false);
+    }
+}
+
+void Tscratchform::clearCard() {
+    for (int square = 1; square <= ScratchSquares; ++square)
+        draw->setCell(squareColumn(square), squareRow(square), QString());
+    for (int row = 0; row < card->rowCount(); ++row)
+        for (int column = 1; column <= ScratchMarks; ++column)
+            card->setCellColor(column, row, Black);
+}
+
+void Tscratchform::markHit(const ScratchTickResult& tick) {
+    draw->setCell(squareColumn(tick.square), squareRow(tick.square), number(tick.value));
+    if (tick.row >= 0)
+        card->setCellColor(tick.markColumn, tick.row, Red);
+}
+
+void Tscratchform::finishCard(const ScratchTickResult& tick, bool withSound) {
+    gameovertext->show();
+    showCredits();
+    wontext->setText(QStringLiteral("Won: ") + number(tick.won));
+    playbutton->setUsable(true);
+    if (withSound)
+        PlayCue(tick.cue);
+}
+
+void Tscratchform::showBet() {
+    bettext->setText(QStringLiteral("Bet: ") + number(game_.currentBet));
+}
+
+void Tscratchform::showCredits() {
+    creditstext->setText(QStringLiteral("Credits: ") + number(ledger().credits));
+}
+
+} // namespace velmora
