@@ -325,7 +325,7 @@ void Tbjackform::dealbuttonClick() {
     ledger().credits -= step.stakeTaken;
     showCredits();
     if (step.roundStarted)
-        blackjackStats().played += 1;
+        blackjackStats().played = addCapped(blackjackStats().played, 1);
     resetTable();
     for (const DealtCard& card : step.cards)
         dealCard(card);
@@ -380,13 +380,13 @@ void Tbjackform::dealerTurn() {
     }
     whowinstext->setText(QString::fromStdString(step.outcome.text));
     if (step.outcome.returned > 0) {
-        ledger().credits += step.outcome.returned;
+        ledger().credits = addCapped(ledger().credits, step.outcome.returned);
         showCredits();
         showwin->setText(QStringLiteral("Won: %1").arg(step.outcome.returned));
     }
     if (step.outcome.cue != CueNone)
         PlayCue(step.outcome.cue);
-    blackjackStats().bet += step.stake;
+    blackjackStats().bet = addCapped(blackjackStats().bet, step.stake);
     showDealerScore();
     showButtons();
     gameovertext->setText("GAME OVER");

@@ -1,6 +1,7 @@
 // Keno rules: picks, bet, the draw of 20 balls, the pay table and settlement.
 #include "core/keno.h"
 
+#include "core/ledger.h"
 #include "core/random.h"
 
 #include <algorithm>
@@ -33,13 +34,6 @@ constexpr KenoPayTable makePayTable() {
 }
 
 constexpr KenoPayTable PayTable = makePayTable();
-
-// Credits and counters are 32-bit two's complement: a hand-edited file may leave them near the
-// edge of their range, and adding to them must never be undefined.
-std::int32_t addWrapped(std::int32_t value, std::int32_t amount) {
-    return static_cast<std::int32_t>(static_cast<std::uint32_t>(value) +
-                                     static_cast<std::uint32_t>(amount));
-}
 
 bool drawRunning(const KenoGame& game) {
     return !game.boardOpen;
@@ -140,15 +134,15 @@ KenoPlayResult kenoPlay(KenoGame& game, PlayerLedger& ledger) {
     if (!result.refusals.empty())
         return result;
 
-    ledger.credits = addWrapped(ledger.credits, -game.currentBet);
+    ledger.credits = addCapped(ledger.credits, -game.currentBet);
     game.boardOpen = false;
     game.drawStep = 0;
     seedFromClock();
     game.drawn = drawNumbers();
     game.hitCount = 0;
     GameStats& stats = ledger.stats(GameId::Keno);
-    stats.played = addWrapped(stats.played, 1);
-    stats.bet = addWrapped(stats.bet, game.currentBet);
+    stats.played = addCapped(stats.played, 1);
+    stats.bet = addCapped(stats.bet, game.currentBet);
     result.started = true;
     return result;
 }
@@ -170,7 +164,7 @@ KenoTickResult kenoTick(KenoGame& game, PlayerLedger& ledger) {
     }
     game.boardOpen = true;
     game.lastWin = kenoMultiplier(game.hitCount, game.pickCount) * game.currentBet;
-    ledger.credits = addWrapped(ledger.credits, game.lastWin);
+    ledger.credits = addCapped(ledger.credits, game.lastWin);
     result.settled = true;
     result.won = game.lastWin;
     result.cue = game.lastWin > 0 ? CueWinner : CueNoWin;

@@ -1,6 +1,7 @@
 // Scratch card rules: the token pool, its shuffle, the squares opened tick by tick and the pay.
 #include "core/scratch.h"
 
+#include "core/ledger.h"
 #include "core/random.h"
 
 #include <algorithm>
@@ -10,14 +11,6 @@
 namespace velmora {
 
 namespace {
-
-// Credits and counters are 32-bit; a sum that would not fit stops at the limit instead of
-// wrapping into a negative balance or counter.
-std::int32_t addClamped(std::int32_t a, std::int32_t b) {
-    const std::int64_t sum = std::int64_t{a} + b;
-    return static_cast<std::int32_t>(std::clamp<std::int64_t>(
-        sum, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
-}
 
 } // namespace
 
@@ -77,9 +70,9 @@ ScratchPlayResult scratchPlay(ScratchGame& game, PlayerLedger& ledger) {
         return result;
     }
     GameStats& stats = ledger.stats(GameId::ScratchCard);
-    stats.played = addClamped(stats.played, 1);
+    stats.played = addCapped(stats.played, 1);
     ledger.credits -= game.currentBet; // cannot go below 0: the bet is at most the credits
-    stats.bet = addClamped(stats.bet, game.currentBet);
+    stats.bet = addCapped(stats.bet, game.currentBet);
     game.valueHits.fill(0);
     game.revealStep = 0;
     shufflePool(game.tokenPool);
@@ -102,7 +95,7 @@ ScratchTickResult finishCard(ScratchGame& game, PlayerLedger& ledger) {
     result.multiplier = cardMultiplier(game.valueHits);
     result.won = result.multiplier * game.currentBet;
     result.cue = result.multiplier > 0 ? CueWinner : CueNoWin;
-    ledger.credits = addClamped(ledger.credits, result.won);
+    ledger.credits = addCapped(ledger.credits, result.won);
     game.lastWin = result.won;
     game.uncovering = false;
     return result;

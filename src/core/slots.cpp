@@ -1,6 +1,7 @@
 // The slot machine's rules: the stake, the reel draws tick by tick, and the pay of the line.
 #include "core/slots.h"
 
+#include "core/ledger.h"
 #include "core/random.h"
 
 #include <algorithm>
@@ -11,14 +12,6 @@ namespace velmora {
 namespace {
 
 const char* const NotEnoughCredits = "You do not have enough credits to bet that much.";
-
-// Credits and counters are 32-bit; a sum that would not fit stops at the limit instead of
-// wrapping into a negative balance.
-std::int32_t addClamped(std::int32_t a, std::int32_t b) {
-    const std::int64_t sum = std::int64_t{a} + b;
-    return static_cast<std::int32_t>(std::clamp<std::int64_t>(
-        sum, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
-}
 
 SlotSymbol drawSymbol() {
     return reelSymbols[static_cast<std::size_t>(randomBelow(static_cast<int>(reelSymbols.size())))];
@@ -86,9 +79,9 @@ SpinStart startSpin(SlotState& state, PlayerLedger& ledger) {
         return result;
     }
     GameStats& stats = ledger.stats(GameId::Slots);
-    stats.played = addClamped(stats.played, 1);
+    stats.played = addCapped(stats.played, 1);
     ledger.credits -= state.currentBet;
-    stats.bet = addClamped(stats.bet, state.currentBet);
+    stats.bet = addCapped(stats.bet, state.currentBet);
     state.reelTicks = {0, 0, 0};
     state.spinning = true;
 
@@ -131,7 +124,7 @@ ReelTick tickReel(SlotState& state, PlayerLedger& ledger, int reel) {
 SpinSettlement settleSpin(SlotState& state, PlayerLedger& ledger) {
     SpinSettlement settlement;
     state.lastWin = linePay(state.lineSymbols, state.currentBet);
-    ledger.credits = addClamped(ledger.credits, state.lastWin);
+    ledger.credits = addCapped(ledger.credits, state.lastWin);
     settlement.won = state.lastWin;
     settlement.cue = state.lastWin > 0 ? CueWinner : CueNoWin;
     state.spinning = false;

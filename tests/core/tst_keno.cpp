@@ -443,18 +443,18 @@ void TestKeno::tickWithoutDrawDoesNothing() {
 }
 
 void TestKeno::countersAtTheTopOfTheirRange() {
-    // A hand-edited file can leave the balance and counters at their limit; the arithmetic
-    // wraps as 32-bit two's complement instead of being undefined.
+    // A hand-edited file can leave the balance and counters at their limit; they stop there
+    // instead of wrapping round to negative.
     constexpr std::int32_t Top = std::numeric_limits<std::int32_t>::max();
     ledger.stats(GameId::Keno) = GameStats{Top, 0, Top};
     ledger.credits = Top;
     KenoGame game = playForced(1, 1, 1);
     QCOMPARE(ledger.credits, Top - 1);
-    QCOMPARE(ledger.stats(GameId::Keno).played, std::numeric_limits<std::int32_t>::min());
-    QCOMPARE(ledger.stats(GameId::Keno).bet, std::numeric_limits<std::int32_t>::min());
+    QCOMPARE(ledger.stats(GameId::Keno).played, Top);
+    QCOMPARE(ledger.stats(GameId::Keno).bet, Top);
     kenoFinishDraw(game, ledger);
     QCOMPARE(game.lastWin, 3);
-    QCOMPARE(ledger.credits, std::numeric_limits<std::int32_t>::min() + 1);
+    QCOMPARE(ledger.credits, Top);
 }
 
 QTEST_GUILESS_MAIN(TestKeno)
