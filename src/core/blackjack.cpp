@@ -115,14 +115,14 @@ void clearHands(BlackjackTable& table) {
 }
 
 bool raiseBet(BlackjackTable& table) {
-    if (table.phase != TablePhase::Betting || table.currentBet >= MaxBet)
+    if (table.phase != TablePhase::Betting || table.currentBet >= BlackjackMaxBet)
         return false;
     table.currentBet += BetStep;
     return true;
 }
 
 bool lowerBet(BlackjackTable& table) {
-    if (table.phase != TablePhase::Betting || table.currentBet <= MinBet)
+    if (table.phase != TablePhase::Betting || table.currentBet <= BlackjackMinBet)
         return false;
     table.currentBet -= BetStep;
     return true;

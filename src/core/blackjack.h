@@ -46,8 +46,8 @@ RoundOutcome settleRound(int playerScore, int dealerScore, std::int32_t stake);
 
 constexpr int DeckCards = 52;
 constexpr int ReshuffleAfter = 35; // a DEAL finding nextCardPos above this reshuffles first
-constexpr int MinBet = 2;
-constexpr int MaxBet = 10;
+constexpr int BlackjackMinBet = 2;
+constexpr int BlackjackMaxBet = 10;
 constexpr int BetStep = 2;
 
 inline constexpr const char* NotEnoughToBet = "You do not have enough credits to bet that much.";
@@ -69,7 +69,7 @@ struct BlackjackTable {
     std::array<CardNumber, HandPlaces + 1> dealerCards{};
     int playerScore = 0;
     int dealerScore = 0;
-    std::int32_t currentBet = MinBet;
+    std::int32_t currentBet = BlackjackMinBet;
     bool doubled = false;
     bool doubleOffered = false; // asked once after the deal; withdrawn by HIT and DOUBLE
     TablePhase phase = TablePhase::Betting;

@@ -243,7 +243,7 @@ int PayTable::rowOf(HandCategory category) const {
 
 std::int32_t PayTable::pay(HandCategory category, int bet) const {
     const int row = rowOf(category);
-    if (row < 0 || row >= rowCount() || bet < 1 || bet > MaxBet)
+    if (row < 0 || row >= rowCount() || bet < 1 || bet > PokerMaxBet)
         return 0;
     return rows[row].pays[bet - 1];
 }

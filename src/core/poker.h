@@ -30,13 +30,13 @@ HandCategory evaluateHand(Machine machine, Hand& hand);
 // 52 for Jacks or Better and Deuces Wild, 54 for Jokers Wild (both jokers).
 int deckSize(Machine machine);
 
-constexpr int MaxBet = 5;
+constexpr int PokerMaxBet = 5;
 
 // One line of a pay table: its name and what it pays at a bet of 1..5.
 struct PayRow {
     HandCategory category;
     const char* name;
-    std::array<std::int32_t, MaxBet> pays;
+    std::array<std::int32_t, PokerMaxBet> pays;
 };
 
 // A machine's pay table, top line first, as its window shows it: grid row r holds rows[r].
@@ -47,7 +47,7 @@ struct PayTable {
     int rowCount() const { return static_cast<int>(rows.size()); }
     // Grid row of a paying category (1..topCategory); -1 for 0 or anything else.
     int rowOf(HandCategory category) const;
-    // Credits paid for a category at a bet of 1..MaxBet; 0 for no paying hand or a bad bet.
+    // Credits paid for a category at a bet of 1..PokerMaxBet; 0 for no paying hand or a bad bet.
     std::int32_t pay(HandCategory category, int bet) const;
 };
 

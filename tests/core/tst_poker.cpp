@@ -279,7 +279,7 @@ private slots:
         QCOMPARE(table.rowOf(category), row);
         QCOMPARE(table.rows[row].category, category);
         QCOMPARE(QString::fromUtf8(table.rows[row].name), name);
-        for (int bet = 1; bet <= MaxBet; ++bet) {
+        for (int bet = 1; bet <= PokerMaxBet; ++bet) {
             QCOMPARE(table.rows[row].pays[bet - 1], pays[bet - 1]);
             QCOMPARE(table.pay(category, bet), pays[bet - 1]);
         }
@@ -309,7 +309,7 @@ private slots:
         QCOMPARE(table.pay(0, 1), 0);
         QCOMPARE(table.pay(top + 1, 1), 0);
         QCOMPARE(table.pay(1, 0), 0);
-        QCOMPARE(table.pay(1, MaxBet + 1), 0);
+        QCOMPARE(table.pay(1, PokerMaxBet + 1), 0);
     }
 };
 

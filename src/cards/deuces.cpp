@@ -1,0 +1,24 @@
+// Deuces Wild: the video poker table whose four deuces are wild.
+#include "cards/deuces.h"
+
+namespace velmora {
+
+Tdeucesform* deucesform = nullptr;
+
+const VideoPokerMachine DeucesWildMachine{
+    .machine = Machine::DeucesWild,
+    .caption = "Velmora Casino - Deuces Wild Poker",
+    .clientWidth = 670,
+    .clientHeight = 506,
+    .scaleUp = 115.0 / 100.0,
+    .dealHandler = "dealclick",
+    .discardAllName = "discardall",
+};
+
+Tdeucesform::Tdeucesform(QWidget* parent) : VideoPokerTable(DeucesWildMachine, parent) {}
+
+void Tdeucesform::dealclick() {
+    dealbuttonClick();
+}
+
+} // namespace velmora

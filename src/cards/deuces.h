@@ -1,0 +1,21 @@
+// Deuces Wild: the video poker table whose four deuces are wild.
+#pragma once
+
+#include "cards/vpoker.h"
+
+namespace velmora {
+
+class Tdeucesform : public VideoPokerTable {
+    Q_OBJECT
+public:
+    explicit Tdeucesform(QWidget* parent = nullptr);
+
+public slots:
+    // This machine's name for the DEAL/DRAW handler; the play is the shared table's.
+    void dealclick();
+};
+
+extern const VideoPokerMachine DeucesWildMachine;
+extern Tdeucesform* deucesform;
+
+} // namespace velmora

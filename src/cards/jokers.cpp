@@ -1,0 +1,20 @@
+// Jokers Wild: the video poker table with 52 cards and two wild jokers.
+#include "cards/jokers.h"
+
+namespace velmora {
+
+Tjokersform* jokersform = nullptr;
+
+const VideoPokerMachine JokersWildMachine{
+    .machine = Machine::JokersWild,
+    .caption = "Velmora Casino - Jokers Wild Poker",
+    .clientWidth = 666,
+    .clientHeight = 506,
+    .scaleUp = 115.0 / 100.0,
+    .dealHandler = "dealbuttonClick",
+    .discardAllName = "Panel4",
+};
+
+Tjokersform::Tjokersform(QWidget* parent) : VideoPokerTable(JokersWildMachine, parent) {}
+
+} // namespace velmora

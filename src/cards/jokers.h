@@ -1,0 +1,17 @@
+// Jokers Wild: the video poker table with 52 cards and two wild jokers.
+#pragma once
+
+#include "cards/vpoker.h"
+
+namespace velmora {
+
+class Tjokersform : public VideoPokerTable {
+    Q_OBJECT
+public:
+    explicit Tjokersform(QWidget* parent = nullptr);
+};
+
+extern const VideoPokerMachine JokersWildMachine;
+extern Tjokersform* jokersform;
+
+} // namespace velmora

@@ -1,0 +1,20 @@
+// Jacks or Better: the video poker table with 52 cards and no wild card.
+#include "cards/stud.h"
+
+namespace velmora {
+
+Tstudform* studform = nullptr;
+
+const VideoPokerMachine JacksOrBetterMachine{
+    .machine = Machine::JacksOrBetter,
+    .caption = "Velmora Casino - Jacks or Better Poker",
+    .clientWidth = 667,
+    .clientHeight = 506,
+    .scaleUp = 118.0 / 100.0,
+    .dealHandler = "dealbuttonClick",
+    .discardAllName = "Panel4",
+};
+
+Tstudform::Tstudform(QWidget* parent) : VideoPokerTable(JacksOrBetterMachine, parent) {}
+
+} // namespace velmora

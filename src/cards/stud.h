@@ -1,0 +1,17 @@
+// Jacks or Better: the video poker table with 52 cards and no wild card.
+#pragma once
+
+#include "cards/vpoker.h"
+
+namespace velmora {
+
+class Tstudform : public VideoPokerTable {
+    Q_OBJECT
+public:
+    explicit Tstudform(QWidget* parent = nullptr);
+};
+
+extern const VideoPokerMachine JacksOrBetterMachine;
+extern Tstudform* studform;
+
+} // namespace velmora

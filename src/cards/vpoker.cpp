@@ -1,0 +1,469 @@
+// The video poker table the three machines share: pay table, five cards with holds, the bar.
+#include "cards/vpoker.h"
+
+#include "cards/cardfaces.h"
+#include "core/ledger.h"
+#include "core/showinfo.h"
+#include "platform/aligngrid.h"
+#include "platform/bevelpanel.h"
+#include "platform/pictures.h"
+#include "platform/spinbutton.h"
+#include "shell/mysound.h"
+
+#include <QFontMetrics>
+#include <QLabel>
+
+namespace velmora {
+
+namespace {
+
+// Design pixels at 120 ppi.
+constexpr int BarHeight = 49;
+constexpr int ButtonTop = 8;
+constexpr int ButtonHeight = 33;
+constexpr int GridWidth = 536;
+constexpr int GridRowPitch = 20; // a row and its grid line
+constexpr int NameColumnWidth = 110;
+constexpr int FrameMargin = 8; // teal around the pay table
+constexpr int TableTop = 8;
+constexpr int Gap = 8;
+constexpr int CardWidth = 80;
+constexpr int CardHeight = 104;
+constexpr int CardInset = 6; // the frame around a card
+constexpr int HoldWidth = CardWidth + 2 * CardInset;
+constexpr int HoldHeight = CardHeight + 2 * CardInset;
+constexpr int DrawHeight = 26;
+constexpr int MessageHeight = 26;
+constexpr int CardsSideMargin = 18;
+constexpr int NarrowWindow = 570;
+constexpr int PayTableColumns = 6;
+constexpr int TextPadding = 3; // AlignGrid's own, between a cell's text and its edges
+
+const QColor Navy(0, 0, 128);
+const QColor Teal(0, 128, 128);
+const QColor Maroon(128, 0, 0);
+const QColor ButtonFace(240, 240, 240);
+const QColor HoldRed(Qt::red);
+const QColor Highlight(255, 128, 128);
+
+QLabel* moneyLabel(QWidget* parent, const QString& name, const QRect& geometry, const QFont& font) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setGeometry(geometry);
+    label->setFont(font);
+    label->setAutoFillBackground(true);
+    QPalette pal = label->palette();
+    pal.setColor(QPalette::Window, Qt::black);
+    pal.setColor(QPalette::WindowText, Qt::yellow);
+    label->setPalette(pal);
+    label->setIndent(4);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    return label;
+}
+
+BevelPanel* barButton(QWidget* parent, const QString& name, const QString& caption,
+                      const QRect& geometry, const QFont& font) {
+    auto* button = new BevelPanel(parent, name);
+    button->setGeometry(geometry);
+    button->setCaption(caption);
+    button->setFont(font);
+    button->setFontColor(Navy);
+    button->setColor(Qt::yellow);
+    button->setBevels(BevelPanel::Bevel::Raised, BevelPanel::Bevel::Raised, 1);
+    button->setBorder(true);
+    button->setCursor(Qt::PointingHandCursor);
+    return button;
+}
+
+// The pay table's letters: bold 15 px in a face narrow enough that every line name fits the
+// name column; where a machine lacks such a face the letters close up a little instead.
+QFont payTableFont(const LayoutScale& s, const QFont& base, Machine machine) {
+    QFont font = s.font(base, 15, true);
+    font.setFamilies({QStringLiteral("Nimbus Sans"), QStringLiteral("Liberation Sans"),
+                      QStringLiteral("DejaVu Sans Condensed"), QStringLiteral("DejaVu Sans")});
+    const int room = s(NameColumnWidth) - 2 * TextPadding - 1;
+    auto widest = [&](const QFont& f) {
+        const QFontMetrics metrics(f);
+        int width = 0;
+        for (int row = 0; row < payTableRows(machine); ++row)
+            width = qMax(width, metrics.horizontalAdvance(payTableName(machine, row)));
+        return width;
+    };
+    for (int spacing = 100; spacing >= 88 && widest(font) > room; spacing -= 2)
+        font.setLetterSpacing(QFont::PercentageSpacing, spacing);
+    while (widest(font) > room && font.pixelSize() > 9)
+        font.setPixelSize(font.pixelSize() - 1);
+    return font;
+}
+
+} // namespace
+
+VideoPokerTable::VideoPokerTable(const VideoPokerMachine& machine, QWidget* parent)
+    : GameDialog(parent), state(machine.machine), machine_(machine),
+      scale_(LayoutScale::forWindow(120, machine.clientWidth, NarrowWindow, machine.scaleUp)) {
+    buildLayout();
+    FormCreate();
+}
+
+VideoPokerTable::~VideoPokerTable() {
+    FormDestroy();
+}
+
+void VideoPokerTable::buildLayout() {
+    const LayoutScale& s = scale_;
+    const int width = machine_.clientWidth;
+    const int height = machine_.clientHeight;
+    setFixedSize(s(width), s(height));
+    QFont base = font();
+    base.setFamilies({QStringLiteral("DejaVu Sans")});
+
+    Image1 = new QLabel(this);
+    Image1->setObjectName("Image1");
+    Image1->setGeometry(0, 0, s(width), s(height));
+    Image1->setScaledContents(true);
+    const QPixmap beach = picture("palmbeach");
+    if (beach.isNull()) {
+        Image1->setAutoFillBackground(true);
+        QPalette pal = Image1->palette();
+        pal.setColor(QPalette::Window, QColor(64, 150, 200));
+        Image1->setPalette(pal);
+    } else {
+        Image1->setPixmap(beach);
+    }
+
+    // The pay table at the top.
+    const int rows = payTableRows(state.machine);
+    const int gridHeight = rows * GridRowPitch + 4;
+    const int tableWidth = GridWidth + 2 * FrameMargin;
+    const int tableHeight = gridHeight + 2 * FrameMargin;
+    const int tableLeft = (width - tableWidth) / 2;
+    Panel2 = new BevelPanel(this, "Panel2");
+    Panel2->setGeometry(s.rect(tableLeft, TableTop, tableWidth, tableHeight));
+    Panel2->setColor(Teal);
+    Panel2->setBevels(BevelPanel::Bevel::Raised, BevelPanel::Bevel::Lowered, 2);
+    Panel2->setBorder(true);
+
+    gridEdge_ = new QWidget(Panel2);
+    gridEdge_->setAutoFillBackground(true);
+    {
+        QPalette pal = gridEdge_->palette();
+        pal.setColor(QPalette::Window, Qt::black);
+        gridEdge_->setPalette(pal);
+    }
+    StringAlignGrid1 = new AlignGrid(PayTableColumns, rows, Panel2, "StringAlignGrid1");
+    StringAlignGrid1->setGeometry(s.rect(FrameMargin, FrameMargin, GridWidth, gridHeight));
+    StringAlignGrid1->setFont(payTableFont(s, base, state.machine));
+    StringAlignGrid1->setFontColor(Qt::black);
+    StringAlignGrid1->setBaseColor(Qt::white);
+    StringAlignGrid1->setGridLines(true, Qt::black);
+    StringAlignGrid1->setColumnWidth(0, s(NameColumnWidth));
+    StringAlignGrid1->setColumnAlignment(0, Qt::AlignLeft | Qt::AlignVCenter);
+    for (int column = 1; column < PayTableColumns; ++column)
+        StringAlignGrid1->setColumnAlignment(column, Qt::AlignRight | Qt::AlignVCenter);
+    StringAlignGrid1->setCursor(Qt::PointingHandCursor);
+    fillPayTable();
+
+    // The card area between the pay table and the bar.
+    const int barTop = height - BarHeight;
+    const int cardsTop = TableTop + tableHeight + Gap;
+    const int cardsHeight = barTop - Gap - cardsTop;
+    Panel3 = new BevelPanel(this, "Panel3");
+    Panel3->setGeometry(s.rect(tableLeft, cardsTop, tableWidth, cardsHeight));
+    Panel3->setColor(Teal);
+    Panel3->setBevels(BevelPanel::Bevel::Raised, BevelPanel::Bevel::Lowered, 2);
+    Panel3->setBorder(true);
+
+    const int block = MessageHeight + 2 + HoldHeight + 6 + DrawHeight;
+    const int blockTop = qMax(4, (cardsHeight - block) / 2);
+    cmessage = new QLabel(Panel3);
+    cmessage->setObjectName("cmessage");
+    cmessage->setGeometry(s.rect(tableWidth / 2 - 120, blockTop, 240, MessageHeight));
+    cmessage->setFont(s.font(base, 18, true, true));
+    cmessage->setAlignment(Qt::AlignCenter);
+    {
+        QPalette pal = cmessage->palette();
+        pal.setColor(QPalette::WindowText, Maroon);
+        cmessage->setPalette(pal);
+    }
+
+    const int step = (tableWidth - 2 * CardsSideMargin - HoldWidth) / (VideoPokerSlots - 1);
+    const int holdTop = blockTop + MessageHeight + 2;
+    const QFont drawFont = s.font(base, 15, true);
+    for (int k = 1; k <= VideoPokerSlots; ++k) {
+        const int x = CardsSideMargin + (k - 1) * step;
+        hold[k] = new BevelPanel(Panel3, QStringLiteral("hold%1").arg(k));
+        hold[k]->setGeometry(s.rect(x, holdTop, HoldWidth, HoldHeight));
+        hold[k]->setColor(ButtonFace);
+        hold[k]->setBevels(BevelPanel::Bevel::Lowered, BevelPanel::Bevel::Lowered, 1);
+        hold[k]->setCursor(Qt::PointingHandCursor);
+
+        // A child of its frame and deaf to the mouse itself, so a click on the face is a
+        // click on the frame.
+        card[k] = new QLabel(hold[k]);
+        card[k]->setObjectName(QStringLiteral("card%1").arg(k));
+        card[k]->setGeometry(s.rect(CardInset, CardInset, CardWidth, CardHeight));
+        card[k]->setScaledContents(true);
+
+        draw[k] = new BevelPanel(Panel3, QStringLiteral("draw%1").arg(k));
+        draw[k]->setGeometry(s.rect(x, holdTop + HoldHeight + 6, HoldWidth, DrawHeight));
+        draw[k]->setFont(drawFont);
+        draw[k]->setBevels(BevelPanel::Bevel::Lowered, BevelPanel::Bevel::None, 1);
+        draw[k]->setBorder(true);
+        draw[k]->setCursor(Qt::PointingHandCursor);
+    }
+
+    // The control bar along the bottom.
+    Panel1 = new BevelPanel(this, "Panel1");
+    Panel1->setGeometry(s.rect(0, barTop, width, BarHeight));
+    Panel1->setColor(Navy);
+    Panel1->setBevels(BevelPanel::Bevel::Raised, BevelPanel::Bevel::Lowered, 1);
+
+    const QFont bigButton = s.font(base, 18, true);
+    const QFont smallButton = s.font(base, 13, true);
+    exit = barButton(Panel1, "exit", "EXIT", s.rect(6, ButtonTop, 62, ButtonHeight), bigButton);
+    dealbutton =
+        barButton(Panel1, "dealbutton", "DEAL", s.rect(72, ButtonTop, 74, ButtonHeight), bigButton);
+    holdall = barButton(Panel1, "holdall", "Hold All", s.rect(150, ButtonTop, 72, ButtonHeight),
+                        smallButton);
+    Panel4 = barButton(Panel1, machine_.discardAllName, "Discard All",
+                       s.rect(226, ButtonTop, 90, ButtonHeight), smallButton);
+    SpinButton1 = new SpinButton(Panel1, "SpinButton1");
+    SpinButton1->setGeometry(s.rect(321, 4, 20, BarHeight - 8));
+
+    const QFont moneyFont = s.font(base, 18);
+    const int labelTop = 12, labelHeight = 25;
+    showbet = moneyLabel(Panel1, "showbet", s.rect(346, labelTop, 70, labelHeight), moneyFont);
+    showwin = moneyLabel(Panel1, "showwin", s.rect(420, labelTop, 104, labelHeight), moneyFont);
+    showcredits = moneyLabel(Panel1, "showcredits",
+                             s.rect(528, labelTop, width - 528 - 6, labelHeight), moneyFont);
+    showwin->setText("Won: 0");
+
+    connect(exit, &BevelPanel::clicked, this, &VideoPokerTable::exitClick);
+    // Deuces Wild names its DEAL handler differently; the button runs whichever slot the
+    // machine names, looked up when clicked so a subclass's slot is found.
+    connect(dealbutton, &BevelPanel::clicked, this, [this] {
+        QMetaObject::invokeMethod(this, machine_.dealHandler, Qt::DirectConnection);
+    });
+    connect(holdall, &BevelPanel::clicked, this, &VideoPokerTable::holdallclick);
+    connect(Panel4, &BevelPanel::clicked, this, &VideoPokerTable::discardallclick);
+    connect(SpinButton1, &SpinButton::upClicked, this, &VideoPokerTable::SpinButton1upClick);
+    connect(SpinButton1, &SpinButton::downClicked, this, &VideoPokerTable::SpinButton1DownClick);
+    connect(StringAlignGrid1, &AlignGrid::clicked, this, &VideoPokerTable::StringAlignGrid1Click);
+    using Handler = void (VideoPokerTable::*)();
+    const std::array<Handler, VideoPokerSlots + 1> handlers = {nullptr,
+                                                               &VideoPokerTable::draw1Click,
+                                                               &VideoPokerTable::draw2Click,
+                                                               &VideoPokerTable::draw3Click,
+                                                               &VideoPokerTable::draw4Click,
+                                                               &VideoPokerTable::draw5Click};
+    for (int k = 1; k <= VideoPokerSlots; ++k) {
+        connect(draw[k], &BevelPanel::clicked, this, handlers[k]);
+        connect(hold[k], &BevelPanel::clicked, this, handlers[k]);
+    }
+}
+
+void VideoPokerTable::fillPayTable() {
+    for (int row = 0; row < payTableRows(state.machine); ++row) {
+        StringAlignGrid1->setCell(0, row, payTableName(state.machine, row));
+        for (int bet = VideoPokerMinBet; bet <= VideoPokerMaxBet; ++bet)
+            StringAlignGrid1->setCell(bet, row,
+                                      QString::number(payTableValue(state.machine, row, bet)));
+    }
+}
+
+void VideoPokerTable::FormCreate() {
+    const LayoutScale& s = scale_;
+    // The deck in order 0..N, its rank table, a bet of 1, no hand and no holds.
+    state = VideoPokerState(machine_.machine);
+    setWindowTitle(machine_.caption);
+
+    // The pay table's columns and rows share out the grid's laid-out size; the grid then
+    // shrinks to its cells, centred in the frame, so no white strip is left over.
+    const int rows = StringAlignGrid1->rowCount();
+    const int payWidth = (StringAlignGrid1->width() - 116) / 5 - 1;
+    const int rowHeight = StringAlignGrid1->height() / rows - 1;
+    StringAlignGrid1->setColumnWidth(0, s(NameColumnWidth));
+    for (int column = 1; column < PayTableColumns; ++column)
+        StringAlignGrid1->setColumnWidth(column, payWidth);
+    for (int row = 0; row < rows; ++row)
+        StringAlignGrid1->setRowHeight(row, rowHeight);
+    const QRect last = StringAlignGrid1->cellRect(PayTableColumns - 1, rows - 1);
+    const QSize cells(last.right() + 2, last.bottom() + 2); // with the last grid lines
+    const QRect inFrame((Panel2->width() - cells.width()) / 2 + 1,
+                        (Panel2->height() - cells.height()) / 2 + 1, cells.width(), cells.height());
+    StringAlignGrid1->setGeometry(inFrame);
+    gridEdge_->setGeometry(inFrame.adjusted(-1, -1, 0, 0)); // the top and left grid lines
+
+    highlightColour = Highlight;
+    Panel2->setColor(Teal);
+
+    showbet->setText(QStringLiteral("Bet: %1").arg(state.currentBet));
+    for (int column = 1; column < PayTableColumns; ++column)
+        StringAlignGrid1->clearColumnColor(column);
+    StringAlignGrid1->setColumnColor(state.currentBet, highlightColour);
+    StringAlignGrid1->setSelectedColumn(state.currentBet);
+    lightRow(-1);
+
+    dealbutton->setCaption("DEAL");
+    dealbutton->setUsable(true);
+    exit->setUsable(true);
+    cmessage->clear();
+    showwin->setText("Won: 0");
+    for (int k = 1; k <= VideoPokerSlots; ++k) {
+        showHold(k);
+        card[k]->clear();
+    }
+    showCredits();
+}
+
+void VideoPokerTable::FormShow() {
+    showCredits();
+}
+
+void VideoPokerTable::FormDestroy() {}
+
+void VideoPokerTable::showEvent(QShowEvent* event) {
+    GameDialog::showEvent(event);
+    FormShow();
+}
+
+void VideoPokerTable::showCredits() {
+    showcredits->setText(QStringLiteral("Credits: %1").arg(ledger().credits));
+}
+
+void VideoPokerTable::spinTo(std::int32_t bet) {
+    if (bet == 0)
+        return;
+    showbet->setText(QStringLiteral("Bet: %1").arg(bet));
+    StringAlignGrid1->setSelectedColumn(bet);
+    StringAlignGrid1Click();
+}
+
+void VideoPokerTable::SpinButton1DownClick() {
+    spinTo(spunBet(state, -1));
+}
+
+void VideoPokerTable::SpinButton1upClick() {
+    spinTo(spunBet(state, +1));
+}
+
+void VideoPokerTable::StringAlignGrid1Click() {
+    const int column = StringAlignGrid1->selectedColumn();
+    if (!chooseBet(state, column))
+        return;
+    for (int c = 1; c < PayTableColumns; ++c)
+        StringAlignGrid1->clearColumnColor(c);
+    StringAlignGrid1->setColumnColor(column, highlightColour);
+    showbet->setText(QStringLiteral("Bet: %1").arg(state.currentBet));
+}
+
+void VideoPokerTable::lightRow(int row) {
+    for (int r = 0; r < StringAlignGrid1->rowCount(); ++r)
+        StringAlignGrid1->setRowColor(r, Qt::white);
+    if (row >= 0)
+        StringAlignGrid1->setRowColor(row, Teal);
+}
+
+void VideoPokerTable::showHold(int slot) {
+    const bool held = state.held[slot - 1];
+    draw[slot]->setCaption(held ? "HOLD" : "DRAW");
+    draw[slot]->setColor(held ? HoldRed : ButtonFace);
+    draw[slot]->setFontColor(held ? QColor(Qt::white) : QColor(Qt::black));
+    hold[slot]->setColor(held ? QColor(Qt::yellow) : ButtonFace);
+}
+
+void VideoPokerTable::showFace(int slot) {
+    const std::string name = cardFaceName(state.machine, state.hand[slot - 1]);
+    card[slot]->setPixmap(cardFace(QString::fromStdString(name)));
+}
+
+void VideoPokerTable::dealbuttonClick() {
+    if (state.handInProgress)
+        drawHand();
+    else
+        deal();
+}
+
+void VideoPokerTable::deal() {
+    const DealResult result = dealPokerHand(state, ledger());
+    if (!result.refusal.empty())
+        ShowInfo(result.refusal);
+    if (!result.dealt)
+        return;
+    showCredits();
+    cmessage->clear();
+    showwin->setText("Won: 0");
+    dealbutton->setUsable(false);
+    lightRow(-1);
+    for (int k = 1; k <= VideoPokerSlots; ++k)
+        showHold(k);
+    lightRow(result.litRow); // the line the dealt hand already makes; paid only at DRAW
+    dealbutton->setCaption("DRAW");
+    dealbutton->setUsable(true);
+    for (int k = 1; k <= VideoPokerSlots; ++k)
+        showFace(k);
+}
+
+void VideoPokerTable::drawHand() {
+    dealbutton->setUsable(false);
+    // What a line pays is what its cell in the pay table says.
+    const AlignGrid* grid = StringAlignGrid1;
+    const DrawResult result = drawPokerHand(state, ledger(), [grid](int column, int row) {
+        return std::int32_t(grid->cell(column, row).toInt());
+    });
+    if (!result.drawn) {
+        dealbutton->setUsable(true);
+        return;
+    }
+    lightRow(result.litRow);
+    cmessage->setText("GAME OVER");
+    dealbutton->setCaption("DEAL");
+    dealbutton->setUsable(true);
+    showwin->setText(QStringLiteral("Won: %1").arg(state.lastWin));
+    showCredits();
+    PlayCue(result.cue);
+    for (int k = 1; k <= VideoPokerSlots; ++k)
+        if (result.newCard[k - 1])
+            showFace(k); // held cards keep their pictures
+}
+
+void VideoPokerTable::holdClick(int slot) {
+    if (toggleHold(state, slot - 1))
+        showHold(slot);
+}
+
+void VideoPokerTable::draw1Click() {
+    holdClick(1);
+}
+void VideoPokerTable::draw2Click() {
+    holdClick(2);
+}
+void VideoPokerTable::draw3Click() {
+    holdClick(3);
+}
+void VideoPokerTable::draw4Click() {
+    holdClick(4);
+}
+void VideoPokerTable::draw5Click() {
+    holdClick(5);
+}
+
+void VideoPokerTable::holdallclick() {
+    if (!holdAll(state))
+        return;
+    for (int k = 1; k <= VideoPokerSlots; ++k)
+        showHold(k);
+}
+
+void VideoPokerTable::discardallclick() {
+    if (!discardAll(state))
+        return;
+    for (int k = 1; k <= VideoPokerSlots; ++k)
+        showHold(k);
+}
+
+void VideoPokerTable::exitClick() {
+    close();
+}
+
+} // namespace velmora
