@@ -1,0 +1,116 @@
+// The about dialog: layout of the picture, the name in relief and the version.
+#include "shell/aboutreg.h"
+
+#include "platform/bevelpanel.h"
+#include "platform/label3d.h"
+#include "platform/pictures.h"
+#include "shell/menu.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+
+namespace velmora {
+
+Taboutregform* aboutregform = nullptr;
+
+namespace {
+
+// Laid out for 120 pixels per inch.
+constexpr int DesignPpi = 120;
+constexpr int ClientWidth = 540;
+constexpr int ClientHeight = 300;
+
+const QColor Green(0, 128, 0);
+const QColor Grey(192, 192, 192);
+
+QFont baseFont() {
+    QFont f;
+    f.setFamilies({QStringLiteral("DejaVu Sans")});
+    return f;
+}
+
+} // namespace
+
+Taboutregform::Taboutregform(QWidget* parent)
+    : QDialog(parent), scale_(LayoutScale::forWindow(DesignPpi, ClientWidth)) {
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setModal(true);
+    setFixedSize(scale_(ClientWidth), scale_(ClientHeight));
+
+    Panel1 = new BevelPanel(this, QStringLiteral("Panel1"));
+    Panel1->setColor(Grey);
+    Panel1->setBevels(BevelPanel::Bevel::Lowered, BevelPanel::Bevel::None, 1);
+    Panel1->setGeometry(scale_.rect(10, 10, ClientWidth - 20, 224));
+
+    ProgramIcon = new QLabel(Panel1);
+    ProgramIcon->setObjectName(QStringLiteral("ProgramIcon"));
+    ProgramIcon->setScaledContents(true);
+    ProgramIcon->setFrameStyle(QFrame::Box | QFrame::Plain);
+    ProgramIcon->setGeometry(scale_.rect(12, 12, 176, 200));
+    const QPixmap beach = picture(QStringLiteral("palmbeach"));
+    if (beach.isNull())
+        ProgramIcon->setStyleSheet(QStringLiteral("background: #3d8fc4;"));
+    else
+        ProgramIcon->setPixmap(beach);
+
+    auto label3d = [&](QWidget* parent, const char* name, const QString& text, int size,
+                       const QRect& design) {
+        auto* l = new Label3D(parent, QString::fromLatin1(name));
+        l->setText(text);
+        l->setColor(Green);
+        l->setTransparent(true);
+        l->setAlignment(Qt::AlignCenter);
+        l->setFont(scale_.font(baseFont(), size, true, true));
+        l->setGeometry(scale_.rect(design.x(), design.y(), design.width(), design.height()));
+        return l;
+    };
+    // The two words stand over the sky and over the sand of the picture.
+    Label3D1 = label3d(ProgramIcon, "Label3D1", QStringLiteral("VELMORA"), 28, {0, 10, 176, 40});
+    Label3D2 = label3d(ProgramIcon, "Label3D2", QStringLiteral("CASINO"), 28, {0, 150, 176, 40});
+    ProductName =
+        label3d(Panel1, "ProductName", QStringLiteral("Velmora Casino"), 32, {196, 34, 324, 52});
+
+    Version = new QLabel(QStringLiteral("Version 1.0"), Panel1);
+    Version->setObjectName(QStringLiteral("Version"));
+    Version->setAlignment(Qt::AlignCenter);
+    QPalette versionPal = Version->palette();
+    versionPal.setColor(QPalette::WindowText, Qt::black);
+    Version->setPalette(versionPal);
+    Version->setFont(scale_.font(baseFont(), 17));
+    Version->setGeometry(scale_.rect(196, 96, 324, 28));
+
+    Bevel1 = new QFrame(Panel1);
+    Bevel1->setObjectName(QStringLiteral("Bevel1"));
+    Bevel1->setAutoFillBackground(true);
+    QPalette linePal = Bevel1->palette();
+    linePal.setColor(QPalette::Window, Green);
+    Bevel1->setPalette(linePal);
+    Bevel1->setGeometry(scale_.rect(226, 142, 264, 2));
+
+    OKButton = new QPushButton(QStringLiteral("OK"), this);
+    OKButton->setObjectName(QStringLiteral("OKButton"));
+    OKButton->setFont(scale_.font(baseFont(), 15, true));
+    OKButton->setGeometry(scale_.rect(ClientWidth / 2 - 48, 248, 96, 38));
+    OKButton->setDefault(true);
+    connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
+
+    FormCreate();
+}
+
+void Taboutregform::setVisible(bool visible) {
+    const bool opening = visible && !isVisible();
+    // Before showing, so the dialog appears in place, and after, when its frame is known.
+    if (opening)
+        centreOnScreen(this);
+    QDialog::setVisible(visible);
+    if (opening)
+        centreOnScreen(this);
+}
+
+void Taboutregform::FormCreate() {
+    setWindowTitle(QStringLiteral("Velmora Casino - About"));
+}
+
+} // namespace velmora

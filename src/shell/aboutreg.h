@@ -1,0 +1,43 @@
+// The about dialog: the suite's name, picture and version.
+#pragma once
+
+#include "platform/layoutscale.h"
+
+#include <QDialog>
+
+class QFrame;
+class QLabel;
+class QPushButton;
+
+namespace velmora {
+
+class BevelPanel;
+class Label3D;
+
+class Taboutregform : public QDialog {
+    Q_OBJECT
+public:
+    explicit Taboutregform(QWidget* parent = nullptr);
+
+    // Every opening is centred on the screen, wherever the dialog was left.
+    void setVisible(bool visible) override;
+
+    BevelPanel* Panel1;   // the grey, lowered panel
+    QLabel* ProgramIcon;  // the palm beach
+    Label3D* Label3D1;    // "VELMORA"
+    Label3D* Label3D2;    // "CASINO"
+    Label3D* ProductName; // "Velmora Casino"
+    QLabel* Version;      // "Version 1.0"
+    QFrame* Bevel1;       // the thin green line
+    QPushButton* OKButton;
+
+public slots:
+    void FormCreate();
+
+private:
+    LayoutScale scale_;
+};
+
+extern Taboutregform* aboutregform;
+
+} // namespace velmora

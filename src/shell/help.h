@@ -1,0 +1,37 @@
+// The help window: the suite's own manual, built into the program, beside the main window.
+#pragma once
+
+#include <QDialog>
+#include <QUrl>
+
+class QPushButton;
+class QTextBrowser;
+
+namespace velmora {
+
+class HelpWindow : public QDialog {
+    Q_OBJECT
+public:
+    explicit HelpWindow(QWidget* parent = nullptr);
+
+    // The page of a topic: "contents", "suite", "keno", "blackjack", "poker", "slots",
+    // "scratch". Unknown topics open the contents.
+    static QUrl topicUrl(const QString& topic);
+
+    QTextBrowser* browser;
+    QPushButton* contentsButton;
+    QPushButton* backButton;
+    QPushButton* forwardButton;
+    QPushButton* closeButton;
+
+public slots:
+    void showTopic(const QString& topic);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    bool placed_ = false;
+};
+
+} // namespace velmora

@@ -1,0 +1,365 @@
+// The main window: layout, menu, status bar, the game buttons and the end of the program.
+#include "shell/menu.h"
+
+#include "platform/buttons.h"
+#include "platform/label3d.h"
+#include "platform/messages.h"
+#include "platform/pictures.h"
+#include "shell/aboutreg.h"
+#include "shell/broll.h"
+#include "shell/help.h"
+#include "shell/stats.h"
+
+#include <QCloseEvent>
+#include <QDialog>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLayout>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QStatusBar>
+#include <QTimer>
+#include <cstdint>
+
+namespace velmora {
+
+Tmainform* mainform = nullptr;
+
+namespace {
+
+// The layout is drawn for 96 pixels per inch on a client area of 564 x 380.
+constexpr int DesignPpi = 96;
+constexpr int ClientWidth = 564;
+constexpr int ClientHeight = 380;
+// A main window narrower than this on a screen wider than 700 pixels grows by a tenth.
+constexpr int ScaleUpBelow = 590;
+constexpr double ScaleUpFactor = 110.0 / 100.0;
+
+constexpr int ButtonWidth = 236;
+constexpr int ButtonHeight = 42;
+constexpr int ButtonGap = 8;
+constexpr int Margin = 14;
+
+const QColor TitleGreen(0, 128, 0);
+
+// The letters of the whole suite: DejaVu ships with every machine we build on, so the
+// layout's text fits the same everywhere.
+QFont baseFont() {
+    QFont f;
+    f.setFamilies({QStringLiteral("DejaVu Sans")});
+    return f;
+}
+
+} // namespace
+
+Tmainform::Tmainform(QWidget* parent)
+    : QMainWindow(parent),
+      scale_(LayoutScale::forWindow(DesignPpi, ClientWidth, ScaleUpBelow, ScaleUpFactor)) {
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    setWindowTitle(QStringLiteral("Velmora Casino"));
+
+    auto* client = new QWidget(this);
+    client->setObjectName(QStringLiteral("ClientArea"));
+    client->setFixedSize(scale_(ClientWidth), scale_(ClientHeight));
+    setCentralWidget(client);
+    buildClientArea(client);
+    buildMenu();
+    buildStatusBar();
+    // The window is exactly its client area plus the menu and status bars, and stays so.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+    Timer2 = new QTimer(this);
+    Timer2->setObjectName(QStringLiteral("Timer2"));
+    Timer2->setInterval(1000);
+    connect(Timer2, &QTimer::timeout, this, &Tmainform::Timer2Timer);
+    Timer2->start();
+
+    FormCreate();
+}
+
+Tmainform::~Tmainform() = default;
+
+void Tmainform::buildClientArea(QWidget* client) {
+    Image1 = new QLabel(client);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setScaledContents(true);
+    Image1->setGeometry(client->rect());
+    const QPixmap beach = picture(QStringLiteral("palmbeach"));
+    if (beach.isNull()) {
+        Image1->setAutoFillBackground(true);
+        Image1->setStyleSheet(QStringLiteral("background: #3d8fc4;"));
+    } else {
+        Image1->setPixmap(beach);
+    }
+
+    Label3D1 = new Label3D(client, QStringLiteral("Label3D1"));
+    Label3D1->setText(QStringLiteral("VELMORA CASINO"));
+    Label3D1->setColor(TitleGreen);
+    Label3D1->setTransparent(true);
+    Label3D1->setFont(scale_.font(baseFont(), 25, true, true));
+    Label3D1->setGeometry(scale_.rect(Margin - 4, 8, 286, 40));
+
+    const QFont captionFont = scale_.font(baseFont(), 25, true, true);
+    const int x = ClientWidth - Margin - ButtonWidth;
+    const int top = (ClientHeight - 7 * ButtonHeight - 6 * ButtonGap) / 2;
+    struct Entry {
+        Button3D** button;
+        const char* name;
+        void (Tmainform::*handler)();
+    };
+    const Entry entries[GameCount] = {
+        {&Button3D1, "Button3D1", &Tmainform::Button1Click},
+        {&Button3D2, "Button3D2", &Tmainform::BitBtn3Click},
+        {&Button3D3, "Button3D3", &Tmainform::BitBtn4Click},
+        {&Button3D4, "Button3D4", &Tmainform::BitBtn5Click},
+        {&Button3D5, "Button3D5", &Tmainform::BitBtn6Click},
+        {&Button3D6, "Button3D6", &Tmainform::BitBtn1Click},
+        {&Button3D7, "Button3D7", &Tmainform::BitBtn7Click},
+    };
+    for (int i = 0; i < GameCount; ++i) {
+        auto* button = new Button3D(QString::fromUtf8(gameDisplayName(AllGames[i])), client,
+                                    QString::fromLatin1(entries[i].name));
+        button->setFont(captionFont);
+        button->setTextColor(TitleGreen);
+        button->setGeometry(
+            scale_.rect(x, top + i * (ButtonHeight + ButtonGap), ButtonWidth, ButtonHeight));
+        connect(button, &Button3D::clicked, this, entries[i].handler);
+        *entries[i].button = button;
+    }
+}
+
+void Tmainform::buildMenu() {
+    MainMenu1 = menuBar();
+    MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
+
+    File1 = MainMenu1->addMenu(QStringLiteral("&Game"));
+    File1->setObjectName(QStringLiteral("File1"));
+    New1 = File1->addAction(QStringLiteral("&New"));
+    New1->setObjectName(QStringLiteral("New1"));
+    New1->setStatusTip(QStringLiteral("Start a new game"));
+    connect(New1, &QAction::triggered, this, &Tmainform::New1Click);
+    Quit1 = File1->addAction(QStringLiteral("&Quit"));
+    Quit1->setObjectName(QStringLiteral("Quit1"));
+    Quit1->setStatusTip(QStringLiteral("Quit the game"));
+    connect(Quit1, &QAction::triggered, this, &Tmainform::Quit1Click);
+
+    Options1 = MainMenu1->addMenu(QStringLiteral("&Options"));
+    Options1->setObjectName(QStringLiteral("Options1"));
+    Options1->menuAction()->setStatusTip(QStringLiteral("Game options"));
+    Sound1 = Options1->addAction(QStringLiteral("&Sound"));
+    Sound1->setObjectName(QStringLiteral("Sound1"));
+    Sound1->setStatusTip(QStringLiteral("Toggle sound on/off"));
+    Sound1->setCheckable(true);
+    connect(Sound1, &QAction::triggered, this, &Tmainform::Sound1Click);
+    Bankroll1 = Options1->addAction(QStringLiteral("&Credits"));
+    Bankroll1->setObjectName(QStringLiteral("Bankroll1"));
+    Bankroll1->setStatusTip(QStringLiteral("Set credits amount"));
+    connect(Bankroll1, &QAction::triggered, this, &Tmainform::Bankroll1Click);
+
+    // Stats, About and Help are commands on the bar itself, not submenus.
+    Stats1 = MainMenu1->addAction(QStringLiteral("&Stats"));
+    Stats1->setObjectName(QStringLiteral("Stats1"));
+    connect(Stats1, &QAction::triggered, this, &Tmainform::Stats1Click);
+    About1 = MainMenu1->addAction(QStringLiteral("&About"));
+    About1->setObjectName(QStringLiteral("About1"));
+    About1->setStatusTip(QStringLiteral("About this game"));
+    connect(About1, &QAction::triggered, this, &Tmainform::About1Click);
+    Help1 = MainMenu1->addAction(QStringLiteral("&Help"));
+    Help1->setObjectName(QStringLiteral("Help1"));
+    Help1->setStatusTip(QStringLiteral("Help on playing the game"));
+    connect(Help1, &QAction::triggered, this, &Tmainform::Help1Click);
+}
+
+void Tmainform::buildStatusBar() {
+    StatusBar1 = new QStatusBar(this);
+    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
+    StatusBar1->setSizeGripEnabled(false);
+    setStatusBar(StatusBar1);
+    auto panel = [this](const char* name, int width) {
+        auto* label = new QLabel(StatusBar1);
+        label->setObjectName(QString::fromLatin1(name));
+        label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        label->setFixedWidth(scale_(width));
+        label->setIndent(scale_(3));
+        StatusBar1->addWidget(label);
+        return label;
+    };
+    StatusPanel0 = panel("StatusPanel0", 200);
+    StatusPanel1 = panel("StatusPanel1", 300);
+}
+
+void Tmainform::FormCreate() {
+    // Hints need no wiring here: the menu sends the status tip of its highlighted item to
+    // this window as a StatusTip event, which event() hands to ShowHint. The size rule was
+    // applied when the layout was built (scale_), so that positions and fonts grow together.
+    InitLedger();
+    Sound1->setChecked(ledger().soundOn);
+    // Our manual is built into the program; it is opened by Help.
+    help_ = std::make_unique<HelpWindow>();
+}
+
+void Tmainform::FormShow() {
+    setWindowTitle(QStringLiteral("Velmora Casino"));
+    showCredits();
+}
+
+void Tmainform::showCredits() {
+    StatusPanel0->setText(QStringLiteral("Credits: ") + QString::number(ledger().credits));
+}
+
+void Tmainform::Timer2Timer() {
+    showCredits();
+}
+
+void Tmainform::setGameWindow(GameId game, QDialog* window) {
+    gameWindows_[static_cast<int>(game)] = window;
+}
+
+QDialog* Tmainform::gameWindow(GameId game) const {
+    return gameWindows_[static_cast<int>(game)];
+}
+
+void Tmainform::playGame(GameId game) {
+    QDialog* window = gameWindow(game);
+    if (!window)
+        return;
+    const std::int32_t before = ledger().credits;
+    window->exec();
+    showCredits();
+    GameStats& stats = ledger().stats(game);
+    stats.netWon = addCapped(stats.netWon, std::int64_t{ledger().credits} - before);
+}
+
+void Tmainform::Button1Click() {
+    playGame(GameId::Keno);
+}
+
+void Tmainform::BitBtn3Click() {
+    playGame(GameId::BlackJack);
+}
+
+void Tmainform::BitBtn4Click() {
+    playGame(GameId::JacksOrBetter);
+}
+
+void Tmainform::BitBtn5Click() {
+    playGame(GameId::JokersWild);
+}
+
+void Tmainform::BitBtn6Click() {
+    playGame(GameId::DeucesWild);
+}
+
+void Tmainform::BitBtn1Click() {
+    playGame(GameId::Slots);
+}
+
+void Tmainform::BitBtn7Click() {
+    playGame(GameId::ScratchCard);
+}
+
+void Tmainform::New1Click() {
+    // The line feed comes before the carriage return, as the question has always read.
+    if (confirmYesNo(QStringLiteral("Confirm"),
+                     QStringLiteral("Starting a new game will reset your credits and stats.\n\r"
+                                    "Continue?")))
+        newGame();
+    showCredits();
+}
+
+void Tmainform::Quit1Click() {
+    close();
+}
+
+void Tmainform::Sound1Click() {
+    // A sound already playing plays on; only new cues follow the switch.
+    ledger().soundOn = !ledger().soundOn;
+    Sound1->setChecked(ledger().soundOn);
+}
+
+void Tmainform::Bankroll1Click() {
+    if (brollform)
+        brollform->exec();
+    showCredits();
+}
+
+void Tmainform::Stats1Click() {
+    if (!statsform)
+        return;
+    if (statsform->isVisible()) {
+        // Already open: only bring it forward; its figures stay the snapshot they were.
+        if (statsform->isMinimized())
+            statsform->showNormal();
+        statsform->raise();
+        statsform->activateWindow();
+        return;
+    }
+    statsform->show();
+}
+
+void Tmainform::About1Click() {
+    if (aboutregform)
+        aboutregform->exec();
+}
+
+void Tmainform::Help1Click() {
+    help_->showTopic(QStringLiteral("contents"));
+    if (help_->isMinimized())
+        help_->showNormal();
+    help_->show();
+    help_->raise();
+    help_->activateWindow();
+}
+
+void Tmainform::ShowHint(const QString& hint) {
+    StatusPanel1->setText(hint);
+}
+
+bool Tmainform::event(QEvent* event) {
+    if (event->type() == QEvent::StatusTip) {
+        // Panel 0 keeps the credits; the hint goes to panel 1 alone.
+        ShowHint(static_cast<QStatusTipEvent*>(event)->tip());
+        return true;
+    }
+    return QMainWindow::event(event);
+}
+
+void Tmainform::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (event->spontaneous())
+        return;
+    if (!placed_) {
+        placed_ = true;
+        centreOnScreen(this);
+    }
+    FormShow();
+}
+
+void centreOnScreen(QWidget* window) {
+    const QScreen* s = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    if (!s)
+        return;
+    QRect frame = window->frameGeometry();
+    frame.moveCenter(s->availableGeometry().center());
+    window->move(frame.topLeft()); // also keeps a dialog from placing itself over its parent
+}
+
+void Tmainform::closeEvent(QCloseEvent* event) {
+    FormClose();
+    event->accept();
+}
+
+void Tmainform::FormClose() {
+    // The close box and Game > Quit both end here: the ledger is written, then the program
+    // ends, so the windows that may stand open beside this one go too.
+    SaveConfig();
+    if (statsform)
+        statsform->hide();
+    if (help_)
+        help_->hide();
+}
+
+} // namespace velmora

@@ -1,0 +1,107 @@
+// The main window: the game launcher with its menu, status bar and the booking of each visit.
+#pragma once
+
+#include "core/ledger.h"
+#include "platform/layoutscale.h"
+
+#include <QMainWindow>
+#include <array>
+#include <memory>
+
+class QAction;
+class QDialog;
+class QLabel;
+class QMenu;
+class QMenuBar;
+class QStatusBar;
+class QTimer;
+
+namespace velmora {
+
+class Button3D;
+class HelpWindow;
+class Label3D;
+
+class Tmainform : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit Tmainform(QWidget* parent = nullptr);
+    ~Tmainform() override;
+
+    // The window a game button opens. A game without one leaves its button doing nothing.
+    void setGameWindow(GameId game, QDialog* window);
+    QDialog* gameWindow(GameId game) const;
+
+    const LayoutScale& layoutScale() const { return scale_; }
+    HelpWindow* helpWindow() const { return help_.get(); }
+
+    QLabel* Image1;    // the palm beach, stretched behind everything
+    Label3D* Label3D1; // "VELMORA CASINO"
+    Button3D* Button3D1;
+    Button3D* Button3D2;
+    Button3D* Button3D3;
+    Button3D* Button3D4;
+    Button3D* Button3D5;
+    Button3D* Button3D6;
+    Button3D* Button3D7;
+    QStatusBar* StatusBar1;
+    QLabel* StatusPanel0; // "Credits: " and the balance
+    QLabel* StatusPanel1; // the hint of the highlighted menu item
+    QTimer* Timer2;
+    QMenuBar* MainMenu1;
+    QMenu* File1;
+    QAction* New1;
+    QAction* Quit1;
+    QMenu* Options1;
+    QAction* Sound1;
+    QAction* Bankroll1;
+    QAction* Stats1;
+    QAction* About1;
+    QAction* Help1;
+
+public slots:
+    void FormCreate();
+    void FormShow();
+    void FormClose();
+    // The hint handler: the status tip of the highlighted menu item, or empty.
+    void ShowHint(const QString& hint);
+    void Timer2Timer();
+    void Button1Click(); // Keno
+    void BitBtn3Click(); // BlackJack
+    void BitBtn4Click(); // Jacks or Better
+    void BitBtn5Click(); // Jokers Wild
+    void BitBtn6Click(); // Deuces Wild
+    void BitBtn1Click(); // Slots
+    void BitBtn7Click(); // Scratch Card
+    void New1Click();
+    void Quit1Click();
+    void Sound1Click();
+    void Bankroll1Click();
+    void Stats1Click();
+    void About1Click();
+    void Help1Click();
+
+protected:
+    bool event(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildMenu();
+    void buildClientArea(QWidget* client);
+    void buildStatusBar();
+    void playGame(GameId game);
+    void showCredits();
+
+    LayoutScale scale_;
+    std::array<QDialog*, GameCount> gameWindows_{};
+    std::unique_ptr<HelpWindow> help_;
+    bool placed_ = false;
+};
+
+extern Tmainform* mainform;
+
+// Puts a window, frame included, in the middle of the screen it is on.
+void centreOnScreen(QWidget* window);
+
+} // namespace velmora

@@ -1,0 +1,135 @@
+// The statistics dialog: the grid of played, bet and won per game, refreshed on each opening.
+#include "shell/stats.h"
+
+#include "core/ledger.h"
+#include "platform/aligngrid.h"
+#include "platform/bevelpanel.h"
+#include "platform/pictures.h"
+#include "shell/menu.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QStyle>
+
+namespace velmora {
+
+Tstatsform* statsform = nullptr;
+
+namespace {
+
+// Laid out for 120 pixels per inch.
+constexpr int DesignPpi = 120;
+constexpr int ClientWidth = 700;
+constexpr int ClientHeight = 396;
+constexpr int Columns = 4;
+constexpr int Rows = 8;
+
+const QColor Navy(0, 0, 128);
+
+QFont baseFont() {
+    QFont f;
+    f.setFamilies({QStringLiteral("DejaVu Sans")});
+    return f;
+}
+
+} // namespace
+
+Tstatsform::Tstatsform(QWidget* parent)
+    : QDialog(parent), scale_(LayoutScale::forWindow(DesignPpi, ClientWidth)) {
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setFixedSize(scale_(ClientWidth), scale_(ClientHeight));
+
+    Image1 = new QLabel(this);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setScaledContents(true);
+    Image1->setGeometry(rect());
+    const QPixmap coast = picture(QStringLiteral("seacoast"));
+    if (coast.isNull())
+        Image1->setStyleSheet(QStringLiteral("background: #4a6f8a;"));
+    else
+        Image1->setPixmap(coast);
+
+    ProPanel1 = new BevelPanel(this, QStringLiteral("ProPanel1"));
+    ProPanel1->setColor(Navy);
+    ProPanel1->setBevels(BevelPanel::Bevel::Raised, BevelPanel::Bevel::None, 5);
+    ProPanel1->setGeometry(scale_.rect(24, 20, 652, 304));
+
+    sg = new AlignGrid(Columns, Rows, ProPanel1, QStringLiteral("sg"));
+    // Inside the bevel a strip of navy stays visible around the grid.
+    const int inset = scale_(18);
+    sg->setGeometry(ProPanel1->rect().adjusted(inset, inset, -inset, -inset));
+    sg->setBaseColor(Qt::black);
+    sg->setFontColor(Qt::red);
+    sg->setFont(scale_.font(baseFont(), 17, true));
+    sg->setGridLines(true, QColor(110, 110, 110));
+    sg->setColumnAlignment(0, Qt::AlignLeft | Qt::AlignVCenter);
+    for (int c = 1; c < Columns; ++c)
+        sg->setColumnAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
+    // A table to read, not to use: it takes no mouse or keyboard input.
+    sg->setEnabled(false);
+
+    static const char* const headings[Columns] = {"Game", "# played", "$ bet", "$ won"};
+    for (int c = 0; c < Columns; ++c)
+        sg->setCell(c, 0, QString::fromLatin1(headings[c]));
+    for (int row = 1; row < Rows; ++row)
+        sg->setCell(0, row, QString::fromUtf8(gameDisplayName(AllGames[row - 1])));
+
+    BitBtn1 = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton),
+                              QStringLiteral("OK"), this);
+    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+    BitBtn1->setFont(scale_.font(baseFont(), 15, true));
+    BitBtn1->setIconSize(QSize(scale_(20), scale_(20)));
+    BitBtn1->setGeometry(scale_.rect(ClientWidth / 2 - 50, 338, 100, 40));
+    BitBtn1->setDefault(true);
+    connect(BitBtn1, &QPushButton::clicked, this, &Tstatsform::BitBtn1Click);
+
+    FormCreate();
+}
+
+void Tstatsform::setVisible(bool visible) {
+    const bool opening = visible && !isVisible();
+    // Before showing, so the dialog appears in place, and after, when its frame is known.
+    if (opening)
+        centreOnScreen(this);
+    QDialog::setVisible(visible);
+    if (opening)
+        centreOnScreen(this);
+}
+
+void Tstatsform::FormCreate() {
+    setWindowTitle(QStringLiteral("Velmora Casino - Stats"));
+    // The cells fill the grid: each column a quarter of it, each row an eighth, less the
+    // line between them.
+    for (int c = 0; c < Columns; ++c)
+        sg->setColumnWidth(c, sg->width() / Columns - 1);
+    for (int r = 0; r < Rows; ++r)
+        sg->setRowHeight(r, sg->height() / Rows - 1);
+    for (int c = 1; c < Columns; ++c)
+        for (int r = 1; r < Rows; ++r)
+            sg->setCellFontColor(c, r, Qt::white);
+}
+
+void Tstatsform::FormShow() {
+    for (int row = 1; row < Rows; ++row) {
+        const GameStats& s = ledger().stats(AllGames[row - 1]);
+        sg->setCell(1, row, QString::number(s.played));
+        sg->setCell(2, row, QString::number(s.bet));
+        sg->setCell(3, row, QString::number(s.netWon));
+    }
+}
+
+void Tstatsform::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    // A snapshot when the dialog goes from hidden to visible; coming back from the task bar
+    // (a spontaneous show) is not a new opening.
+    if (!event->spontaneous())
+        FormShow();
+}
+
+void Tstatsform::BitBtn1Click() {
+    hide();
+}
+
+} // namespace velmora

@@ -1,0 +1,43 @@
+// The statistics dialog: a snapshot of every game's counters, shown beside the main window.
+#pragma once
+
+#include "platform/layoutscale.h"
+
+#include <QDialog>
+
+class QLabel;
+class QPushButton;
+
+namespace velmora {
+
+class AlignGrid;
+class BevelPanel;
+
+class Tstatsform : public QDialog {
+    Q_OBJECT
+public:
+    explicit Tstatsform(QWidget* parent = nullptr);
+
+    // Every opening is centred on the screen, wherever the dialog was left.
+    void setVisible(bool visible) override;
+
+    QLabel* Image1;        // the rocky sea coast, stretched
+    BevelPanel* ProPanel1; // the navy frame of the grid
+    AlignGrid* sg;         // 4 columns x 8 rows
+    QPushButton* BitBtn1;  // OK
+
+public slots:
+    void FormCreate();
+    void FormShow();
+    void BitBtn1Click();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    LayoutScale scale_;
+};
+
+extern Tstatsform* statsform;
+
+} // namespace velmora
