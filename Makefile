@@ -30,6 +30,11 @@ asan-test: deps
 	cmake --build $(ASAN_BUILD) -j$(JOBS)
 	cd $(ASAN_BUILD) && ctest --output-on-failure -j$(JOBS)
 
+# A PNG of every window of the suite, each game after a played round, in $(BUILD)/screenshots/.
+screenshots: configure
+	cmake --build $(BUILD) -j$(JOBS) --target velmora-screenshots
+	$(BUILD)/velmora-screenshots $(BUILD)/screenshots
+
 format:
 	find src tests bench resources -name '*.cpp' -o -name '*.h' | xargs clang-format -i
 

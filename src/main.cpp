@@ -45,7 +45,6 @@ int main(int argc, char** argv) {
 
     QApplication app(argc, argv);
     QApplication::setApplicationName("Velmora Casino");
-    QApplication::setApplicationDisplayName("Velmora Casino");
     installInfoBox();
 
     // The main window first: its creation loads the ledger, which the others show.

@@ -1,0 +1,447 @@
+// Builds every window of the suite as the program does and pictures it: PNGs of each window after
+// a played round, the control map the real-window tests click by, and reference renderings.
+//
+//   velmora-screenshots [OUTDIR]          every window as a PNG (offscreen 1024 x 768 at 96 dpi)
+//   velmora-screenshots --controls        "window name cx cy w h" for every named control
+//   velmora-screenshots --render CFGDIR OUTDIR
+//                                         main.png and stats.png for the ledger in CFGDIR/orv.cfg
+// --controls and --render use the display they are given, so their pixels are those the
+// program shows on it; --offscreen puts them on the same offscreen screen as the PNGs.
+#include "blackjack/bjack.h"
+#include "cards/cardfaces.h"
+#include "cards/deuces.h"
+#include "cards/jokers.h"
+#include "cards/stud.h"
+#include "core/ledger.h"
+#include "core/random.h"
+#include "core/showinfo.h"
+#include "keno/kenof2.h"
+#include "platform/buttons.h"
+#include "platform/layoutscale.h"
+#include "platform/messages.h"
+#include "scratch/scratch.h"
+#include "shell/aboutreg.h"
+#include "shell/broll.h"
+#include "shell/help.h"
+#include "shell/menu.h"
+#include "shell/mysound.h"
+#include "shell/stats.h"
+#include "slots/slot.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <optional>
+#include <vector>
+
+using namespace velmora;
+
+namespace {
+
+// The screen the real-window tests run on (Xvfb 1024 x 768, 96 dpi logical), given to Qt's
+// offscreen platform, whose own default screen is smaller.
+bool useOffscreenScreen(const QTemporaryDir& dir) {
+    const QString path = dir.filePath(QStringLiteral("screen.json"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    file.write(R"({"windowFrameMargins": false, "screens": [{"name": "velmora", "x": 0, "y": 0,
+        "width": 1024, "height": 768, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+    file.close();
+    qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + path.toLocal8Bit());
+    return true;
+}
+
+// Every window once, in the program's order and with its parents, as main.cpp makes them.
+void createSuite() {
+    mainform = new Tmainform;
+    jokersform = new Tjokersform(mainform);
+    deucesform = new Tdeucesform(mainform);
+    studform = new Tstudform(mainform);
+    soundform = new Tsoundform(mainform);
+    bjackform = new Tbjackform(mainform);
+    scratchform = new Tscratchform(mainform);
+    brollform = new Tbrollform(mainform);
+    aboutregform = new Taboutregform(mainform);
+    kenoform = new Tkenoform(mainform);
+    slotform = new Tslotform(mainform);
+    statsform = new Tstatsform(mainform);
+
+    mainform->setGameWindow(GameId::Keno, kenoform);
+    mainform->setGameWindow(GameId::BlackJack, bjackform);
+    mainform->setGameWindow(GameId::JacksOrBetter, studform);
+    mainform->setGameWindow(GameId::JokersWild, jokersform);
+    mainform->setGameWindow(GameId::DeucesWild, deucesform);
+    mainform->setGameWindow(GameId::Slots, slotform);
+    mainform->setGameWindow(GameId::ScratchCard, scratchform);
+}
+
+std::vector<QWidget*> topLevels() {
+    return {mainform, kenoform,    bjackform, studform,  jokersform,   deucesform,
+            slotform, scratchform, brollform, statsform, aboutregform, mainform->helpWindow()};
+}
+
+// The windows are shown for real (show events, layouts, focus) but never put on a screen.
+void keepOffScreen() {
+    for (QWidget* w : topLevels())
+        w->setAttribute(Qt::WA_DontShowOnScreen);
+}
+
+QString className(const QWidget* w) {
+    const QString name = QString::fromLatin1(w->metaObject()->className());
+    return name.mid(name.lastIndexOf(':') + 1);
+}
+
+void settle() {
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+}
+
+void printLine(const QString& line) {
+    std::fputs(qPrintable(line + QLatin1Char('\n')), stdout);
+}
+
+void printControl(const QString& window, const QString& name, const QRect& r) {
+    printLine(QStringLiteral("%1 %2 %3 %4 %5 %6")
+                  .arg(window, name)
+                  .arg(r.x() + r.width() / 2)
+                  .arg(r.y() + r.height() / 2)
+                  .arg(r.width())
+                  .arg(r.height()));
+}
+
+std::optional<double> scaleOf(QWidget* w) {
+    if (auto* m = qobject_cast<Tmainform*>(w))
+        return m->layoutScale().factor();
+    if (auto* k = qobject_cast<Tkenoform*>(w))
+        return k->layoutScale().factor();
+    if (auto* b = qobject_cast<Tbjackform*>(w))
+        return b->layoutScale().factor();
+    if (auto* v = qobject_cast<VideoPokerTable*>(w))
+        return v->layoutScale().factor();
+    if (auto* s = qobject_cast<Tscratchform*>(w))
+        return s->layoutScale().factor();
+    return std::nullopt;
+}
+
+// Centre and size of every named control relative to its window's top-left corner, which is
+// the client area's corner when no window manager adds a frame.
+void printControls() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    printLine(QStringLiteral("screen %1 %2 %3")
+                  .arg(screen->geometry().width())
+                  .arg(screen->geometry().height())
+                  .arg(LayoutScale::screenPpi()));
+    for (QWidget* w : topLevels()) {
+        w->show();
+        settle();
+        const QString window = className(w);
+        printLine(QStringLiteral("window %1 %2 %3").arg(window).arg(w->width()).arg(w->height()));
+        if (const auto factor = scaleOf(w))
+            printLine(QStringLiteral("scale %1 %2").arg(window).arg(*factor, 0, 'f', 4));
+        for (QWidget* child : w->findChildren<QWidget*>()) {
+            const QString name = child->objectName();
+            if (name.isEmpty() || name.startsWith(QLatin1String("qt_")))
+                continue;
+            printControl(window, name, QRect(child->mapTo(w, QPoint(0, 0)), child->size()));
+        }
+        if (w == mainform) {
+            QMenuBar* bar = mainform->MainMenu1;
+            for (QAction* action : bar->actions()) {
+                const QString name =
+                    action->menu() ? action->menu()->objectName() : action->objectName();
+                const QRect r = bar->actionGeometry(action);
+                printControl(window, name, QRect(bar->mapTo(w, r.topLeft()), r.size()));
+            }
+        }
+        w->hide();
+        settle();
+    }
+}
+
+bool save(QWidget* w, const QString& dir, const QString& name) {
+    settle();
+    const QString path = QDir(dir).filePath(name + QStringLiteral(".png"));
+    if (!w->grab().save(path)) {
+        std::fprintf(stderr, "velmora-screenshots: cannot write %s\n", qPrintable(path));
+        return false;
+    }
+    printLine(path);
+    return true;
+}
+
+// Runs each pending tick of the window's own timers at once, as the timers would have.
+void driveTimers(QWidget* window) {
+    for (int guard = 0; guard < 10000; ++guard) {
+        bool ran = false;
+        for (QTimer* timer : window->findChildren<QTimer*>()) {
+            if (!timer->isActive())
+                continue;
+            timer->stop();
+            const QByteArray slot = timer->objectName().toLatin1() + "Timer";
+            QMetaObject::invokeMethod(window, slot.constData(), Qt::DirectConnection);
+            ran = true;
+        }
+        if (!ran)
+            return;
+    }
+}
+
+// A click on the named control, at the given fraction of its width and height.
+void click(QWidget* window, const char* name, double fx = 0.5, double fy = 0.5) {
+    auto* control = window->findChild<QWidget*>(QString::fromLatin1(name));
+    if (!control) {
+        std::fprintf(stderr, "velmora-screenshots: %s has no control %s\n",
+                     qPrintable(className(window)), name);
+        return;
+    }
+    const QPoint at(int(control->width() * fx), int(control->height() * fy));
+    QTest::mouseClick(control, Qt::LeftButton, {}, at);
+}
+
+// Opens a game from its button as the player does; `play` runs inside the modal visit and
+// ends it with the window's EXIT, after which the main window books the visit.
+void visit(QWidget* button, QDialog* window, const std::function<void(QDialog*)>& play) {
+    QTimer::singleShot(0, window, [window, play] { play(window); });
+    QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+    if (window->isVisible()) // a round that failed to end its visit must not hang the tool
+        window->reject();
+}
+
+// All 58 faces on a card table: the four suits in rows, then the jokers and the wild deuces.
+QImage cardSheet() {
+    constexpr int Gap = 10, Caption = 16;
+    const QSize small(71, 96), wild(103, 145);
+    const int width = Gap + 13 * (small.width() + Gap);
+    const int height = Gap + 4 * (small.height() + Caption + Gap) + wild.height() + Caption + Gap;
+    QImage sheet(width, height, QImage::Format_RGB32);
+    sheet.fill(QColor(0, 96, 48));
+    QPainter p(&sheet);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    QFont font;
+    font.setPixelSize(11);
+    p.setFont(font);
+    p.setPen(QColor(240, 230, 160));
+    auto place = [&](const QString& name, const QRect& r) {
+        const QPixmap face = cardFace(name);
+        if (face.isNull())
+            p.fillRect(r, Qt::magenta); // a missing face must show at a glance
+        else
+            p.drawPixmap(r, face);
+        p.drawText(QRect(r.left() - Gap / 2, r.bottom() + 1, r.width() + Gap, Caption),
+                   Qt::AlignCenter, name);
+    };
+    for (int n = 1; n <= 52; ++n) {
+        const int row = (n - 1) / 13, column = (n - 1) % 13;
+        place(QStringLiteral("card%1").arg(n),
+              QRect(QPoint(Gap + column * (small.width() + Gap),
+                           Gap + row * (small.height() + Caption + Gap)),
+                    small));
+    }
+    const int top = Gap + 4 * (small.height() + Caption + Gap);
+    int x = Gap;
+    for (const char* name : {"card53", "card54"}) {
+        place(QString::fromLatin1(name), QRect(QPoint(x, top), small));
+        x += small.width() + Gap;
+    }
+    x += Gap;
+    for (const char* name : {"card2cw", "card2dw", "card2hw", "card2sw"}) {
+        place(QString::fromLatin1(name), QRect(QPoint(x, top), wild));
+        x += wild.width() + Gap;
+    }
+    return sheet;
+}
+
+int writeScreenshots(const QString& outDir) {
+    if (!QDir().mkpath(outDir)) {
+        std::fprintf(stderr, "velmora-screenshots: cannot create %s\n", qPrintable(outDir));
+        return 1;
+    }
+    ledger().soundOn = false;
+    mainform->show();
+    settle();
+
+    bool ok = true;
+    auto snap = [&](QWidget* w, const char* name) {
+        ok = save(w, outDir, QString::fromLatin1(name)) && ok;
+    };
+    visit(mainform->Button3D1, kenoform, [&](QDialog* w) {
+        for (const char* spot : {"ProPanel3", "ProPanel12", "ProPanel21", "ProPanel30",
+                                 "ProPanel44", "ProPanel58", "ProPanel71"})
+            click(w, spot);
+        click(w, "Panel3");
+        driveTimers(w);
+        snap(w, "keno");
+        click(w, "Panel2");
+    });
+    visit(mainform->Button3D2, bjackform, [&](QDialog* w) {
+        click(w, "dealbutton");
+        click(w, "standbutton");
+        snap(w, "blackjack");
+        click(w, "exit");
+    });
+    const std::pair<QWidget*, QDialog*> pokers[] = {{mainform->Button3D3, studform},
+                                                    {mainform->Button3D4, jokersform},
+                                                    {mainform->Button3D5, deucesform}};
+    const char* pokerNames[] = {"jacks-or-better", "jokers-wild", "deuces-wild"};
+    for (int i = 0; i < 3; ++i) {
+        visit(pokers[i].first, pokers[i].second, [&](QDialog* w) {
+            click(w, "SpinButton1", 0.5, 0.25); // the up arrow: bet 2
+            click(w, "dealbutton");
+            click(w, "card2");
+            click(w, "card4");
+            click(w, "dealbutton");
+            snap(w, pokerNames[i]);
+            click(w, "exit");
+        });
+    }
+    visit(mainform->Button3D6, slotform, [&](QDialog* w) {
+        click(w, "betsel3");
+        click(w, "spinbutton");
+        driveTimers(w);
+        snap(w, "slots");
+        click(w, "ktBevelButton2");
+    });
+    visit(mainform->Button3D7, scratchform, [&](QDialog* w) {
+        click(w, "playbutton");
+        driveTimers(w);
+        snap(w, "scratch-card");
+        click(w, "Panel2");
+    });
+
+    snap(mainform, "main");
+    brollform->show();
+    snap(brollform, "credits");
+    brollform->hide();
+    mainform->Stats1Click();
+    snap(statsform, "stats");
+    statsform->hide();
+    aboutregform->show();
+    snap(aboutregform, "about");
+    aboutregform->hide();
+    mainform->Help1Click();
+    snap(mainform->helpWindow(), "help");
+    mainform->helpWindow()->hide();
+
+    const QString sheet = QDir(outDir).filePath(QStringLiteral("card-faces.png"));
+    if (cardSheet().save(sheet))
+        printLine(sheet);
+    else
+        ok = false;
+    return ok ? 0 : 1;
+}
+
+// The main window and the statistics as the program shows them for the ledger in CFGDIR.
+int render(const QString& outDir) {
+    if (!QDir().mkpath(outDir))
+        return 1;
+    mainform->show();
+    bool ok = save(mainform, outDir, QStringLiteral("main"));
+    mainform->Stats1Click();
+    ok = save(statsform, outDir, QStringLiteral("stats")) && ok;
+    return ok ? 0 : 1;
+}
+
+// The offscreen platform says at length what it cannot do with windows nobody sees; those
+// notices say nothing about the suite and would bury the list of pictures written.
+void quietPlatformNotices(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (message.startsWith(QLatin1String("This plugin does not support")) ||
+        message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR")))
+        return;
+    std::fprintf(stderr, "%s\n", qPrintable(message));
+    if (type == QtFatalMsg)
+        std::abort();
+}
+
+int usage() {
+    std::fprintf(stderr, "usage: velmora-screenshots [OUTDIR]\n"
+                         "       velmora-screenshots [--offscreen] --controls\n"
+                         "       velmora-screenshots [--offscreen] --render CFGDIR OUTDIR\n");
+    return 2;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    enum class Mode { Screenshots, Controls, Render } mode = Mode::Screenshots;
+    bool offscreen = false;
+    QStringList rest;
+    for (int i = 1; i < argc; ++i) {
+        const QString arg = QString::fromLocal8Bit(argv[i]);
+        if (arg == QLatin1String("--controls"))
+            mode = Mode::Controls;
+        else if (arg == QLatin1String("--render"))
+            mode = Mode::Render;
+        else if (arg == QLatin1String("--offscreen"))
+            offscreen = true;
+        else if (arg.startsWith(QLatin1String("-")))
+            return usage();
+        else
+            rest << arg;
+    }
+    if ((mode == Mode::Render && rest.size() != 2) || (mode == Mode::Controls && !rest.isEmpty()) ||
+        (mode == Mode::Screenshots && rest.size() > 1))
+        return usage();
+
+    QTemporaryDir temp;
+    if (!temp.isValid())
+        return 1;
+    if ((mode == Mode::Screenshots || offscreen) && !useOffscreenScreen(temp))
+        return 1;
+    if (qEnvironmentVariableIsEmpty("SDL_AUDIODRIVER"))
+        qputenv("SDL_AUDIODRIVER", "dummy");
+
+    // The ledger lives in a folder of our own: the tool never reads or writes anyone's file.
+    if (mode == Mode::Render) {
+        const QString cfg = QDir(rest[0]).filePath(QStringLiteral("orv.cfg"));
+        if (!QFile::copy(cfg, temp.filePath(QStringLiteral("orv.cfg")))) {
+            std::fprintf(stderr, "velmora-screenshots: cannot read %s\n", qPrintable(cfg));
+            return 1;
+        }
+    }
+    setProgramDirOverride(QDir::toNativeSeparators(temp.path()).toStdString() + "/");
+
+    qInstallMessageHandler(quietPlatformNotices);
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Velmora Casino"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Velmora Casino"));
+
+    // Nothing may wait for a person: notices go to standard error, the question is answered No.
+    setInfoSink([](const std::string& text) {
+        std::fprintf(stderr, "velmora-screenshots: notice: %s\n", text.c_str());
+    });
+    setConfirmSink([](const QString&, const QString&) { return false; });
+    // A clock that moves on by a fixed step: the same pictures on every run.
+    std::uint32_t clock = 36'000'000;
+    setClockSource([&clock] { return clock += 997; });
+
+    createSuite();
+    keepOffScreen();
+
+    int status = 0;
+    switch (mode) {
+    case Mode::Controls:
+        printControls();
+        break;
+    case Mode::Render:
+        status = render(rest[1]);
+        break;
+    case Mode::Screenshots:
+        status = writeScreenshots(rest.value(0, QStringLiteral("screenshots")));
+        break;
+    }
+    std::fflush(stdout);
+    delete mainform;
+    return status;
+}
