@@ -6,6 +6,7 @@
 #include "core/showinfo.h"
 #include "platform/bevelpanel.h"
 #include "platform/label3d.h"
+#include "platform/picturelabel.h"
 #include "platform/pictures.h"
 #include "platform/spinbutton.h"
 #include "shell/mysound.h"
@@ -126,8 +127,7 @@ void Tbjackform::buildLayout() {
     setFixedSize(s(DesignWidth), s(DesignHeight));
     const QFont base = font();
 
-    Image1 = new QLabel(this);
-    Image1->setObjectName("Image1");
+    Image1 = new PictureLabel(this, "Image1", PictureLabel::Source(), QColor(18, 70, 40));
     Image1->setGeometry(s.rect(0, 0, DesignWidth, StripTop));
     // Felt behind each row, wide enough for eleven cards and as tall as a face needs.
     const QSize face(71, 96);
@@ -219,9 +219,11 @@ void Tbjackform::buildLayout() {
     const QRect scoreLine(s(RowLeft) - s(12), playerscoretext->y(),
                           dealerscoretext->geometry().right() - s(RowLeft) + s(12),
                           playerscoretext->height());
-    Image1->setPixmap(tablePicture(
-        Image1->size(), {feltFor(DealerRowTop), feltFor(PlayerRowTop)},
-        {plateFor(Label3D1, Label3D1->text()), plateFor(Label3D2, Label3D2->text()), scoreLine}));
+    const QList<QRect> felts = {feltFor(DealerRowTop), feltFor(PlayerRowTop)};
+    const QList<QRect> plates = {plateFor(Label3D1, Label3D1->text()),
+                                 plateFor(Label3D2, Label3D2->text()), scoreLine};
+    Image1->setSource(
+        [size = Image1->size(), felts, plates] { return tablePicture(size, felts, plates); });
 
     connect(exit, &BevelPanel::clicked, this, &Tbjackform::exitClick);
     connect(dealbutton, &BevelPanel::clicked, this, &Tbjackform::dealbuttonClick);

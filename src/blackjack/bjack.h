@@ -4,6 +4,7 @@
 #include "core/blackjack.h"
 #include "platform/gamedialog.h"
 #include "platform/layoutscale.h"
+#include "platform/picturelabel.h"
 
 #include <array>
 
@@ -24,7 +25,7 @@ public:
     // The round's state; public so tests can arrange the deck.
     BlackjackTable table;
 
-    QLabel* Image1 = nullptr;
+    PictureLabel* Image1 = nullptr;
     Label3D* Label3D1 = nullptr;             // "Dealers Hand"
     Label3D* Label3D2 = nullptr;             // "Players Hand"
     std::array<QLabel*, HandPlaces + 1> d{}; // d[1]..d[11], objectNames "d1".."d11"

@@ -6,6 +6,7 @@
 #include "core/showinfo.h"
 #include "platform/aligngrid.h"
 #include "platform/bevelpanel.h"
+#include "platform/picturelabel.h"
 #include "platform/pictures.h"
 #include "platform/spinbutton.h"
 #include "shell/mysound.h"
@@ -117,19 +118,8 @@ void VideoPokerTable::buildLayout() {
     QFont base = font();
     base.setFamilies({QStringLiteral("DejaVu Sans")});
 
-    Image1 = new QLabel(this);
-    Image1->setObjectName("Image1");
+    Image1 = new PictureLabel(this, "Image1", "palmbeach", QColor(64, 150, 200));
     Image1->setGeometry(0, 0, s(width), s(height));
-    Image1->setScaledContents(true);
-    const QPixmap beach = picture("palmbeach");
-    if (beach.isNull()) {
-        Image1->setAutoFillBackground(true);
-        QPalette pal = Image1->palette();
-        pal.setColor(QPalette::Window, QColor(64, 150, 200));
-        Image1->setPalette(pal);
-    } else {
-        Image1->setPixmap(beach);
-    }
 
     // The pay table at the top.
     const int rows = payTableRows(state.machine);

@@ -4,6 +4,7 @@
 #include "core/random.h"
 #include "core/showinfo.h"
 #include "platform/bevelpanel.h"
+#include "platform/picturelabel.h"
 #include "platform/pictures.h"
 #include "platform/spinbutton.h"
 #include "shell/mysound.h"
@@ -146,19 +147,9 @@ void Tkenoform::buildLayout() {
     QFont base = font();
     base.setFamilies({QStringLiteral("DejaVu Sans")});
 
-    Image1 = new QLabel(this);
-    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1 = new PictureLabel(this, QStringLiteral("Image1"), QStringLiteral("seascape"),
+                              QColor(24, 72, 132));
     Image1->setGeometry(s.rect(0, DrawBarHeight, ClientWidth, ControlBarTop - DrawBarHeight));
-    Image1->setScaledContents(true);
-    const QPixmap seascape = picture(QStringLiteral("seascape"));
-    if (seascape.isNull()) {
-        Image1->setAutoFillBackground(true);
-        QPalette pal = Image1->palette();
-        pal.setColor(QPalette::Window, QColor(24, 72, 132));
-        Image1->setPalette(pal);
-    } else {
-        Image1->setPixmap(seascape);
-    }
 
     // The draw bar: "HITS" at the left, ball 20 next to it, ball 1 at the right end.
     Panel6 = new BevelPanel(this, QStringLiteral("Panel6"));

@@ -5,6 +5,7 @@
 #include "core/showinfo.h"
 #include "platform/aligngrid.h"
 #include "platform/bevelpanel.h"
+#include "platform/picturelabel.h"
 #include "platform/pictures.h"
 #include "platform/spinbutton.h"
 #include "shell/mysound.h"
@@ -91,19 +92,9 @@ void Tscratchform::buildLayout() {
     setFixedSize(s(ClientWidth), s(ClientHeight));
     const QFont base = font();
 
-    Image1 = new QLabel(this);
-    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1 = new PictureLabel(this, QStringLiteral("Image1"), QStringLiteral("seacoast"),
+                              QColor(40, 90, 140));
     Image1->setGeometry(s.rect(0, 0, ClientWidth, StripTop));
-    Image1->setScaledContents(true);
-    const QPixmap seacoast = picture(QStringLiteral("seacoast"));
-    if (seacoast.isNull()) {
-        Image1->setAutoFillBackground(true);
-        QPalette pal = Image1->palette();
-        pal.setColor(QPalette::Window, QColor(40, 90, 140));
-        Image1->setPalette(pal);
-    } else {
-        Image1->setPixmap(seacoast);
-    }
 
     // The squares in their maroon frame, the multiplier card in its black one.
     draw = framedGrid(ProPanel1, QStringLiteral("ProPanel1"), QStringLiteral("draw"), 2, 3, Maroon,

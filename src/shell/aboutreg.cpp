@@ -3,6 +3,7 @@
 
 #include "platform/bevelpanel.h"
 #include "platform/label3d.h"
+#include "platform/picturelabel.h"
 #include "platform/pictures.h"
 #include "shell/menu.h"
 
@@ -44,16 +45,10 @@ Taboutregform::Taboutregform(QWidget* parent)
     Panel1->setBevels(BevelPanel::Bevel::Lowered, BevelPanel::Bevel::None, 1);
     Panel1->setGeometry(scale_.rect(10, 10, ClientWidth - 20, 224));
 
-    ProgramIcon = new QLabel(Panel1);
-    ProgramIcon->setObjectName(QStringLiteral("ProgramIcon"));
-    ProgramIcon->setScaledContents(true);
+    ProgramIcon = new PictureLabel(Panel1, QStringLiteral("ProgramIcon"),
+                                   QStringLiteral("palmbeach"), QColor(0x3d, 0x8f, 0xc4));
     ProgramIcon->setFrameStyle(QFrame::Box | QFrame::Plain);
     ProgramIcon->setGeometry(scale_.rect(12, 12, 176, 200));
-    const QPixmap beach = picture(QStringLiteral("palmbeach"));
-    if (beach.isNull())
-        ProgramIcon->setStyleSheet(QStringLiteral("background: #3d8fc4;"));
-    else
-        ProgramIcon->setPixmap(beach);
 
     auto label3d = [&](QWidget* parent, const char* name, const QString& text, int size,
                        const QRect& design) {

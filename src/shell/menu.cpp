@@ -4,6 +4,7 @@
 #include "platform/buttons.h"
 #include "platform/label3d.h"
 #include "platform/messages.h"
+#include "platform/picturelabel.h"
 #include "platform/pictures.h"
 #include "shell/aboutreg.h"
 #include "shell/broll.h"
@@ -83,17 +84,9 @@ Tmainform::Tmainform(QWidget* parent)
 Tmainform::~Tmainform() = default;
 
 void Tmainform::buildClientArea(QWidget* client) {
-    Image1 = new QLabel(client);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setScaledContents(true);
+    Image1 = new PictureLabel(client, QStringLiteral("Image1"), QStringLiteral("palmbeach"),
+                              QColor(0x3d, 0x8f, 0xc4));
     Image1->setGeometry(client->rect());
-    const QPixmap beach = picture(QStringLiteral("palmbeach"));
-    if (beach.isNull()) {
-        Image1->setAutoFillBackground(true);
-        Image1->setStyleSheet(QStringLiteral("background: #3d8fc4;"));
-    } else {
-        Image1->setPixmap(beach);
-    }
 
     Label3D1 = new Label3D(client, QStringLiteral("Label3D1"));
     Label3D1->setText(QStringLiteral("VELMORA CASINO"));
@@ -197,8 +190,6 @@ void Tmainform::FormCreate() {
     // applied when the layout was built (scale_), so that positions and fonts grow together.
     InitLedger();
     Sound1->setChecked(ledger().soundOn);
-    // Our manual is built into the program; it is opened by Help.
-    help_ = std::make_unique<HelpWindow>();
 }
 
 void Tmainform::FormShow() {
@@ -305,13 +296,20 @@ void Tmainform::About1Click() {
         aboutregform->exec();
 }
 
+HelpWindow* Tmainform::helpWindow() {
+    if (!help_)
+        help_ = std::make_unique<HelpWindow>();
+    return help_.get();
+}
+
 void Tmainform::Help1Click() {
-    help_->showTopic(QStringLiteral("contents"));
-    if (help_->isMinimized())
-        help_->showNormal();
-    help_->show();
-    help_->raise();
-    help_->activateWindow();
+    HelpWindow* help = helpWindow();
+    help->showTopic(QStringLiteral("contents"));
+    if (help->isMinimized())
+        help->showNormal();
+    help->show();
+    help->raise();
+    help->activateWindow();
 }
 
 void Tmainform::ShowHint(const QString& hint) {

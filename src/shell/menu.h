@@ -33,7 +33,7 @@ public:
     QDialog* gameWindow(GameId game) const;
 
     const LayoutScale& layoutScale() const { return scale_; }
-    HelpWindow* helpWindow() const { return help_.get(); }
+    HelpWindow* helpWindow(); // made on first use: most sessions never open Help
 
     QLabel* Image1;    // the palm beach, stretched behind everything
     Label3D* Label3D1; // "VELMORA CASINO"

@@ -4,6 +4,7 @@
 #include "core/ledger.h"
 #include "platform/aligngrid.h"
 #include "platform/bevelpanel.h"
+#include "platform/picturelabel.h"
 #include "platform/pictures.h"
 #include "shell/menu.h"
 
@@ -41,15 +42,9 @@ Tstatsform::Tstatsform(QWidget* parent)
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setFixedSize(scale_(ClientWidth), scale_(ClientHeight));
 
-    Image1 = new QLabel(this);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setScaledContents(true);
+    Image1 = new PictureLabel(this, QStringLiteral("Image1"), QStringLiteral("seacoast"),
+                              QColor(0x4a, 0x6f, 0x8a));
     Image1->setGeometry(rect());
-    const QPixmap coast = picture(QStringLiteral("seacoast"));
-    if (coast.isNull())
-        Image1->setStyleSheet(QStringLiteral("background: #4a6f8a;"));
-    else
-        Image1->setPixmap(coast);
 
     ProPanel1 = new BevelPanel(this, QStringLiteral("ProPanel1"));
     ProPanel1->setColor(Navy);

@@ -6,6 +6,7 @@
 #include "platform/bevelpanel.h"
 #include "platform/buttons.h"
 #include "platform/label3d.h"
+#include "platform/picturelabel.h"
 #include "platform/pictures.h"
 #include "platform/waveplayer.h"
 #include "shell/mysound.h"
@@ -103,19 +104,9 @@ void Tslotform::buildLayout() {
     setPalette(black);
     setAutoFillBackground(true);
 
-    Image1 = new QLabel(this);
-    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1 = new PictureLabel(this, QStringLiteral("Image1"), QStringLiteral("cream"),
+                              QColor(240, 228, 196));
     Image1->setGeometry(scale_.rect(0, 0, CreamWidth, DesignHeight));
-    Image1->setScaledContents(true);
-    const QPixmap cream = picture(QStringLiteral("cream"));
-    if (cream.isNull()) {
-        Image1->setAutoFillBackground(true);
-        QPalette plain = Image1->palette();
-        plain.setColor(QPalette::Window, QColor(240, 228, 196));
-        Image1->setPalette(plain);
-    } else {
-        Image1->setPixmap(cream);
-    }
 
     // The pay table: rows of symbols and their pay, two columns either side of the bar.
     ProPanel2 = new BevelPanel(this, QStringLiteral("ProPanel2"));
