@@ -27,6 +27,7 @@
 #include "shell/mysound.h"
 #include "shell/stats.h"
 #include "slots/slot.h"
+#include "suite.h"
 
 #include <QAction>
 #include <QApplication>
@@ -61,30 +62,6 @@ bool useOffscreenScreen(const QTemporaryDir& dir) {
     file.close();
     qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + path.toLocal8Bit());
     return true;
-}
-
-// Every window once, in the program's order and with its parents, as main.cpp makes them.
-void createSuite() {
-    mainform = new Tmainform;
-    jokersform = new Tjokersform(mainform);
-    deucesform = new Tdeucesform(mainform);
-    studform = new Tstudform(mainform);
-    soundform = new Tsoundform(mainform);
-    bjackform = new Tbjackform(mainform);
-    scratchform = new Tscratchform(mainform);
-    brollform = new Tbrollform(mainform);
-    aboutregform = new Taboutregform(mainform);
-    kenoform = new Tkenoform(mainform);
-    slotform = new Tslotform(mainform);
-    statsform = new Tstatsform(mainform);
-
-    mainform->setGameWindow(GameId::Keno, kenoform);
-    mainform->setGameWindow(GameId::BlackJack, bjackform);
-    mainform->setGameWindow(GameId::JacksOrBetter, studform);
-    mainform->setGameWindow(GameId::JokersWild, jokersform);
-    mainform->setGameWindow(GameId::DeucesWild, deucesform);
-    mainform->setGameWindow(GameId::Slots, slotform);
-    mainform->setGameWindow(GameId::ScratchCard, scratchform);
 }
 
 std::vector<QWidget*> topLevels() {
@@ -426,7 +403,7 @@ int main(int argc, char** argv) {
     std::uint32_t clock = 36'000'000;
     setClockSource([&clock] { return clock += 997; });
 
-    createSuite();
+    createSuiteWindows();
     keepOffScreen();
 
     int status = 0;
@@ -442,6 +419,6 @@ int main(int argc, char** argv) {
         break;
     }
     std::fflush(stdout);
-    delete mainform;
+    destroySuiteWindows();
     return status;
 }

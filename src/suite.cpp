@@ -1,0 +1,58 @@
+// The whole suite's windows: made once, in the program's fixed order, and registered.
+#include "suite.h"
+
+#include "blackjack/bjack.h"
+#include "cards/deuces.h"
+#include "cards/jokers.h"
+#include "cards/stud.h"
+#include "keno/kenof2.h"
+#include "scratch/scratch.h"
+#include "shell/aboutreg.h"
+#include "shell/broll.h"
+#include "shell/menu.h"
+#include "shell/mysound.h"
+#include "shell/stats.h"
+#include "slots/slot.h"
+
+namespace velmora {
+
+void createSuiteWindows() {
+    mainform = new Tmainform;
+    jokersform = new Tjokersform(mainform);
+    deucesform = new Tdeucesform(mainform);
+    studform = new Tstudform(mainform);
+    soundform = new Tsoundform(mainform);
+    bjackform = new Tbjackform(mainform);
+    scratchform = new Tscratchform(mainform);
+    brollform = new Tbrollform(mainform);
+    aboutregform = new Taboutregform(mainform);
+    kenoform = new Tkenoform(mainform);
+    slotform = new Tslotform(mainform);
+    statsform = new Tstatsform(mainform);
+
+    mainform->setGameWindow(GameId::Keno, kenoform);
+    mainform->setGameWindow(GameId::BlackJack, bjackform);
+    mainform->setGameWindow(GameId::JacksOrBetter, studform);
+    mainform->setGameWindow(GameId::JokersWild, jokersform);
+    mainform->setGameWindow(GameId::DeucesWild, deucesform);
+    mainform->setGameWindow(GameId::Slots, slotform);
+    mainform->setGameWindow(GameId::ScratchCard, scratchform);
+}
+
+void destroySuiteWindows() {
+    delete mainform; // the others are its children
+    mainform = nullptr;
+    jokersform = nullptr;
+    deucesform = nullptr;
+    studform = nullptr;
+    soundform = nullptr;
+    bjackform = nullptr;
+    scratchform = nullptr;
+    brollform = nullptr;
+    aboutregform = nullptr;
+    kenoform = nullptr;
+    slotform = nullptr;
+    statsform = nullptr;
+}
+
+} // namespace velmora
