@@ -1,5 +1,6 @@
 // Program start: the application, every window once in a fixed order, then the event loop.
 #include "platform/messages.h"
+#include "platform/pictures.h"
 #include "shell/menu.h"
 #include "suite.h"
 
@@ -36,6 +37,9 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("Velmora Casino");
     installInfoBox();
+    // The main window's background is the one picture needed at once: paint it on the other
+    // core while the windows are being built.
+    prefetchPicture(QStringLiteral("palmbeach"));
 
     createSuiteWindows();
     mainform->show();

@@ -13,7 +13,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <future>
 #include <map>
+#include <mutex>
 #include <random>
 #include <vector>
 
@@ -152,7 +154,10 @@ void texture(QImage& image, QRect area, std::initializer_list<Octave> octaves, d
 // A soft disc of one colour, fading out from `core` to the rim; kept for reuse because
 // scaling an image is much quicker than filling a transformed radial gradient.
 const QImage& softDisc(QRgb rgb, double core) {
+    // A picture may be painting on a worker thread (prefetchPicture) while another paints here.
+    static std::mutex guard;
     static std::map<std::pair<QRgb, int>, QImage> discs;
+    std::lock_guard lock(guard);
     const std::pair<QRgb, int> key(rgb, int(core * 100));
     const auto found = discs.find(key);
     if (found != discs.end())
@@ -1442,6 +1447,12 @@ Painter painterFor(const QString& key) {
     return painters.value(key, nullptr);
 }
 
+// Pictures being painted on a worker thread, by name; picture() waits for them.
+std::map<QString, std::future<QImage>>& pending() {
+    static std::map<QString, std::future<QImage>> images;
+    return images;
+}
+
 QHash<QString, QPixmap>& cache() {
     static QHash<QString, QPixmap> pixmaps;
     return pixmaps;
@@ -1449,6 +1460,9 @@ QHash<QString, QPixmap>& cache() {
 
 // Pixmaps must go before the application does; a static destructor would run too late.
 void dropCache() {
+    for (auto& [name, image] : pending())
+        image.wait();
+    pending().clear();
     cache().clear();
 }
 
@@ -1463,11 +1477,33 @@ QPixmap picture(const QString& name) {
     const Painter paint = painterFor(key);
     if (!paint)
         return QPixmap();
+    QImage image;
+    if (auto started = pending().find(key); started != pending().end()) {
+        image = started->second.get();
+        pending().erase(started);
+    } else {
+        image = paint();
+    }
     if (pixmaps.isEmpty())
         qAddPostRoutine(dropCache);
-    const QPixmap pixmap = QPixmap::fromImage(paint());
+    const QPixmap pixmap = QPixmap::fromImage(std::move(image));
     pixmaps.insert(key, pixmap);
     return pixmap;
+}
+
+QImage paintPicture(const QString& name) {
+    const Painter paint = painterFor(name.toLower());
+    return paint ? paint() : QImage();
+}
+
+void prefetchPicture(const QString& name) {
+    const QString key = name.toLower();
+    const Painter paint = painterFor(key);
+    if (!paint || cache().contains(key) || pending().count(key))
+        return;
+    if (cache().isEmpty() && pending().empty())
+        qAddPostRoutine(dropCache);
+    pending().emplace(key, std::async(std::launch::async, paint));
 }
 
 } // namespace velmora

@@ -1,6 +1,7 @@
 // The suite's pictures, drawn here on first use and cached by name.
 #pragma once
 
+#include <QImage>
 #include <QPixmap>
 #include <QString>
 
@@ -10,5 +11,12 @@ namespace velmora {
 // Slot symbols, 32 x 32: "cherry", "face", "star", "ant", "chick", "dollar".
 // Names are matched without regard to case; an unknown name gives a null pixmap.
 QPixmap picture(const QString& name);
+
+// Starts painting a picture on a worker thread, so that a later picture(name) finds it ready
+// or nearly so. Called at start-up for the main window's background.
+void prefetchPicture(const QString& name);
+
+// Paints a picture afresh, bypassing the cache; a null image for an unknown name.
+QImage paintPicture(const QString& name);
 
 } // namespace velmora

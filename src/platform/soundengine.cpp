@@ -3,9 +3,12 @@
 
 #include <SDL.h>
 
+#include <dlfcn.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <type_traits>
 
 namespace velmora {
 
@@ -17,6 +20,42 @@ constexpr Uint16 DeviceBufferSamples = 512;
 SoundEngine::Clock::duration lengthOf(const WaveSound& sound) {
     return std::chrono::duration_cast<SoundEngine::Clock::duration>(
         std::chrono::duration<double>(sound.seconds()));
+}
+
+// SDL2 is loaded on the first sound, not when the program starts: it brings a few dozen
+// audio and display libraries with it, and most of a session's start-up would go to loading
+// them. A machine without the library is a machine without sound.
+struct SdlAudio {
+    decltype(&SDL_SetHint) SetHint;
+    decltype(&SDL_InitSubSystem) InitSubSystem;
+    decltype(&SDL_QuitSubSystem) QuitSubSystem;
+    decltype(&SDL_GetNumAudioDevices) GetNumAudioDevices;
+    decltype(&SDL_OpenAudioDevice) OpenAudioDevice;
+    decltype(&SDL_PauseAudioDevice) PauseAudioDevice;
+    decltype(&SDL_CloseAudioDevice) CloseAudioDevice;
+};
+
+const SdlAudio* sdl() {
+    static const SdlAudio* const api = []() -> const SdlAudio* {
+        void* lib = dlopen("libSDL2-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
+        if (!lib)
+            return nullptr;
+        static SdlAudio loaded{};
+        bool complete = true;
+        auto bind = [&](auto& fn, const char* name) {
+            fn = reinterpret_cast<std::remove_reference_t<decltype(fn)>>(dlsym(lib, name));
+            complete = complete && fn != nullptr;
+        };
+        bind(loaded.SetHint, "SDL_SetHint");
+        bind(loaded.InitSubSystem, "SDL_InitSubSystem");
+        bind(loaded.QuitSubSystem, "SDL_QuitSubSystem");
+        bind(loaded.GetNumAudioDevices, "SDL_GetNumAudioDevices");
+        bind(loaded.OpenAudioDevice, "SDL_OpenAudioDevice");
+        bind(loaded.PauseAudioDevice, "SDL_PauseAudioDevice");
+        bind(loaded.CloseAudioDevice, "SDL_CloseAudioDevice");
+        return complete ? &loaded : nullptr;
+    }();
+    return api;
 }
 
 } // namespace
@@ -73,18 +112,21 @@ bool SoundEngine::deviceAvailable() {
     if (state_ != DeviceState::Closed)
         return state_ == DeviceState::Open;
     state_ = DeviceState::Failed;
+    const SdlAudio* api = sdl();
+    if (!api)
+        return false;
 
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "Velmora Casino");
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+    api->SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    api->SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "Velmora Casino");
+    if (api->InitSubSystem(SDL_INIT_AUDIO) != 0)
         return false;
     sdlAudioStarted_ = true;
 
     // The device count stands for the platform's count of wave outputs: zero means no sound,
     // and checking it first spares ALSA's complaints on stderr on a machine without a card.
     // The dummy driver counts one device. -1 means the driver cannot tell; opening decides.
-    if (SDL_GetNumAudioDevices(0) == 0) {
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (api->GetNumAudioDevices(0) == 0) {
+        api->QuitSubSystem(SDL_INIT_AUDIO);
         sdlAudioStarted_ = false;
         return false;
     }
@@ -98,13 +140,13 @@ bool SoundEngine::deviceAvailable() {
     want.userdata = this;
     SDL_AudioSpec have{};
     // No allowed changes: SDL converts to whatever the hardware wants behind our back.
-    device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+    device_ = api->OpenAudioDevice(nullptr, 0, &want, &have, 0);
     if (device_ == 0) {
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        api->QuitSubSystem(SDL_INIT_AUDIO);
         sdlAudioStarted_ = false;
         return false;
     }
-    SDL_PauseAudioDevice(device_, 0);
+    api->PauseAudioDevice(device_, 0);
     state_ = DeviceState::Open;
     return true;
 }
@@ -170,9 +212,11 @@ std::uint64_t SoundEngine::startCount() const {
 
 void SoundEngine::shutdown() {
     stopAll();
+    // Only a device that was opened needs SDL; asking for it otherwise would load the library.
+    const SdlAudio* api = (device_ != 0 || sdlAudioStarted_) ? sdl() : nullptr;
     // Closing waits for the callback thread, which takes mutex_: never hold it here.
-    if (device_ != 0) {
-        SDL_CloseAudioDevice(device_);
+    if (device_ != 0 && api) {
+        api->CloseAudioDevice(device_);
         device_ = 0;
     }
     {
@@ -180,8 +224,8 @@ void SoundEngine::shutdown() {
         fading_.reset();
         fadeLeft_ = 0;
     }
-    if (sdlAudioStarted_) {
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (sdlAudioStarted_ && api) {
+        api->QuitSubSystem(SDL_INIT_AUDIO);
         sdlAudioStarted_ = false;
     }
     state_ = DeviceState::Closed;

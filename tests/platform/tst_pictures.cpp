@@ -45,6 +45,7 @@ class TestPictures : public QObject {
     Q_OBJECT
 
 private slots:
+    void prefetchedPictureIsTheSame();
     void resolvesWithItsSize_data();
     void resolvesWithItsSize();
     void samePictureForEverySpelling_data();
@@ -62,6 +63,22 @@ private slots:
     void symbolMainColour();
     void creamTilesWithoutSeam();
 };
+
+// Runs first, before anything is cached: a picture painted on a worker thread is the same,
+// pixel for pixel, as one painted in place.
+void TestPictures::prefetchedPictureIsTheSame() {
+    velmora::prefetchPicture(QStringLiteral("SeaCoast"));
+    velmora::prefetchPicture(QStringLiteral("seacoast")); // a second request starts nothing new
+    velmora::prefetchPicture(QStringLiteral("nonsense"));
+    const QImage fromWorker =
+        picture(QStringLiteral("seacoast")).toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage inPlace =
+        velmora::paintPicture(QStringLiteral("seacoast")).convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(fromWorker.size(), QSize(640, 480));
+    QVERIFY(fromWorker == inPlace);
+    QVERIFY(velmora::paintPicture(QStringLiteral("nonsense")).isNull());
+    QVERIFY(picture(QStringLiteral("nonsense")).isNull());
+}
 
 void TestPictures::resolvesWithItsSize_data() {
     QTest::addColumn<QString>("name");
