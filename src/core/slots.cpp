@@ -105,7 +105,9 @@ ReelTick tickReel(SlotState& state, PlayerLedger& ledger, int reel) {
     state.reelTicks[reel] += 1;
     if (state.reelTicks[reel] > state.reelStops[reel]) {
         tick.stopped = true;
-        if (reel == ReelCount - 1) {
+        // The spin is paid when its last reel stops. With stops d, d + 5 and d + 13 on equal
+        // timers that is always reel 3; ticks arriving out of order must not pay it early.
+        if (!reelRunning(state, 0) && !reelRunning(state, 1) && !reelRunning(state, 2)) {
             tick.settled = true;
             tick.settlement = settleSpin(state, ledger);
         }

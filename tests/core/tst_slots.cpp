@@ -75,6 +75,7 @@ private slots:
     void reelsStopInOrder();
     void tickDrawsBottomMiddleTop();
     void tickWithoutSpinDoesNothing();
+    void lastReelToStopPays();
     void completeSpinMatchesTheTimers_data();
     void completeSpinMatchesTheTimers();
 
@@ -219,6 +220,27 @@ void TestSlots::betAboveCreditsIsRefused() {
     QCOMPARE(state_.spinning, false);
     QCOMPARE(state_.reels, before.reels);
     QCOMPARE(seed, 99u); // not reseeded
+}
+
+void TestSlots::lastReelToStopPays() {
+    // Reel 3 run past its stop while reels 1 and 2 still turn: nothing is paid until the last
+    // of them stops, and then exactly once.
+    startWithClock(700, 2);
+    const std::int32_t afterStake = ledger_.credits;
+    ReelTick tick;
+    while (!(tick = tickReel(state_, ledger_, 2)).stopped) {
+    }
+    QCOMPARE(tick.settled, false);
+    QVERIFY(state_.spinning);
+    while (!(tick = tickReel(state_, ledger_, 0)).stopped) {
+    }
+    QCOMPARE(tick.settled, false);
+    while (!(tick = tickReel(state_, ledger_, 1)).stopped) {
+    }
+    QCOMPARE(tick.settled, true);
+    QCOMPARE(state_.spinning, false);
+    QCOMPARE(ledger_.credits, afterStake + state_.lastWin);
+    QCOMPARE(tickReel(state_, ledger_, 2).settled, false);
 }
 
 void TestSlots::secondSpinWhileSpinningDoesNothing() {
