@@ -20,6 +20,7 @@
 #include "shell/mysound.h"
 #include "shell/stats.h"
 #include "slots/slot.h"
+#include "suite.h"
 
 #include <QAction>
 #include <QApplication>
@@ -628,26 +629,7 @@ void TestRandomSession::cleanup() {
 }
 
 void TestRandomSession::startSuite() {
-    mainform = new Tmainform;
-    jokersform = new Tjokersform(mainform);
-    deucesform = new Tdeucesform(mainform);
-    studform = new Tstudform(mainform);
-    soundform = new Tsoundform(mainform);
-    bjackform = new Tbjackform(mainform);
-    scratchform = new Tscratchform(mainform);
-    brollform = new Tbrollform(mainform);
-    aboutregform = new Taboutregform(mainform);
-    kenoform = new Tkenoform(mainform);
-    slotform = new Tslotform(mainform);
-    statsform = new Tstatsform(mainform);
-
-    mainform->setGameWindow(GameId::Keno, kenoform);
-    mainform->setGameWindow(GameId::BlackJack, bjackform);
-    mainform->setGameWindow(GameId::JacksOrBetter, studform);
-    mainform->setGameWindow(GameId::JokersWild, jokersform);
-    mainform->setGameWindow(GameId::DeucesWild, deucesform);
-    mainform->setGameWindow(GameId::Slots, slotform);
-    mainform->setGameWindow(GameId::ScratchCard, scratchform);
+    createSuiteWindows();
     mainform->show();
     // The status panel's refresh is one of the session's own steps.
     mainform->Timer2->stop();
@@ -665,19 +647,7 @@ void TestRandomSession::startSuite() {
 }
 
 void TestRandomSession::stopSuite() {
-    delete mainform; // every other window is its child
-    mainform = nullptr;
-    jokersform = nullptr;
-    deucesform = nullptr;
-    studform = nullptr;
-    soundform = nullptr;
-    bjackform = nullptr;
-    scratchform = nullptr;
-    brollform = nullptr;
-    aboutregform = nullptr;
-    kenoform = nullptr;
-    slotform = nullptr;
-    statsform = nullptr;
+    destroySuiteWindows();
 }
 
 bool TestRandomSession::expect(bool ok, const QString& what) {
