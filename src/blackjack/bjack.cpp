@@ -6,6 +6,7 @@
 #include "core/showinfo.h"
 #include "platform/bevelpanel.h"
 #include "platform/label3d.h"
+#include "platform/moneylabel.h"
 #include "platform/picturelabel.h"
 #include "platform/pictures.h"
 #include "platform/spinbutton.h"
@@ -72,21 +73,6 @@ QPixmap tablePicture(const QSize& size, const QList<QRect>& felts, const QList<Q
         painter.drawPath(path);
     }
     return pix;
-}
-
-QLabel* moneyLabel(QWidget* parent, const QString& name, const QRect& geometry, const QFont& font) {
-    auto* label = new QLabel(parent);
-    label->setObjectName(name);
-    label->setGeometry(geometry);
-    label->setFont(font);
-    label->setAutoFillBackground(true);
-    QPalette pal = label->palette();
-    pal.setColor(QPalette::Window, Qt::black);
-    pal.setColor(QPalette::WindowText, Qt::yellow);
-    label->setPalette(pal);
-    label->setIndent(4);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    return label;
 }
 
 BevelPanel* tableButton(QWidget* parent, const QString& name, const QString& caption,

@@ -6,6 +6,7 @@
 #include "core/showinfo.h"
 #include "platform/aligngrid.h"
 #include "platform/bevelpanel.h"
+#include "platform/moneylabel.h"
 #include "platform/picturelabel.h"
 #include "platform/pictures.h"
 #include "platform/spinbutton.h"
@@ -46,21 +47,6 @@ const QColor Maroon(128, 0, 0);
 const QColor ButtonFace(240, 240, 240);
 const QColor HoldRed(Qt::red);
 const QColor Highlight(255, 128, 128);
-
-QLabel* moneyLabel(QWidget* parent, const QString& name, const QRect& geometry, const QFont& font) {
-    auto* label = new QLabel(parent);
-    label->setObjectName(name);
-    label->setGeometry(geometry);
-    label->setFont(font);
-    label->setAutoFillBackground(true);
-    QPalette pal = label->palette();
-    pal.setColor(QPalette::Window, Qt::black);
-    pal.setColor(QPalette::WindowText, Qt::yellow);
-    label->setPalette(pal);
-    label->setIndent(4);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    return label;
-}
 
 BevelPanel* barButton(QWidget* parent, const QString& name, const QString& caption,
                       const QRect& geometry, const QFont& font) {

@@ -1,0 +1,12 @@
+// The yellow-on-black "Bet: ", "Won: " and "Credits: " labels of the card tables.
+#pragma once
+
+#include <QFont>
+#include <QLabel>
+#include <QRect>
+
+namespace velmora {
+
+QLabel* moneyLabel(QWidget* parent, const QString& name, const QRect& geometry, const QFont& font);
+
+} // namespace velmora
