@@ -1,12 +1,13 @@
 // The base of every game window.
 #include "platform/gamedialog.h"
 
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QScreen>
 
 namespace velmora {
 
-GameDialog::GameDialog(QWidget* parent) : QDialog(parent) {
+GameDialog::GameDialog(QWidget* parent) : CentredDialog(parent) {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
 }
@@ -16,22 +17,24 @@ void GameDialog::done(int result) {
     QDialog::done(result);
 }
 
-void GameDialog::setVisible(bool visible) {
+void centreOnScreen(QWidget* window) {
+    const QScreen* s = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    if (!s)
+        return;
+    QRect frame = window->frameGeometry();
+    frame.moveCenter(s->availableGeometry().center());
+    window->move(frame.topLeft()); // also keeps a dialog from placing itself over its parent
+}
+
+void CentredDialog::setVisible(bool visible) {
     const bool opening = visible && !isVisible();
-    // Centred before showing so that the window appears in place, and again once shown, when
-    // the size of the window frame is known.
-    auto centre = [this] {
-        if (QScreen* s = screen()) {
-            QRect frame = frameGeometry();
-            frame.moveCenter(s->availableGeometry().center());
-            move(frame.topLeft()); // also keeps QDialog from placing us over the parent
-        }
-    };
+    // Before showing, so the dialog appears in place, and again once shown, when the size of
+    // its frame is known.
     if (opening)
-        centre();
+        centreOnScreen(this);
     QDialog::setVisible(visible);
     if (opening)
-        centre();
+        centreOnScreen(this);
 }
 
 void GameDialog::keyPressEvent(QKeyEvent* event) {

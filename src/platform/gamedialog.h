@@ -5,18 +5,28 @@
 
 namespace velmora {
 
+// Puts a window, frame included, in the middle of the screen it is on.
+void centreOnScreen(QWidget* window);
+
+// A dialog that opens in the middle of the screen each time it is shown, wherever it was left
+// and whatever its parent.
+class CentredDialog : public QDialog {
+    Q_OBJECT
+public:
+    explicit CentredDialog(QWidget* parent = nullptr) : QDialog(parent) {}
+    void setVisible(bool visible) override;
+};
+
 // A game window is created once and reused; closing it (its EXIT or the close box) hides it
 // and ends the modal visit. Games whose rounds run on timers finish the round in
 // completePendingRound(), which runs before the window hides, so that every credit the round
 // pays is in the ledger when the main window books the visit.
-class GameDialog : public QDialog {
+class GameDialog : public CentredDialog {
     Q_OBJECT
 public:
     explicit GameDialog(QWidget* parent = nullptr);
 
     void done(int result) override;
-    // Every visit opens in the middle of the screen, wherever the window was left.
-    void setVisible(bool visible) override;
 
 protected:
     virtual void completePendingRound() {}

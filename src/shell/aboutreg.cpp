@@ -34,7 +34,7 @@ QFont baseFont() {
 } // namespace
 
 Taboutregform::Taboutregform(QWidget* parent)
-    : QDialog(parent), scale_(LayoutScale::forWindow(DesignPpi, ClientWidth)) {
+    : CentredDialog(parent), scale_(LayoutScale::forWindow(DesignPpi, ClientWidth)) {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setModal(true);
@@ -92,16 +92,6 @@ Taboutregform::Taboutregform(QWidget* parent)
     connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
 
     FormCreate();
-}
-
-void Taboutregform::setVisible(bool visible) {
-    const bool opening = visible && !isVisible();
-    // Before showing, so the dialog appears in place, and after, when its frame is known.
-    if (opening)
-        centreOnScreen(this);
-    QDialog::setVisible(visible);
-    if (opening)
-        centreOnScreen(this);
 }
 
 void Taboutregform::FormCreate() {

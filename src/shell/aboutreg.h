@@ -3,6 +3,8 @@
 
 #include "platform/layoutscale.h"
 
+#include "platform/gamedialog.h"
+
 #include <QDialog>
 
 class QFrame;
@@ -14,13 +16,12 @@ namespace velmora {
 class BevelPanel;
 class Label3D;
 
-class Taboutregform : public QDialog {
+class Taboutregform : public CentredDialog {
     Q_OBJECT
 public:
     explicit Taboutregform(QWidget* parent = nullptr);
 
     // Every opening is centred on the screen, wherever the dialog was left.
-    void setVisible(bool visible) override;
 
     BevelPanel* Panel1;   // the grey, lowered panel
     QLabel* ProgramIcon;  // the palm beach

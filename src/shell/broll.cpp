@@ -53,7 +53,7 @@ private:
 } // namespace
 
 Tbrollform::Tbrollform(QWidget* parent)
-    : QDialog(parent), scale_(LayoutScale::forWindow(DesignPpi, ClientWidth)) {
+    : CentredDialog(parent), scale_(LayoutScale::forWindow(DesignPpi, ClientWidth)) {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setModal(true);
@@ -104,16 +104,6 @@ Tbrollform::Tbrollform(QWidget* parent)
     connect(BitBtn2, &QPushButton::clicked, this, &Tbrollform::BitBtn2Click);
 
     FormCreate();
-}
-
-void Tbrollform::setVisible(bool visible) {
-    const bool opening = visible && !isVisible();
-    // Before showing, so the dialog appears in place, and after, when its frame is known.
-    if (opening)
-        centreOnScreen(this);
-    QDialog::setVisible(visible);
-    if (opening)
-        centreOnScreen(this);
 }
 
 void Tbrollform::FormCreate() {

@@ -3,6 +3,8 @@
 
 #include "platform/layoutscale.h"
 
+#include "platform/gamedialog.h"
+
 #include <QDialog>
 #include <array>
 #include <cstdint>
@@ -14,7 +16,7 @@ class QRadioButton;
 
 namespace velmora {
 
-class Tbrollform : public QDialog {
+class Tbrollform : public CentredDialog {
     Q_OBJECT
 public:
     static constexpr int ItemCount = 9;
@@ -32,7 +34,6 @@ public:
     QRadioButton* item(int index) const { return items_[index]; }
 
     // Every opening is centred on the screen, wherever the dialog was left.
-    void setVisible(bool visible) override;
 
     QGroupBox* rgroup;
     QPushButton* BitBtn1; // OK

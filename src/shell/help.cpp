@@ -1,6 +1,8 @@
 // The help window: a browser over the manual's pages with Contents, Back and Forward.
 #include "shell/help.h"
 
+#include "platform/gamedialog.h"
+
 #include "shell/menu.h"
 
 #include <QFile>

@@ -2,6 +2,7 @@
 #include "shell/menu.h"
 
 #include "platform/buttons.h"
+#include "platform/gamedialog.h"
 #include "platform/label3d.h"
 #include "platform/messages.h"
 #include "platform/picturelabel.h"
@@ -334,15 +335,6 @@ void Tmainform::showEvent(QShowEvent* event) {
         centreOnScreen(this);
     }
     FormShow();
-}
-
-void centreOnScreen(QWidget* window) {
-    const QScreen* s = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
-    if (!s)
-        return;
-    QRect frame = window->frameGeometry();
-    frame.moveCenter(s->availableGeometry().center());
-    window->move(frame.topLeft()); // also keeps a dialog from placing itself over its parent
 }
 
 void Tmainform::closeEvent(QCloseEvent* event) {

@@ -101,7 +101,4 @@ private:
 
 extern Tmainform* mainform;
 
-// Puts a window, frame included, in the middle of the screen it is on.
-void centreOnScreen(QWidget* window);
-
 } // namespace velmora

@@ -37,7 +37,7 @@ QFont baseFont() {
 } // namespace
 
 Tstatsform::Tstatsform(QWidget* parent)
-    : QDialog(parent), scale_(LayoutScale::forWindow(DesignPpi, ClientWidth)) {
+    : CentredDialog(parent), scale_(LayoutScale::forWindow(DesignPpi, ClientWidth)) {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setFixedSize(scale_(ClientWidth), scale_(ClientHeight));
@@ -81,16 +81,6 @@ Tstatsform::Tstatsform(QWidget* parent)
     connect(BitBtn1, &QPushButton::clicked, this, &Tstatsform::BitBtn1Click);
 
     FormCreate();
-}
-
-void Tstatsform::setVisible(bool visible) {
-    const bool opening = visible && !isVisible();
-    // Before showing, so the dialog appears in place, and after, when its frame is known.
-    if (opening)
-        centreOnScreen(this);
-    QDialog::setVisible(visible);
-    if (opening)
-        centreOnScreen(this);
 }
 
 void Tstatsform::FormCreate() {

@@ -3,6 +3,8 @@
 
 #include "platform/layoutscale.h"
 
+#include "platform/gamedialog.h"
+
 #include <QDialog>
 
 class QLabel;
@@ -13,13 +15,12 @@ namespace velmora {
 class AlignGrid;
 class BevelPanel;
 
-class Tstatsform : public QDialog {
+class Tstatsform : public CentredDialog {
     Q_OBJECT
 public:
     explicit Tstatsform(QWidget* parent = nullptr);
 
     // Every opening is centred on the screen, wherever the dialog was left.
-    void setVisible(bool visible) override;
 
     QLabel* Image1;        // the rocky sea coast, stretched
     BevelPanel* ProPanel1; // the navy frame of the grid
