@@ -64,4 +64,10 @@ void LayoutScale::setScreenWidthOverride(int width) {
     widthOverride() = qMax(0, width);
 }
 
+QFont suiteFont() {
+    QFont f;
+    f.setFamilies({QStringLiteral("DejaVu Sans")});
+    return f;
+}
+
 } // namespace velmora

@@ -37,4 +37,7 @@ private:
     bool scaledUp_ = false;
 };
 
+// The suite's text face before any size is set: the same on every machine the project installs.
+QFont suiteFont();
+
 } // namespace velmora

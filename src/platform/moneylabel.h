@@ -1,4 +1,4 @@
-// The yellow-on-black "Bet: ", "Won: " and "Credits: " labels of the card tables.
+// The yellow-on-black "Bet: ", "Won: " and "Credits: " labels of the game windows.
 #pragma once
 
 #include <QFont>

@@ -5,6 +5,7 @@
 #include "core/showinfo.h"
 #include "platform/aligngrid.h"
 #include "platform/bevelpanel.h"
+#include "platform/moneylabel.h"
 #include "platform/picturelabel.h"
 #include "platform/pictures.h"
 #include "platform/spinbutton.h"
@@ -155,14 +156,7 @@ void Tscratchform::buildLayout() {
 
     const QFont labelFont = s.font(base, 14, true);
     auto makeLabel = [&](const QString& name, int x, int w) {
-        auto* label = new QLabel(Panel1);
-        label->setObjectName(name);
-        label->setGeometry(s.rect(x, 12, w, 24));
-        label->setFont(labelFont);
-        label->setStyleSheet(
-            QStringLiteral("color: yellow; background: black; padding-left: %1px;").arg(s(4)));
-        label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        return label;
+        return moneyLabel(Panel1, name, s.rect(x, 12, w, 24), labelFont);
     };
     bettext = makeLabel(QStringLiteral("bettext"), 218, 78);
     wontext = makeLabel(QStringLiteral("wontext"), 304, 106);

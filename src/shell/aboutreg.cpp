@@ -25,12 +25,6 @@ constexpr int ClientHeight = 300;
 const QColor Green(0, 128, 0);
 const QColor Grey(192, 192, 192);
 
-QFont baseFont() {
-    QFont f;
-    f.setFamilies({QStringLiteral("DejaVu Sans")});
-    return f;
-}
-
 } // namespace
 
 Taboutregform::Taboutregform(QWidget* parent)
@@ -57,7 +51,7 @@ Taboutregform::Taboutregform(QWidget* parent)
         l->setColor(Green);
         l->setTransparent(true);
         l->setAlignment(Qt::AlignCenter);
-        l->setFont(scale_.font(baseFont(), size, true, true));
+        l->setFont(scale_.font(suiteFont(), size, true, true));
         l->setGeometry(scale_.rect(design.x(), design.y(), design.width(), design.height()));
         return l;
     };
@@ -73,7 +67,7 @@ Taboutregform::Taboutregform(QWidget* parent)
     QPalette versionPal = Version->palette();
     versionPal.setColor(QPalette::WindowText, Qt::black);
     Version->setPalette(versionPal);
-    Version->setFont(scale_.font(baseFont(), 17));
+    Version->setFont(scale_.font(suiteFont(), 17));
     Version->setGeometry(scale_.rect(196, 96, 324, 28));
 
     Bevel1 = new QFrame(Panel1);
@@ -86,7 +80,7 @@ Taboutregform::Taboutregform(QWidget* parent)
 
     OKButton = new QPushButton(QStringLiteral("OK"), this);
     OKButton->setObjectName(QStringLiteral("OKButton"));
-    OKButton->setFont(scale_.font(baseFont(), 15, true));
+    OKButton->setFont(scale_.font(suiteFont(), 15, true));
     OKButton->setGeometry(scale_.rect(ClientWidth / 2 - 48, 248, 96, 38));
     OKButton->setDefault(true);
     connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);

@@ -29,12 +29,6 @@ constexpr int ItemHeight = 46;
 const QColor Teal(0, 128, 128);
 const QColor Maroon(128, 0, 0);
 
-QFont baseFont() {
-    QFont f;
-    f.setFamilies({QStringLiteral("DejaVu Sans")});
-    return f;
-}
-
 // The desktop's radio circles, drawn large enough to match the large numbers.
 class RadioCircleStyle : public QProxyStyle {
 public:
@@ -69,7 +63,7 @@ Tbrollform::Tbrollform(QWidget* parent)
     QPalette groupPal = rgroup->palette();
     groupPal.setColor(QPalette::WindowText, Maroon);
     rgroup->setPalette(groupPal);
-    rgroup->setFont(scale_.font(baseFont(), 30, true, true));
+    rgroup->setFont(scale_.font(suiteFont(), 30, true, true));
     // Owned by the dialog and created after the group, so it outlives the buttons using it.
     auto* circles = new RadioCircleStyle(scale_(24));
     circles->setParent(this);
@@ -88,7 +82,7 @@ Tbrollform::Tbrollform(QWidget* parent)
         items_[i] = item;
     }
 
-    const QFont buttonFont = scale_.font(baseFont(), 15, true);
+    const QFont buttonFont = scale_.font(suiteFont(), 15, true);
     auto button = [&](const char* name, const QString& text, QStyle::StandardPixmap icon, int y) {
         auto* b = new QPushButton(style()->standardIcon(icon), text, this);
         b->setObjectName(QString::fromLatin1(name));

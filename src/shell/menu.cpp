@@ -47,12 +47,6 @@ const QColor TitleGreen(0, 128, 0);
 
 // The letters of the whole suite: DejaVu ships with every machine we build on, so the
 // layout's text fits the same everywhere.
-QFont baseFont() {
-    QFont f;
-    f.setFamilies({QStringLiteral("DejaVu Sans")});
-    return f;
-}
-
 } // namespace
 
 Tmainform::Tmainform(QWidget* parent)
@@ -93,10 +87,10 @@ void Tmainform::buildClientArea(QWidget* client) {
     Label3D1->setText(QStringLiteral("VELMORA CASINO"));
     Label3D1->setColor(TitleGreen);
     Label3D1->setTransparent(true);
-    Label3D1->setFont(scale_.font(baseFont(), 25, true, true));
+    Label3D1->setFont(scale_.font(suiteFont(), 25, true, true));
     Label3D1->setGeometry(scale_.rect(Margin - 4, 8, 286, 40));
 
-    const QFont captionFont = scale_.font(baseFont(), 25, true, true);
+    const QFont captionFont = scale_.font(suiteFont(), 25, true, true);
     const int x = ClientWidth - Margin - ButtonWidth;
     const int top = (ClientHeight - 7 * ButtonHeight - 6 * ButtonGap) / 2;
     struct Entry {

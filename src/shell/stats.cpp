@@ -28,12 +28,6 @@ constexpr int Rows = 8;
 
 const QColor Navy(0, 0, 128);
 
-QFont baseFont() {
-    QFont f;
-    f.setFamilies({QStringLiteral("DejaVu Sans")});
-    return f;
-}
-
 } // namespace
 
 Tstatsform::Tstatsform(QWidget* parent)
@@ -57,7 +51,7 @@ Tstatsform::Tstatsform(QWidget* parent)
     sg->setGeometry(ProPanel1->rect().adjusted(inset, inset, -inset, -inset));
     sg->setBaseColor(Qt::black);
     sg->setFontColor(Qt::red);
-    sg->setFont(scale_.font(baseFont(), 17, true));
+    sg->setFont(scale_.font(suiteFont(), 17, true));
     sg->setGridLines(true, QColor(110, 110, 110));
     sg->setColumnAlignment(0, Qt::AlignLeft | Qt::AlignVCenter);
     for (int c = 1; c < Columns; ++c)
@@ -74,7 +68,7 @@ Tstatsform::Tstatsform(QWidget* parent)
     BitBtn1 = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton),
                               QStringLiteral("OK"), this);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    BitBtn1->setFont(scale_.font(baseFont(), 15, true));
+    BitBtn1->setFont(scale_.font(suiteFont(), 15, true));
     BitBtn1->setIconSize(QSize(scale_(20), scale_(20)));
     BitBtn1->setGeometry(scale_.rect(ClientWidth / 2 - 50, 338, 100, 40));
     BitBtn1->setDefault(true);
