@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Start-up time and peak memory of velmora-casino against a bare Qt window, under a private
-# Xvfb; prints medians and ratios, and the suite's CPU time while idle for 10 s.
+# Start-up time (to the main window mapped, and to its first painted frame) and peak memory of
+# velmora-casino against a bare Qt window, under a private Xvfb; prints medians and ratios, and
+# the suite's CPU time while idle for 10 s.
 set -euo pipefail
 build=${1:-build}
 runs=${RUNS:-7}
@@ -27,9 +28,11 @@ s=$("$bench" "$runs" 10 "$work/velmora-casino" | tee /dev/stderr | tail -n 1)
 
 val() { sed -n "s/.*$1=\([0-9.-]*\).*/\1/p" <<<"$2"; }
 awk -v bm="$(val median_ms "$b")" -v sm="$(val median_ms "$s")" \
+    -v bf="$(val median_paint_ms "$b")" -v sf="$(val median_paint_ms "$s")" \
     -v bp="$(val median_peak_kb "$b")" -v sp="$(val median_peak_kb "$s")" \
     -v idle="$(val idle_cpu_s "$s")" 'BEGIN {
-    printf "start-up: suite %.1f ms, bare %.1f ms, ratio %.2f (goal <= 1.30)\n", sm, bm, sm / bm
+    printf "start-up to the window mapped: suite %.1f ms, bare %.1f ms, ratio %.2f (goal <= 1.30)\n", sm, bm, sm / bm
+    printf "start-up to the first frame:   suite %.1f ms, bare %.1f ms, ratio %.2f (goal <= 1.30)\n", sf, bf, sf / bf
     printf "peak memory: suite %d kB, bare %d kB, ratio %.2f (goal <= 1.30)\n", sp, bp, sp / bp
     printf "idle CPU over 10 s: %.3f s (goal < 0.05)\n", idle
 }'

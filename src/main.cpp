@@ -1,4 +1,6 @@
-// Program start: the application, every window once in a fixed order, then the event loop.
+// Program start: the application, the main window, the other windows once it is drawn (each
+// once, in a fixed order), then the event loop.
+#include "platform/firstpaint.h"
 #include "platform/messages.h"
 #include "platform/pictures.h"
 #include "shell/menu.h"
@@ -41,7 +43,11 @@ int main(int argc, char** argv) {
     // core while the windows are being built.
     prefetchPicture(QStringLiteral("palmbeach"));
 
-    createSuiteWindows();
+    // The main window goes up on its own; the others are made once it has been drawn, or
+    // sooner if one of its buttons or menu items asks for one.
+    createMainWindow();
+    mainform->setWindowMaker(createOtherWindows);
+    afterFirstPaint(mainform, [] { mainform->makeWindows(); });
     mainform->show();
     const int status = app.exec();
     destroySuiteWindows();

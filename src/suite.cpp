@@ -17,7 +17,15 @@
 namespace velmora {
 
 void createSuiteWindows() {
+    createMainWindow();
+    createOtherWindows();
+}
+
+void createMainWindow() {
     mainform = new Tmainform;
+}
+
+void createOtherWindows() {
     jokersform = new Tjokersform(mainform);
     deucesform = new Tdeucesform(mainform);
     studform = new Tstudform(mainform);

@@ -7,6 +7,11 @@ namespace velmora {
 // the others show), each game window registered with the main window's launcher.
 void createSuiteWindows();
 
+// The same in two steps, for start-up: the main window alone, which is then shown at once, and
+// the others, made when it is first drawn or when it first needs one of them.
+void createMainWindow();
+void createOtherWindows();
+
 // Deletes them all; every pointer is null again afterwards.
 void destroySuiteWindows();
 

@@ -10,9 +10,7 @@
 
 namespace velmora {
 
-namespace {
-
-} // namespace
+namespace {} // namespace
 
 int scratchRow(int value) {
     const auto it = std::find(ScratchValues.begin(), ScratchValues.end(), value);

@@ -1,4 +1,4 @@
-// The suite's pictures, drawn here on first use and cached by name.
+// The suite's pictures, decoded on first use and cached by name.
 #pragma once
 
 #include <QImage>
@@ -12,11 +12,8 @@ namespace velmora {
 // Names are matched without regard to case; an unknown name gives a null pixmap.
 QPixmap picture(const QString& name);
 
-// Starts painting a picture on a worker thread, so that a later picture(name) finds it ready
+// Starts decoding a picture on a worker thread, so that a later picture(name) finds it ready
 // or nearly so. Called at start-up for the main window's background.
 void prefetchPicture(const QString& name);
-
-// Paints a picture afresh, bypassing the cache; a null image for an unknown name.
-QImage paintPicture(const QString& name);
 
 } // namespace velmora

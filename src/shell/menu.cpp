@@ -23,6 +23,7 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <cstdint>
+#include <utility>
 
 namespace velmora {
 
@@ -208,7 +209,17 @@ QDialog* Tmainform::gameWindow(GameId game) const {
     return gameWindows_[static_cast<int>(game)];
 }
 
+void Tmainform::setWindowMaker(std::function<void()> make) {
+    windowMaker_ = std::move(make);
+}
+
+void Tmainform::makeWindows() {
+    if (auto make = std::exchange(windowMaker_, nullptr))
+        make();
+}
+
 void Tmainform::playGame(GameId game) {
+    makeWindows();
     QDialog* window = gameWindow(game);
     if (!window)
         return;
@@ -267,12 +278,14 @@ void Tmainform::Sound1Click() {
 }
 
 void Tmainform::Bankroll1Click() {
+    makeWindows();
     if (brollform)
         brollform->exec();
     showCredits();
 }
 
 void Tmainform::Stats1Click() {
+    makeWindows();
     if (!statsform)
         return;
     if (statsform->isVisible()) {
@@ -287,6 +300,7 @@ void Tmainform::Stats1Click() {
 }
 
 void Tmainform::About1Click() {
+    makeWindows();
     if (aboutregform)
         aboutregform->exec();
 }

@@ -6,6 +6,7 @@
 
 #include <QMainWindow>
 #include <array>
+#include <functional>
 #include <memory>
 
 class QAction;
@@ -31,6 +32,11 @@ public:
     // The window a game button opens. A game without one leaves its button doing nothing.
     void setGameWindow(GameId game, QDialog* window);
     QDialog* gameWindow(GameId game) const;
+
+    // At start-up the other windows are made just after this one is first drawn. Whatever makes
+    // them is handed over here, and runs at the latest when a menu item or button needs them.
+    void setWindowMaker(std::function<void()> make);
+    void makeWindows();
 
     const LayoutScale& layoutScale() const { return scale_; }
     HelpWindow* helpWindow(); // made on first use: most sessions never open Help
@@ -96,6 +102,7 @@ private:
     LayoutScale scale_;
     std::array<QDialog*, GameCount> gameWindows_{};
     std::unique_ptr<HelpWindow> help_;
+    std::function<void()> windowMaker_;
     bool placed_ = false;
 };
 

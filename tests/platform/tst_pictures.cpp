@@ -1,4 +1,6 @@
-// Tests for the painted pictures: names, sizes, caching, and that each shows its subject.
+// Tests for the pictures: names, sizes, caching, that the embedded ones are what the painters
+// draw, and that each shows its subject.
+#include "paintings.h"
 #include "platform/pictures.h"
 
 #include <QImage>
@@ -46,6 +48,8 @@ class TestPictures : public QObject {
 
 private slots:
     void prefetchedPictureIsTheSame();
+    void embeddedPictureIsWhatIsPainted_data();
+    void embeddedPictureIsWhatIsPainted();
     void resolvesWithItsSize_data();
     void resolvesWithItsSize();
     void samePictureForEverySpelling_data();
@@ -64,8 +68,8 @@ private slots:
     void creamTilesWithoutSeam();
 };
 
-// Runs first, before anything is cached: a picture painted on a worker thread is the same,
-// pixel for pixel, as one painted in place.
+// Runs first, before anything is cached: a picture decoded on a worker thread is the same,
+// pixel for pixel, as one decoded in place.
 void TestPictures::prefetchedPictureIsTheSame() {
     velmora::prefetchPicture(QStringLiteral("SeaCoast"));
     velmora::prefetchPicture(QStringLiteral("seacoast")); // a second request starts nothing new
@@ -73,11 +77,26 @@ void TestPictures::prefetchedPictureIsTheSame() {
     const QImage fromWorker =
         picture(QStringLiteral("seacoast")).toImage().convertToFormat(QImage::Format_RGB32);
     const QImage inPlace =
-        velmora::paintPicture(QStringLiteral("seacoast")).convertToFormat(QImage::Format_RGB32);
+        QImage(QStringLiteral(":/PICTURE/seacoast")).convertToFormat(QImage::Format_RGB32);
     QCOMPARE(fromWorker.size(), QSize(640, 480));
     QVERIFY(fromWorker == inPlace);
-    QVERIFY(velmora::paintPicture(QStringLiteral("nonsense")).isNull());
     QVERIFY(picture(QStringLiteral("nonsense")).isNull());
+}
+
+// The build paints the pictures once and embeds them; what the program shows must be exactly
+// what the painters draw today, straight alpha and all.
+void TestPictures::embeddedPictureIsWhatIsPainted_data() {
+    QTest::addColumn<QString>("name");
+    for (const QString& name : velmora::pictureNames())
+        QTest::newRow(qPrintable(name)) << name;
+}
+
+void TestPictures::embeddedPictureIsWhatIsPainted() {
+    QFETCH(QString, name);
+    const QImage painted = velmora::paintPicture(name).convertToFormat(QImage::Format_ARGB32);
+    const QImage shown = imageOf(name);
+    QCOMPARE(shown.size(), painted.size());
+    QVERIFY(shown == painted);
 }
 
 void TestPictures::resolvesWithItsSize_data() {
@@ -138,6 +157,7 @@ void TestPictures::unknownNameGivesNull_data() {
     QTest::newRow("prefix") << "palm";
     QTest::newRow("plural") << "cherries";
     QTest::newRow("padded") << " star";
+    QTest::newRow("another resource") << "../WAVE/WINNO";
 }
 
 void TestPictures::unknownNameGivesNull() {

@@ -3,6 +3,7 @@
 #include "platform/aligngrid.h"
 #include "platform/bevelpanel.h"
 #include "platform/buttons.h"
+#include "platform/firstpaint.h"
 #include "platform/gamedialog.h"
 #include "platform/label3d.h"
 #include "platform/messages.h"
@@ -80,6 +81,8 @@ private slots:
     void infoBox();
     void gameDialogCloses_data();
     void gameDialogCloses();
+    void afterFirstPaintRunsOnce();
+    void afterFirstPaintNotForAGoneWindow();
 };
 
 // BevelPanel and Label3D report a left click released over them while they are enabled.
@@ -461,6 +464,40 @@ void TestWidgets::gameDialogCloses() {
     QCOMPARE(dialog.completed, 1);
     QVERIFY(dialog.visibleWhenCompleted);
     QVERIFY(!dialog.isVisible());
+}
+
+// Deferred start-up work waits for the window's first paint, runs once, and not at all for a
+// window that is gone before it was ever drawn.
+void TestWidgets::afterFirstPaintRunsOnce() {
+    QWidget window;
+    window.resize(200, 100);
+    int runs = 0;
+    bool paintedFirst = false;
+    afterFirstPaint(&window, [&] {
+        ++runs;
+        paintedFirst = !window.grab().isNull() && window.isVisible();
+    });
+    QCoreApplication::processEvents();
+    QCOMPARE(runs, 0); // not shown, so not painted
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_COMPARE(runs, 1);
+    QVERIFY(paintedFirst);
+    window.repaint();
+    window.hide();
+    window.show();
+    QTest::qWait(20);
+    QCOMPARE(runs, 1);
+}
+
+void TestWidgets::afterFirstPaintNotForAGoneWindow() {
+    int runs = 0;
+    {
+        QWidget window;
+        afterFirstPaint(&window, [&] { ++runs; });
+    }
+    QTest::qWait(20);
+    QCOMPARE(runs, 0);
 }
 
 QTEST_MAIN(TestWidgets)

@@ -104,6 +104,8 @@ private slots:
     void helpCommandOpensContents();
     void helpLinksResolve_data();
     void helpLinksResolve();
+    void windowsMadeOnFirstNeed_data();
+    void windowsMadeOnFirstNeed();
 
 private:
     std::unique_ptr<Tmainform> makeMainWindow(int screenWidth = 640);
@@ -606,6 +608,48 @@ void TestMainform::helpLinksResolve() {
         const QString target = it.next().captured(1);
         QVERIFY2(QFile::exists(QStringLiteral(":/help/") + target), qPrintable(target));
     }
+}
+
+// At start-up the other windows are made once the main window is drawn; a command that needs
+// one sooner makes them first, and they are made only once.
+void TestMainform::windowsMadeOnFirstNeed_data() {
+    QTest::addColumn<QString>("command");
+    QTest::newRow("game button") << "game button";
+    QTest::newRow("Credits") << "Credits";
+    QTest::newRow("Stats") << "Stats";
+    QTest::newRow("About") << "About";
+}
+
+void TestMainform::windowsMadeOnFirstNeed() {
+    QFETCH(QString, command);
+    auto w = makeMainWindow();
+    QVERIFY(w);
+    VisitGame keno;
+    int made = 0;
+    w->setWindowMaker([&] {
+        ++made;
+        w->setGameWindow(GameId::Keno, &keno);
+    });
+    QCOMPARE(made, 0);
+    for (int round = 1; round <= 2; ++round) {
+        if (command == QLatin1String("game button")) {
+            QTest::mouseClick(w->Button3D1, Qt::LeftButton);
+            QCOMPARE(keno.visits, round); // the window made by the first click is the one used
+        } else {
+            whenModal([](QWidget* modal) {
+                if (modal)
+                    modal->close();
+            });
+            QAction* action = command == QLatin1String("Credits") ? w->Bankroll1
+                              : command == QLatin1String("Stats") ? w->Stats1
+                                                                  : w->About1;
+            action->trigger();
+            QTRY_COMPARE(QApplication::activeModalWidget(), nullptr);
+        }
+        QCOMPARE(made, 1);
+    }
+    w->makeWindows();
+    QCOMPARE(made, 1);
 }
 
 QTEST_MAIN(TestMainform)
