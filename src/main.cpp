@@ -2,7 +2,6 @@
 // once, in a fixed order), then the event loop.
 #include "platform/firstpaint.h"
 #include "platform/messages.h"
-#include "platform/pictures.h"
 #include "shell/menu.h"
 #include "suite.h"
 
@@ -39,10 +38,6 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("Velmora Casino");
     installInfoBox();
-    // The main window's background is the one picture needed at once: paint it on the other
-    // core while the windows are being built.
-    prefetchPicture(QStringLiteral("palmbeach"));
-
     // The main window goes up on its own; the others are made once it has been drawn, or
     // sooner if one of its buttons or menu items asks for one.
     createMainWindow();

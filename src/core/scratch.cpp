@@ -10,8 +10,6 @@
 
 namespace velmora {
 
-namespace {} // namespace
-
 int scratchRow(int value) {
     const auto it = std::find(ScratchValues.begin(), ScratchValues.end(), value);
     return it == ScratchValues.end() ? -1 : int(it - ScratchValues.begin());

@@ -19,7 +19,9 @@ PictureLabel::PictureLabel(QWidget* parent, const QString& objectName, Source so
 PictureLabel::PictureLabel(QWidget* parent, const QString& objectName, const QString& pictureName,
                            const QColor& fallback)
     : PictureLabel(
-          parent, objectName, [pictureName] { return velmora::picture(pictureName); }, fallback) {}
+          parent, objectName,
+          // Made at the label's own size, so painting it never has to stretch it again.
+          [this, pictureName] { return velmora::picture(pictureName, size()); }, fallback) {}
 
 void PictureLabel::loadPicture() {
     if (loaded_)

@@ -3,6 +3,7 @@
 
 #include <QImage>
 #include <QPixmap>
+#include <QSize>
 #include <QString>
 
 namespace velmora {
@@ -12,8 +13,13 @@ namespace velmora {
 // Names are matched without regard to case; an unknown name gives a null pixmap.
 QPixmap picture(const QString& name);
 
-// Starts decoding a picture on a worker thread, so that a later picture(name) finds it ready
-// or nearly so. Called at start-up for the main window's background.
-void prefetchPicture(const QString& name);
+// The picture smoothly stretched to `size`, made once and cached; the picture itself when it
+// already has that size or the size is empty.
+QPixmap picture(const QString& name, const QSize& size);
+
+// Starts decoding a picture (and stretching a copy to `size`, if one is given) on a worker
+// thread, so that a later picture(name) or picture(name, size) finds it ready or nearly so.
+// Used at start-up for the main window's background.
+void prefetchPicture(const QString& name, const QSize& size = QSize());
 
 } // namespace velmora

@@ -61,6 +61,8 @@ Tmainform::Tmainform(QWidget* parent)
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("ClientArea"));
     client->setFixedSize(scale_(ClientWidth), scale_(ClientHeight));
+    // The background is decoded and fitted on the other core while the rest is being built.
+    prefetchPicture(QStringLiteral("palmbeach"), client->size());
     setCentralWidget(client);
     buildClientArea(client);
     buildMenu();

@@ -48,6 +48,8 @@ class TestPictures : public QObject {
 
 private slots:
     void prefetchedPictureIsTheSame();
+    void stretchedCopy_data();
+    void stretchedCopy();
     void embeddedPictureIsWhatIsPainted_data();
     void embeddedPictureIsWhatIsPainted();
     void resolvesWithItsSize_data();
@@ -81,6 +83,43 @@ void TestPictures::prefetchedPictureIsTheSame() {
     QCOMPARE(fromWorker.size(), QSize(640, 480));
     QVERIFY(fromWorker == inPlace);
     QVERIFY(picture(QStringLiteral("nonsense")).isNull());
+
+    // Stretched on the worker as well: the same as stretching here, and the whole picture too
+    // comes from that one decode.
+    const QSize fitted(300, 200);
+    velmora::prefetchPicture(QStringLiteral("seascape"), fitted);
+    const QImage stretchedByWorker =
+        picture(QStringLiteral("seascape"), fitted).toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage stretchedHere =
+        QImage(QStringLiteral(":/PICTURE/seascape"))
+            .scaled(fitted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+            .convertToFormat(QImage::Format_RGB32);
+    QVERIFY(stretchedByWorker == stretchedHere);
+    QCOMPARE(picture(QStringLiteral("seascape")).size(), QSize(640, 480));
+}
+
+void TestPictures::stretchedCopy_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QSize>("expected");
+    QTest::addColumn<bool>("sameAsWhole");
+    QTest::newRow("smaller") << "palmbeach" << QSize(320, 200) << QSize(320, 200) << false;
+    QTest::newRow("larger") << "Cream" << QSize(400, 300) << QSize(400, 300) << false;
+    QTest::newRow("own size") << "seacoast" << QSize(640, 480) << QSize(640, 480) << true;
+    QTest::newRow("empty size") << "star" << QSize(0, 10) << QSize(32, 32) << true;
+    QTest::newRow("no size") << "star" << QSize() << QSize(32, 32) << true;
+}
+
+void TestPictures::stretchedCopy() {
+    QFETCH(QString, name);
+    QFETCH(QSize, size);
+    QFETCH(QSize, expected);
+    QFETCH(bool, sameAsWhole);
+    const QPixmap stretched = picture(name, size);
+    QCOMPARE(stretched.size(), expected);
+    QCOMPARE(stretched.cacheKey() == picture(name).cacheKey(), sameAsWhole);
+    QCOMPARE(picture(name.toUpper(), size).cacheKey(), stretched.cacheKey()); // made once
+    QVERIFY(picture(QStringLiteral("nonsense"), size).isNull());
 }
 
 // The build paints the pictures once and embeds them; what the program shows must be exactly
