@@ -208,8 +208,9 @@ void Tbjackform::buildLayout() {
     const QList<QRect> felts = {feltFor(DealerRowTop), feltFor(PlayerRowTop)};
     const QList<QRect> plates = {plateFor(Label3D1, Label3D1->text()),
                                  plateFor(Label3D2, Label3D2->text()), scoreLine};
-    Image1->setSource(
-        [size = Image1->size(), felts, plates] { return tablePicture(size, felts, plates); });
+    Image1->setSource([size = Image1->size(), felts, plates] {
+        return tablePicture(size, felts, plates).toImage();
+    });
 
     connect(exit, &BevelPanel::clicked, this, &Tbjackform::exitClick);
     connect(dealbutton, &BevelPanel::clicked, this, &Tbjackform::dealbuttonClick);

@@ -2,6 +2,7 @@
 #include "platform/firstpaint.h"
 
 #include <QEvent>
+#include <QGuiApplication>
 #include <QTimer>
 #include <QWidget>
 
@@ -21,9 +22,12 @@ protected:
         if (event->type() == QEvent::Paint && !fired_) {
             fired_ = true;
             watched->removeEventFilter(this);
-            // The paint is still being composed; the frame reaches the screen once control
-            // is back in the event loop, and only then does the work start.
+            // The paint is still being composed. Once control is back in the event loop the
+            // frame is complete; it is then pushed to the display at once (it would otherwise
+            // wait in the connection's buffer until the loop next sleeps), and only then does
+            // the work start.
             QTimer::singleShot(0, this, [this] {
+                QGuiApplication::sync();
                 auto work = std::move(work_);
                 deleteLater();
                 work();

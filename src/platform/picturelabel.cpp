@@ -3,13 +3,21 @@
 
 #include "platform/pictures.h"
 
+#include <QPainter>
+
 namespace velmora {
+
+namespace {
+
+// Beyond this reduction, drawing straight from the picture would drop too many of its pixels.
+constexpr double MaxDirectReduction = 1.5;
+
+} // namespace
 
 PictureLabel::PictureLabel(QWidget* parent, const QString& objectName, Source source,
                            const QColor& fallback)
     : QLabel(parent), source_(std::move(source)) {
     setObjectName(objectName);
-    setScaledContents(true);
     setAutoFillBackground(true);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, fallback);
@@ -19,22 +27,37 @@ PictureLabel::PictureLabel(QWidget* parent, const QString& objectName, Source so
 PictureLabel::PictureLabel(QWidget* parent, const QString& objectName, const QString& pictureName,
                            const QColor& fallback)
     : PictureLabel(
-          parent, objectName,
-          // Made at the label's own size, so painting it never has to stretch it again.
-          [this, pictureName] { return velmora::picture(pictureName, size()); }, fallback) {}
+          parent, objectName, [pictureName] { return pictureImage(pictureName); }, fallback) {}
 
 void PictureLabel::loadPicture() {
     if (loaded_)
         return;
     loaded_ = true;
-    const QPixmap pix = source_ ? source_() : QPixmap();
-    if (!pix.isNull())
-        setPixmap(pix);
+    QImage image = source_ ? source_() : QImage();
+    const QSize area = contentsRect().size();
+    if (!image.isNull() && !area.isEmpty() &&
+        (image.width() > area.width() * MaxDirectReduction ||
+         image.height() > area.height() * MaxDirectReduction))
+        image = image.scaled(area, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    image_ = std::move(image);
+    update();
 }
 
 void PictureLabel::showEvent(QShowEvent* event) {
     loadPicture();
     QLabel::showEvent(event);
+}
+
+void PictureLabel::paintEvent(QPaintEvent* event) {
+    if (image_.isNull()) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    QPainter painter(this);
+    const QRect area = contentsRect();
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, area.size() != image_.size());
+    painter.drawImage(area, image_);
+    drawFrame(&painter);
 }
 
 } // namespace velmora

@@ -1,25 +1,22 @@
-// The suite's pictures, decoded on first use and cached by name.
+// The suite's pictures, made at build time and embedded in the program.
 #pragma once
 
 #include <QImage>
 #include <QPixmap>
-#include <QSize>
 #include <QString>
 
 namespace velmora {
 
-// Backgrounds: "palmbeach", "seacoast" (rocky sea coast), "seascape", "cream" (texture).
-// Slot symbols, 32 x 32: "cherry", "face", "star", "ant", "chick", "dollar".
-// Names are matched without regard to case; an unknown name gives a null pixmap.
+// Backgrounds, 640 x 480: "palmbeach", "seacoast" (rocky sea coast), "seascape"; a 160 x 160
+// tile, "cream" (texture). Slot symbols, 32 x 32 on a transparent ground: "cherry", "face",
+// "star", "ant", "chick", "dollar". Names are matched without regard to case; an unknown name
+// gives a null image or pixmap.
+
+// The picture as an image over the program's own embedded pixels: nothing is decoded or copied,
+// so it costs nothing until it is drawn. Read-only; a change makes a private copy.
+QImage pictureImage(const QString& name);
+
+// The picture as a pixmap, made once and cached by name.
 QPixmap picture(const QString& name);
-
-// The picture smoothly stretched to `size`, made once and cached; the picture itself when it
-// already has that size or the size is empty.
-QPixmap picture(const QString& name, const QSize& size);
-
-// Starts decoding a picture (and stretching a copy to `size`, if one is given) on a worker
-// thread, so that a later picture(name) or picture(name, size) finds it ready or nearly so.
-// Used at start-up for the main window's background.
-void prefetchPicture(const QString& name, const QSize& size = QSize());
 
 } // namespace velmora

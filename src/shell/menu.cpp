@@ -6,7 +6,6 @@
 #include "platform/label3d.h"
 #include "platform/messages.h"
 #include "platform/picturelabel.h"
-#include "platform/pictures.h"
 #include "shell/aboutreg.h"
 #include "shell/broll.h"
 #include "shell/help.h"
@@ -61,8 +60,6 @@ Tmainform::Tmainform(QWidget* parent)
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("ClientArea"));
     client->setFixedSize(scale_(ClientWidth), scale_(ClientHeight));
-    // The background is decoded and fitted on the other core while the rest is being built.
-    prefetchPicture(QStringLiteral("palmbeach"), client->size());
     setCentralWidget(client);
     buildClientArea(client);
     buildMenu();

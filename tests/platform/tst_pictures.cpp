@@ -47,9 +47,8 @@ class TestPictures : public QObject {
     Q_OBJECT
 
 private slots:
-    void prefetchedPictureIsTheSame();
-    void stretchedCopy_data();
-    void stretchedCopy();
+    void imageIsAViewOfTheEmbeddedPixels_data();
+    void imageIsAViewOfTheEmbeddedPixels();
     void embeddedPictureIsWhatIsPainted_data();
     void embeddedPictureIsWhatIsPainted();
     void resolvesWithItsSize_data();
@@ -70,60 +69,32 @@ private slots:
     void creamTilesWithoutSeam();
 };
 
-// Runs first, before anything is cached: a picture decoded on a worker thread is the same,
-// pixel for pixel, as one decoded in place.
-void TestPictures::prefetchedPictureIsTheSame() {
-    velmora::prefetchPicture(QStringLiteral("SeaCoast"));
-    velmora::prefetchPicture(QStringLiteral("seacoast")); // a second request starts nothing new
-    velmora::prefetchPicture(QStringLiteral("nonsense"));
-    const QImage fromWorker =
-        picture(QStringLiteral("seacoast")).toImage().convertToFormat(QImage::Format_RGB32);
-    const QImage inPlace =
-        QImage(QStringLiteral(":/PICTURE/seacoast")).convertToFormat(QImage::Format_RGB32);
-    QCOMPARE(fromWorker.size(), QSize(640, 480));
-    QVERIFY(fromWorker == inPlace);
-    QVERIFY(picture(QStringLiteral("nonsense")).isNull());
-
-    // Stretched on the worker as well: the same as stretching here, and the whole picture too
-    // comes from that one decode.
-    const QSize fitted(300, 200);
-    velmora::prefetchPicture(QStringLiteral("seascape"), fitted);
-    const QImage stretchedByWorker =
-        picture(QStringLiteral("seascape"), fitted).toImage().convertToFormat(QImage::Format_RGB32);
-    const QImage stretchedHere =
-        QImage(QStringLiteral(":/PICTURE/seascape"))
-            .scaled(fitted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-            .convertToFormat(QImage::Format_RGB32);
-    QVERIFY(stretchedByWorker == stretchedHere);
-    QCOMPARE(picture(QStringLiteral("seascape")).size(), QSize(640, 480));
-}
-
-void TestPictures::stretchedCopy_data() {
+// The image is a view of the program's own embedded pixels: the same pixels as the pixmap,
+// never copied, and read-only, so a change to it stays private.
+void TestPictures::imageIsAViewOfTheEmbeddedPixels_data() {
     QTest::addColumn<QString>("name");
-    QTest::addColumn<QSize>("size");
-    QTest::addColumn<QSize>("expected");
-    QTest::addColumn<bool>("sameAsWhole");
-    QTest::newRow("smaller") << "palmbeach" << QSize(320, 200) << QSize(320, 200) << false;
-    QTest::newRow("larger") << "Cream" << QSize(400, 300) << QSize(400, 300) << false;
-    QTest::newRow("own size") << "seacoast" << QSize(640, 480) << QSize(640, 480) << true;
-    QTest::newRow("empty size") << "star" << QSize(0, 10) << QSize(32, 32) << true;
-    QTest::newRow("no size") << "star" << QSize() << QSize(32, 32) << true;
+    QTest::newRow("opaque background") << "palmbeach";
+    QTest::newRow("tile") << "Cream";
+    QTest::newRow("translucent symbol") << "cherry";
 }
 
-void TestPictures::stretchedCopy() {
+void TestPictures::imageIsAViewOfTheEmbeddedPixels() {
     QFETCH(QString, name);
-    QFETCH(QSize, size);
-    QFETCH(QSize, expected);
-    QFETCH(bool, sameAsWhole);
-    const QPixmap stretched = picture(name, size);
-    QCOMPARE(stretched.size(), expected);
-    QCOMPARE(stretched.cacheKey() == picture(name).cacheKey(), sameAsWhole);
-    QCOMPARE(picture(name.toUpper(), size).cacheKey(), stretched.cacheKey()); // made once
-    QVERIFY(picture(QStringLiteral("nonsense"), size).isNull());
+    const QImage first = velmora::pictureImage(name);
+    const QImage second = velmora::pictureImage(name.toUpper());
+    QVERIFY(!first.isNull());
+    QCOMPARE(first.constBits(), second.constBits());
+    QVERIFY(first == picture(name).toImage().convertToFormat(first.format()));
+
+    QImage changed = first;
+    changed.setPixel(0, 0, qRgb(1, 2, 3));
+    QVERIFY(changed.constBits() != first.constBits());
+    QCOMPARE(velmora::pictureImage(name).pixel(0, 0), first.pixel(0, 0));
+    QVERIFY(velmora::pictureImage(QStringLiteral("nonsense")).isNull());
 }
 
 // The build paints the pictures once and embeds them; what the program shows must be exactly
-// what the painters draw today, straight alpha and all.
+// what the painters draw today, translucent edges and all.
 void TestPictures::embeddedPictureIsWhatIsPainted_data() {
     QTest::addColumn<QString>("name");
     for (const QString& name : velmora::pictureNames())
@@ -132,8 +103,10 @@ void TestPictures::embeddedPictureIsWhatIsPainted_data() {
 
 void TestPictures::embeddedPictureIsWhatIsPainted() {
     QFETCH(QString, name);
-    const QImage painted = velmora::paintPicture(name).convertToFormat(QImage::Format_ARGB32);
-    const QImage shown = imageOf(name);
+    const QImage painted =
+        velmora::paintPicture(name).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage shown =
+        picture(name).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
     QCOMPARE(shown.size(), painted.size());
     QVERIFY(shown == painted);
 }

@@ -7,6 +7,8 @@
 #include "platform/gamedialog.h"
 #include "platform/label3d.h"
 #include "platform/messages.h"
+#include "platform/picturelabel.h"
+#include "platform/pictures.h"
 #include "platform/spinbutton.h"
 
 #include <QAbstractButton>
@@ -81,6 +83,8 @@ private slots:
     void infoBox();
     void gameDialogCloses_data();
     void gameDialogCloses();
+    void pictureLabelDraws_data();
+    void pictureLabelDraws();
     void afterFirstPaintRunsOnce();
     void afterFirstPaintNotForAGoneWindow();
 };
@@ -464,6 +468,73 @@ void TestWidgets::gameDialogCloses() {
     QCOMPARE(dialog.completed, 1);
     QVERIFY(dialog.visibleWhenCompleted);
     QVERIFY(!dialog.isVisible());
+}
+
+// A picture label fetches its picture on first show and stretches it over its inside: straight
+// at about its own size, reduced once, smoothly, when it is much larger; an unknown picture
+// leaves the plain colour.
+void TestWidgets::pictureLabelDraws_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<bool>("framed");
+    QTest::addColumn<QSize>("kept");
+    QTest::newRow("own size") << "seacoast" << QSize(640, 480) << false << QSize(640, 480);
+    QTest::newRow("a little smaller") << "palmbeach" << QSize(620, 418) << false << QSize(640, 480);
+    QTest::newRow("larger") << "cream" << QSize(300, 420) << false << QSize(160, 160);
+    QTest::newRow("much smaller, framed")
+        << "palmbeach" << QSize(176, 200) << true << QSize(174, 198);
+    QTest::newRow("unknown") << "nonsense" << QSize(100, 80) << false << QSize(0, 0);
+}
+
+void TestWidgets::pictureLabelDraws() {
+    QFETCH(QString, name);
+    QFETCH(QSize, size);
+    QFETCH(bool, framed);
+    QFETCH(QSize, kept);
+    const QColor fallback(10, 200, 30);
+    QWidget window;
+    auto* label = new PictureLabel(&window, QStringLiteral("Image1"), name, fallback);
+    if (framed)
+        label->setFrameStyle(QFrame::Box | QFrame::Plain);
+    label->setGeometry(QRect(QPoint(0, 0), size));
+    window.resize(size);
+    QVERIFY(!label->pictureLoaded());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(label->pictureLoaded());
+    QCOMPARE(label->image().size(), kept);
+
+    const QImage shown = label->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRect inside = label->contentsRect();
+    if (kept.isEmpty()) {
+        QCOMPARE(shown.pixelColor(inside.center()), fallback);
+        return;
+    }
+    // Compared with a smooth stretch of the whole picture, patch by patch.
+    const QImage expected =
+        pictureImage(name)
+            .scaled(inside.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+            .convertToFormat(QImage::Format_RGB32);
+    const int patch = 8;
+    for (int y = 0; y + patch <= inside.height(); y += inside.height() / 5)
+        for (int x = 0; x + patch <= inside.width(); x += inside.width() / 5) {
+            double diff = 0;
+            for (int dy = 0; dy < patch; ++dy)
+                for (int dx = 0; dx < patch; ++dx) {
+                    const QRgb a = shown.pixel(inside.x() + x + dx, inside.y() + y + dy);
+                    const QRgb b = expected.pixel(x + dx, y + dy);
+                    diff += std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) +
+                            std::abs(qBlue(a) - qBlue(b));
+                }
+            QVERIFY2(diff / (patch * patch * 3) < 12,
+                     qPrintable(QStringLiteral("patch at %1,%2 differs by %3")
+                                    .arg(x)
+                                    .arg(y)
+                                    .arg(diff / (patch * patch * 3))));
+        }
+    if (framed)
+        QCOMPARE(shown.pixelColor(0, size.height() / 2),
+                 label->palette().color(QPalette::WindowText));
 }
 
 // Deferred start-up work waits for the window's first paint, runs once, and not at all for a
