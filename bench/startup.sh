@@ -21,16 +21,25 @@ cp "$suite" "$work/velmora-casino" # its orv.cfg (never written: runs are killed
 "$bench" 1 0 "$bare" >/dev/null     # warm the file cache for both
 "$bench" 1 0 "$work/velmora-casino" >/dev/null
 
-echo "== bare Qt window"
-b=$("$bench" "$runs" 0 "$bare" | tee /dev/stderr | tail -n 1)
-echo "== velmora-casino"
-s=$("$bench" "$runs" 10 "$work/velmora-casino" | tee /dev/stderr | tail -n 1)
+# The two programs take turns, run by run, so that a machine that slows down or speeds up
+# during the benchmark weighs on both alike.
+: >"$work/bare.txt"
+: >"$work/suite.txt"
+for i in $(seq "$runs"); do
+    "$bench" 1 0 "$bare" | grep '^run' | sed "s/^run 1/bare run $i/" | tee -a "$work/bare.txt"
+    "$bench" 1 0 "$work/velmora-casino" | grep '^run' | sed "s/^run 1/suite run $i/" |
+        tee -a "$work/suite.txt"
+done
+idle=$("$bench" 1 10 "$work/velmora-casino" | sed -n 's/.*idle_cpu_s=\([0-9.-]*\).*/\1/p')
 
-val() { sed -n "s/.*$1=\([0-9.-]*\).*/\1/p" <<<"$2"; }
-awk -v bm="$(val median_ms "$b")" -v sm="$(val median_ms "$s")" \
-    -v bf="$(val median_paint_ms "$b")" -v sf="$(val median_paint_ms "$s")" \
-    -v bp="$(val median_peak_kb "$b")" -v sp="$(val median_peak_kb "$s")" \
-    -v idle="$(val idle_cpu_s "$s")" 'BEGIN {
+# Median of one field ("mapped", "frame" or "peak") over a program's runs.
+median() {
+    sed -n "s/.*$1 \([0-9.]*\).*/\1/p" "$work/$2.txt" | sort -n |
+        awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'
+}
+awk -v bm="$(median mapped bare)" -v sm="$(median mapped suite)" \
+    -v bf="$(median frame bare)" -v sf="$(median frame suite)" \
+    -v bp="$(median peak bare)" -v sp="$(median peak suite)" -v idle="$idle" 'BEGIN {
     printf "start-up to the window mapped: suite %.1f ms, bare %.1f ms, ratio %.2f (goal <= 1.30)\n", sm, bm, sm / bm
     printf "start-up to the first frame:   suite %.1f ms, bare %.1f ms, ratio %.2f (goal <= 1.30)\n", sf, bf, sf / bf
     printf "peak memory: suite %d kB, bare %d kB, ratio %.2f (goal <= 1.30)\n", sp, bp, sp / bp
