@@ -45,7 +45,7 @@ function(velmora_tests)
         endif()
         add_test(NAME ${folder}/${stem} COMMAND ${target})
         set_tests_properties(${folder}/${stem} PROPERTIES
-            ENVIRONMENT "QT_QPA_PLATFORM=offscreen;SDL_AUDIODRIVER=dummy;VELMORA_TEST_DATA=${CMAKE_CURRENT_SOURCE_DIR}"
+            ENVIRONMENT "QT_QPA_PLATFORM=offscreen;SDL_AUDIODRIVER=dummy;VELMORA_TEST_DATA=${CMAKE_CURRENT_SOURCE_DIR};${VELMORA_TEST_ENV}"
             TIMEOUT 600)
     endforeach()
 endfunction()
