@@ -77,14 +77,8 @@ QPixmap tablePicture(const QSize& size, const QList<QRect>& felts, const QList<Q
 
 BevelPanel* tableButton(QWidget* parent, const QString& name, const QString& caption,
                         const QRect& geometry, const QFont& font) {
-    auto* button = new BevelPanel(parent, name);
-    button->setGeometry(geometry);
-    button->setCaption(caption);
-    button->setFont(font);
-    button->setFontColor(Navy);
-    button->setBevels(BevelPanel::Bevel::Raised, BevelPanel::Bevel::None, 2);
+    auto* button = captionButton(parent, name, caption, geometry, font, 2);
     button->setBorder(true);
-    button->setCursor(Qt::PointingHandCursor);
     return button;
 }
 

@@ -50,15 +50,10 @@ const QColor Highlight(255, 128, 128);
 
 BevelPanel* barButton(QWidget* parent, const QString& name, const QString& caption,
                       const QRect& geometry, const QFont& font) {
-    auto* button = new BevelPanel(parent, name);
-    button->setGeometry(geometry);
-    button->setCaption(caption);
-    button->setFont(font);
-    button->setFontColor(Navy);
+    auto* button = captionButton(parent, name, caption, geometry, font, 1);
     button->setColor(Qt::yellow);
     button->setBevels(BevelPanel::Bevel::Raised, BevelPanel::Bevel::Raised, 1);
     button->setBorder(true);
-    button->setCursor(Qt::PointingHandCursor);
     return button;
 }
 

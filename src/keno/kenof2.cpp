@@ -242,14 +242,8 @@ void Tkenoform::buildLayout() {
 
     const QFont buttonFont = s.font(base, 16, true, true);
     auto makeButton = [&](const QString& name, const QString& caption, int x) {
-        auto* button = new BevelPanel(Panel1, name);
-        button->setGeometry(s.rect(x, 8, 72, 32));
-        button->setCaption(caption);
-        button->setFont(buttonFont);
-        button->setFontColor(Navy);
-        button->setBevels(BevelPanel::Bevel::Raised, BevelPanel::Bevel::None, 2);
+        auto* button = captionButton(Panel1, name, caption, s.rect(x, 8, 72, 32), buttonFont, 2);
         button->setUsable(true);
-        button->setCursor(Qt::PointingHandCursor);
         return button;
     };
     Panel2 = makeButton(QStringLiteral("Panel2"), QStringLiteral("&Exit"), 8);

@@ -123,4 +123,16 @@ void BevelPanel::mouseReleaseEvent(QMouseEvent* event) {
         emit clicked();
 }
 
+BevelPanel* captionButton(QWidget* parent, const QString& name, const QString& caption,
+                          const QRect& geometry, const QFont& font, int bevelWidth) {
+    auto* button = new BevelPanel(parent, name);
+    button->setGeometry(geometry);
+    button->setCaption(caption);
+    button->setFont(font);
+    button->setFontColor(QColor(0, 0, 128));
+    button->setBevels(BevelPanel::Bevel::Raised, BevelPanel::Bevel::None, bevelWidth);
+    button->setCursor(Qt::PointingHandCursor);
+    return button;
+}
+
 } // namespace velmora

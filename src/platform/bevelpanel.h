@@ -4,6 +4,7 @@
 #include <QColor>
 #include <QWidget>
 
+class QFont;
 class QPainter;
 
 namespace velmora {
@@ -57,5 +58,10 @@ private:
     bool border_ = false;
     bool pressed_ = false;
 };
+
+// A game window's push button: a navy caption in `font`, raised by `bevelWidth` lines, and a
+// pointing hand over it. Each window adds its own colour, border or usability.
+BevelPanel* captionButton(QWidget* parent, const QString& name, const QString& caption,
+                          const QRect& geometry, const QFont& font, int bevelWidth);
 
 } // namespace velmora

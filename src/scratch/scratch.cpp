@@ -138,14 +138,8 @@ void Tscratchform::buildLayout() {
 
     const QFont buttonFont = s.font(base, 16, true, true);
     auto makeButton = [&](const QString& name, const QString& caption, int x) {
-        auto* button = new BevelPanel(Panel1, name);
-        button->setGeometry(s.rect(x, 8, 80, 32));
-        button->setCaption(caption);
-        button->setFont(buttonFont);
-        button->setFontColor(Navy);
-        button->setBevels(BevelPanel::Bevel::Raised, BevelPanel::Bevel::None, s(2));
+        auto* button = captionButton(Panel1, name, caption, s.rect(x, 8, 80, 32), buttonFont, s(2));
         button->setUsable(true);
-        button->setCursor(Qt::PointingHandCursor);
         return button;
     };
     Panel2 = makeButton(QStringLiteral("Panel2"), QStringLiteral("EXIT"), 10);
