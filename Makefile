@@ -44,12 +44,16 @@ clean:
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
 
-# Runs the config-reader fuzzer for a bounded time from the committed seed corpus.
+# Runs the config-reader fuzzer (text and file reading) for a bounded time from the committed
+# seed corpus, with inputs past the reader's 64 KiB chunks.
 fuzz: deps
 	CXX=clang++-14 cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELMORA_FUZZ=ON
 	cmake --build $(FUZZ_BUILD) -j$(JOBS) --target fuzz_config
 	mkdir -p $(FUZZ_BUILD)/corpus
-	$(FUZZ_BUILD)/tests/fuzz/fuzz_config -max_total_time=$(FUZZ_SECONDS) -max_len=4096 \
+	# A seed whose last line crosses the reader's first 64 KiB, so the fuzzer starts past it.
+	{ head -n 23 tests/fuzz/corpus/full-crlf; head -c 70000 /dev/zero | tr '\0' ' '; printf '7\r\n'; } \
+	    >$(FUZZ_BUILD)/corpus/seed-long-line
+	$(FUZZ_BUILD)/tests/fuzz/fuzz_config -max_total_time=$(FUZZ_SECONDS) -max_len=200000 \
 	    -print_final_stats=1 -artifact_prefix=$(FUZZ_BUILD)/ \
 	    $(FUZZ_BUILD)/corpus tests/fuzz/corpus
 

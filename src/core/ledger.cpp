@@ -6,7 +6,9 @@
 #include <cerrno>
 #include <climits>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <filesystem>
 #include <string_view>
@@ -19,9 +21,12 @@ namespace velmora {
 namespace {
 
 constexpr int ConfigLines = 24;
-// A well-formed file is a few hundred bytes. Reading stops here, so a huge or binary file is
-// never read whole; a line not complete within this much text counts as a bad line.
-constexpr std::size_t MaxConfigBytes = 64 * 1024;
+// The file is read in pieces of this size; however long its lines, nothing more is held.
+constexpr std::size_t ReadChunk = 64 * 1024;
+constexpr const char* FileName = "orv.cfg";
+constexpr const char* UserFolder = "velmora-casino/";
+// Following more links than this means they go round in a loop.
+constexpr int MaxLinks = 40;
 
 const char* const ReadError = "Error reading config file. Using defaults";
 const char* const WriteError = "Error writing config file. Credits and stats not saved";
@@ -31,71 +36,65 @@ std::string& programDirOverride() {
     return dir;
 }
 
+ConfigLocation& location() {
+    static ConfigLocation where;
+    return where;
+}
+
+bool lexists(const std::string& path) {
+    struct stat st {};
+    return ::lstat(path.c_str(), &st) == 0;
+}
+
+std::string folderOf(const std::string& path) {
+    const auto slash = path.rfind('/');
+    return slash == std::string::npos ? std::string("./") : path.substr(0, slash + 1);
+}
+
+// path with every symbolic link along the last component followed; empty for a loop.
+std::string followLinks(std::string path) {
+    for (int hops = 0; hops <= MaxLinks; ++hops) {
+        struct stat st {};
+        if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode))
+            return path;
+        std::string link(PATH_MAX, '\0');
+        const ssize_t n = ::readlink(path.c_str(), link.data(), link.size());
+        if (n <= 0 || static_cast<std::size_t>(n) >= link.size())
+            return {};
+        link.resize(static_cast<std::size_t>(n));
+        path = link.front() == '/' ? link : folderOf(path) + link;
+    }
+    return {};
+}
+
+// mkdir -p for the user's folder; true when it exists afterwards.
+bool makeFolders(const std::string& dir) {
+    std::string sofar;
+    for (std::size_t i = 0; i < dir.size(); ++i) {
+        sofar += dir[i];
+        if ((dir[i] == '/' || i + 1 == dir.size()) && sofar.size() > 1)
+            if (::mkdir(sofar.c_str(), 0700) != 0 && errno != EEXIST)
+                return false;
+    }
+    struct stat st {};
+    return ::stat(dir.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+// "orv.cfg.XXXXXX" as mkstemp makes it: the name, a dot and six letters or digits.
+bool isLeftoverName(std::string_view name, std::string_view base) {
+    if (name.size() != base.size() + 7 || name.substr(0, base.size()) != base ||
+        name[base.size()] != '.')
+        return false;
+    for (const char c : name.substr(base.size() + 1))
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')))
+            return false;
+    return true;
+}
+
 std::string withSlash(std::string dir) {
     if (dir.empty() || dir.back() != '/')
         dir += '/';
     return dir;
-}
-
-// An integer line: leading spaces, an optional sign, then decimal digits or "$" and hex
-// digits, nothing after, and a value inside the signed 32-bit range.
-bool parseInteger(std::string_view text, std::int32_t& out) {
-    std::size_t i = 0;
-    while (i < text.size() && text[i] == ' ')
-        ++i;
-    bool negative = false;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
-        negative = text[i] == '-';
-        ++i;
-    }
-    int base = 10;
-    if (i < text.size() && text[i] == '$') {
-        base = 16;
-        ++i;
-    }
-    if (i == text.size())
-        return false;
-    const long long limit = negative ? -static_cast<long long>(INT32_MIN) : INT32_MAX;
-    long long value = 0;
-    for (; i < text.size(); ++i) {
-        const char c = text[i];
-        int digit;
-        if (c >= '0' && c <= '9')
-            digit = c - '0';
-        else if (base == 16 && c >= 'a' && c <= 'f')
-            digit = c - 'a' + 10;
-        else if (base == 16 && c >= 'A' && c <= 'F')
-            digit = c - 'A' + 10;
-        else
-            return false;
-        value = value * base + digit;
-        if (value > limit)
-            return false;
-    }
-    out = static_cast<std::int32_t>(negative ? -value : value);
-    return true;
-}
-
-// Splits text into lines ended by CR LF, a lone LF or a lone CR; a final line without an end
-// still counts, and a NUL ends the text. At most `wanted` lines are returned.
-std::vector<std::string_view> splitLines(std::string_view text, std::size_t wanted) {
-    if (const auto nul = text.find('\0'); nul != std::string_view::npos)
-        text = text.substr(0, nul);
-    std::vector<std::string_view> lines;
-    std::size_t start = 0;
-    while (start < text.size() && lines.size() < wanted) {
-        std::size_t end = start;
-        while (end < text.size() && text[end] != '\r' && text[end] != '\n')
-            ++end;
-        lines.push_back(text.substr(start, end - start));
-        if (end < text.size() && text[end] == '\r' && end + 1 < text.size() &&
-            text[end + 1] == '\n')
-            end += 2;
-        else if (end < text.size())
-            end += 1;
-        start = end;
-    }
-    return lines;
 }
 
 // The field each line of the file stores into, in file order.
@@ -172,13 +171,54 @@ std::string executableDir() {
     return withSlash(exe.parent_path().string());
 }
 
+std::string userConfigDir() {
+    const char* xdg = std::getenv("XDG_CONFIG_HOME");
+    if (xdg && xdg[0] == '/')
+        return withSlash(xdg) + UserFolder;
+    const char* home = std::getenv("HOME");
+    if (home && home[0] == '/')
+        return withSlash(home) + ".config/" + UserFolder;
+    return {};
+}
+
+ConfigLocation locateConfig(const std::string& programDir, bool programDirWritable,
+                            const std::string& userDir) {
+    const std::string beside = withSlash(programDir) + FileName;
+    if (programDirWritable || userDir.empty())
+        return {lexists(beside) ? beside : std::string(), beside};
+    const std::string own = withSlash(userDir) + FileName;
+    if (lexists(own))
+        return {own, own, true};
+    return {lexists(beside) ? beside : std::string(), own, true};
+}
+
 std::string configPath() {
-    return ledger().programDir + "orv.cfg";
+    return location().savePath;
+}
+
+std::string configReadPath() {
+    return location().readPath;
+}
+
+std::string configTarget() {
+    return followLinks(configPath());
+}
+
+void locateConfigFile() {
+    PlayerLedger& l = ledger();
+    l.programDir = programDirOverride().empty() ? executableDir() : programDirOverride();
+    location() = locateConfig(l.programDir, ::access(l.programDir.c_str(), W_OK | X_OK) == 0,
+                              userConfigDir());
+}
+
+bool ensureConfigFolder() {
+    const std::string target = configTarget();
+    return !target.empty() && (!location().userFolder || makeFolders(folderOf(target)));
 }
 
 void InitLedger() {
+    locateConfigFile();
     PlayerLedger& l = ledger();
-    l.programDir = programDirOverride().empty() ? executableDir() : programDirOverride();
     l.shufflePasses = 1;
     l.gameStats = {};
     l.credits = 100;
@@ -187,41 +227,141 @@ void InitLedger() {
     LoadConfig();
 }
 
-bool applyConfigText(const char* data, std::size_t size) {
-    PlayerLedger& l = ledger();
-    const auto lines = splitLines(std::string_view(data, size), ConfigLines);
-    for (int number = 1; number <= ConfigLines; ++number) {
-        if (static_cast<std::size_t>(number) > lines.size())
-            return false;
-        const std::string_view line = lines[number - 1];
-        if (number == 2) {
-            l.soundOn = line == "Y";
+void ConfigReader::take(char c) {
+    if (bad_)
+        return;
+    ++length_;
+    if (length_ == 1)
+        first_ = c;
+    if (lineNumber_ == 2)
+        return; // the sound line is judged whole at its end
+    const bool decimal = c >= '0' && c <= '9';
+    if (phase_ == 0 && c == ' ')
+        return;
+    if (phase_ == 0 && (c == '+' || c == '-')) {
+        negative_ = c == '-';
+        phase_ = 1;
+        return;
+    }
+    if (phase_ < 2 && c == '$') {
+        base_ = 16;
+        phase_ = 2;
+        return;
+    }
+    if (phase_ < 2 && decimal)
+        phase_ = 2;
+    int digit = -1;
+    if (phase_ == 2 && decimal)
+        digit = c - '0';
+    else if (phase_ == 2 && base_ == 16 && c >= 'a' && c <= 'f')
+        digit = c - 'a' + 10;
+    else if (phase_ == 2 && base_ == 16 && c >= 'A' && c <= 'F')
+        digit = c - 'A' + 10;
+    if (digit < 0) {
+        bad_ = true;
+        return;
+    }
+    // Leading zeros never grow the value, so a line of any length is read exactly.
+    const long long limit = negative_ ? -static_cast<long long>(INT32_MIN) : INT32_MAX;
+    value_ = value_ * base_ + digit;
+    digits_ = true;
+    if (value_ > limit)
+        bad_ = true;
+}
+
+void ConfigReader::endLine() {
+    if (lineNumber_ == 2) {
+        ledger_.soundOn = length_ == 1 && first_ == 'Y';
+    } else if (bad_ || !digits_) {
+        done_ = true; // the failing field and all after it keep what they had
+        return;
+    } else {
+        *integerField(ledger_, lineNumber_) =
+            static_cast<std::int32_t>(negative_ ? -value_ : value_);
+    }
+    if (lineNumber_ == ConfigLines) {
+        done_ = true;
+        good_ = true;
+        return;
+    }
+    ++lineNumber_;
+    lineOpen_ = false;
+    length_ = 0;
+    first_ = 0;
+    phase_ = 0;
+    negative_ = false;
+    base_ = 10;
+    digits_ = false;
+    bad_ = false;
+    value_ = 0;
+}
+
+bool ConfigReader::feed(const char* data, std::size_t size) {
+    for (std::size_t i = 0; i < size && !done_; ++i) {
+        const char c = data[i];
+        if (c == '\0') {
+            finish(); // a NUL ends the text
+            break;
+        }
+        if (c == '\n' && crJustEnded_) {
+            crJustEnded_ = false;
             continue;
         }
-        std::int32_t value = 0;
-        if (!parseInteger(line, value))
-            return false;
-        *integerField(l, number) = value;
+        crJustEnded_ = c == '\r';
+        if (c == '\r' || c == '\n')
+            endLine();
+        else {
+            lineOpen_ = true;
+            take(c);
+        }
     }
-    return true;
+    return !done_;
+}
+
+bool ConfigReader::finish() {
+    // A last line without an end still counts; a line number the text does not reach fails.
+    if (!done_ && lineOpen_)
+        endLine();
+    done_ = true;
+    return good_;
+}
+
+bool applyConfigText(const char* data, std::size_t size) {
+    ConfigReader reader(ledger());
+    reader.feed(data, size);
+    return reader.finish();
+}
+
+ConfigRead readConfigFile(const std::string& path) {
+    // Non-blocking, so a FIFO or a device named like the file cannot hold the program up.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0)
+        return errno == ENOENT ? ConfigRead::Missing : ConfigRead::Bad;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return ConfigRead::Bad;
+    }
+    ConfigReader reader(ledger());
+    std::vector<char> chunk(ReadChunk);
+    bool readable = true;
+    for (;;) {
+        const ssize_t n = ::read(fd, chunk.data(), chunk.size());
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            readable = false;
+        if (n <= 0 || !reader.feed(chunk.data(), static_cast<std::size_t>(n)))
+            break;
+    }
+    ::close(fd);
+    const bool good = reader.finish();
+    return readable && good ? ConfigRead::Good : ConfigRead::Bad;
 }
 
 void LoadConfig() {
-    const std::string path = configPath();
-    std::error_code error;
-    if (!std::filesystem::exists(path, error) && !error)
-        return;
-
-    std::string text;
-    bool readable = false;
-    if (std::FILE* file = std::fopen(path.c_str(), "rb")) {
-        text.resize(MaxConfigBytes);
-        const std::size_t got = std::fread(text.data(), 1, text.size(), file);
-        readable = !std::ferror(file);
-        text.resize(got);
-        std::fclose(file);
-    }
-    if (!readable || !applyConfigText(text.data(), text.size()))
+    const std::string path = configReadPath();
+    if (!path.empty() && readConfigFile(path) == ConfigRead::Bad)
         ShowInfo(ReadError);
 }
 
@@ -241,10 +381,18 @@ std::string configText() {
 }
 
 bool SaveConfig() {
-    const std::string target = configPath();
+    ConfigLocation& where = location();
+    // The real file behind any links: it is replaced in its own folder and the links stay.
+    const std::string target = configTarget();
+    const std::string folder = folderOf(target);
+    bool ok = ensureConfigFolder(); // the player's own folder is made on its first save
+    struct stat st {};
+    // Something that is not a plain file (a FIFO, a device, a folder) is never replaced.
+    if (ok && ::lstat(target.c_str(), &st) == 0 && !S_ISREG(st.st_mode))
+        ok = false;
     std::string temp = target + ".XXXXXX";
-    const int fd = ::mkstemp(temp.data());
-    bool ok = fd >= 0;
+    const int fd = ok ? ::mkstemp(temp.data()) : -1;
+    ok = fd >= 0;
     if (ok) {
         // mkstemp makes the file private; a config file is as readable as any other.
         const mode_t mask = ::umask(0);
@@ -258,15 +406,38 @@ bool SaveConfig() {
     }
     if (ok) {
         // Make the rename itself survive a power cut.
-        const int dir = ::open(ledger().programDir.c_str(), O_RDONLY | O_DIRECTORY);
+        const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         if (dir >= 0) {
             ::fsync(dir);
             ::close(dir);
         }
+        where.readPath = where.savePath; // from now on the player's file is this one
     } else {
         ShowInfo(WriteError);
     }
     return ok;
+}
+
+int removeSaveLeftovers() {
+    const std::string target = configTarget();
+    if (target.empty())
+        return 0;
+    const std::string folder = folderOf(target);
+    const std::string base = target.substr(folder.size());
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir)
+        return 0;
+    int removed = 0;
+    while (const dirent* entry = ::readdir(dir)) {
+        if (!isLeftoverName(entry->d_name, base))
+            continue;
+        const std::string path = folder + entry->d_name;
+        struct stat st {};
+        if (::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::unlink(path.c_str()) == 0)
+            ++removed;
+    }
+    ::closedir(dir);
+    return removed;
 }
 
 std::int32_t addCapped(std::int32_t value, std::int64_t amount) {

@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cstdlib>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -56,6 +57,7 @@ class TestLedger : public QObject {
 
 private:
     QTemporaryDir dir;
+    QTemporaryDir home; // the user's configuration folder, never the real one
     QStringList notices;
 
     QString cfg() const { return dir.filePath("orv.cfg"); }
@@ -72,6 +74,8 @@ private:
 private slots:
     void initTestCase() {
         QVERIFY(dir.isValid());
+        QVERIFY(home.isValid());
+        qputenv("XDG_CONFIG_HOME", home.path().toUtf8());
         setProgramDirOverride(dir.path().toStdString());
         setInfoSink([this](const std::string& t) { notices << QString::fromStdString(t); });
     }
@@ -187,16 +191,72 @@ private slots:
         QCOMPARE(notices, error ? QStringList{ReadError} : QStringList{});
     }
 
-    void hugeFileIsNotReadWhole() {
-        // A valid start followed by a gigantic line 24: only the first part is looked at, the
-        // cut line is a bad line and the 23 before it stand.
-        QByteArray bytes = joined(goodLines().mid(0, 23));
-        bytes += QByteArray(1 << 20, '7');
-        writeCfg(bytes);
+    // Lines are read whole however long they are; the reader keeps only a verdict per line.
+    void longLinesAreReadWhole_data() {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<qint64>("credits");
+        QTest::addColumn<qint64>("lastBet");
+        QTest::addColumn<bool>("error");
+        QByteArray zeros = QByteArray(1 << 20, '0') + "42\r\n";
+        QTest::newRow("a megabyte of zeros, then 42")
+            << zeros + joined(goodLines().mid(1)) << qint64(42) << qint64(240) << false;
+        // Leading blanks push line 24's digits across the first 64 KiB of the file.
+        const QByteArray head = joined(goodLines().mid(0, 23));
+        const QByteArray across =
+            head + QByteArray(64 * 1024 - 4 - head.size(), ' ') + "123456789\r\n";
+        QTest::newRow("line 24 across the first 64 KiB")
+            << across << qint64(250) << qint64(123456789) << false;
+        QTest::newRow("a megabyte of sevens overflows")
+            << joined(goodLines().mid(0, 23)) + QByteArray(1 << 20, '7') << qint64(250) << qint64(0)
+            << true;
+        QTest::newRow("a megabyte of blanks, then a letter")
+            << QByteArray(1 << 20, ' ') + "x" << qint64(100) << qint64(0) << true;
+    }
+    void longLinesAreReadWhole() {
+        QFETCH(QByteArray, file);
+        QFETCH(qint64, credits);
+        QFETCH(qint64, lastBet);
+        QFETCH(bool, error);
+        writeCfg(file);
         InitLedger();
-        QCOMPARE(ledger().stats(GameId::ScratchCard).netWon, 230);
-        QCOMPARE(ledger().stats(GameId::ScratchCard).bet, 0);
-        QCOMPARE(notices, QStringList{ReadError});
+        QCOMPARE(ledger().credits, credits);
+        QCOMPARE(ledger().stats(GameId::ScratchCard).bet, lastBet);
+        QCOMPARE(notices, error ? QStringList{ReadError} : QStringList{});
+    }
+
+    // The same texts fed a byte at a time, and split at every place around a CR LF: the result
+    // may not depend on where the pieces of a read end.
+    void readingInPieces_data() { reading_data(); }
+    void readingInPieces() {
+        QFETCH(QByteArray, file);
+        QFETCH(QList<qint64>, expected);
+        QFETCH(bool, error);
+        ledger() = PlayerLedger{};
+        ConfigReader bytewise(ledger());
+        for (char c : file)
+            bytewise.feed(&c, 1);
+        QCOMPARE(bytewise.finish(), !error);
+        QCOMPARE(snapshot(), expected);
+        for (int cut = 0; cut <= file.size() && cut < 40; ++cut) {
+            ledger() = PlayerLedger{};
+            ConfigReader split(ledger());
+            split.feed(file.constData(), cut);
+            split.feed(file.constData() + cut, file.size() - cut);
+            QCOMPARE(split.finish(), !error);
+            QCOMPARE(snapshot(), expected);
+        }
+    }
+
+    // Once line 24 is in, the reader asks for nothing more, so the rest is never read.
+    void readerStopsAfterLine24() {
+        ledger() = PlayerLedger{};
+        ConfigReader reader(ledger());
+        const QByteArray text = joined(goodLines());
+        QVERIFY(reader.feed(text.constData(), text.size() - 2)); // line 24 still open
+        QVERIFY(!reader.feed("\r\n", 2));
+        QVERIFY(!reader.feed("junk", 4));
+        QVERIFY(reader.finish());
+        QCOMPARE(ledger().stats(GameId::ScratchCard).bet, 240);
     }
 
     void unreadableFileIsReported() {
@@ -294,10 +354,197 @@ private slots:
     }
 
     void missingFolderIsReportedOnce() {
+        // Without a user folder to fall back on, the file stays beside the program; a folder
+        // that has gone is not made again.
+        const QByteArray xdg = qgetenv("XDG_CONFIG_HOME"), homeVar = qgetenv("HOME");
+        qunsetenv("XDG_CONFIG_HOME");
+        qunsetenv("HOME");
+        setProgramDirOverride(dir.filePath("no/such/folder").toStdString());
         InitLedger();
-        ledger().programDir = dir.filePath("no/such/folder/").toStdString();
+        const bool saved = SaveConfig();
+        qputenv("XDG_CONFIG_HOME", xdg);
+        qputenv("HOME", homeVar);
+        setProgramDirOverride(dir.path().toStdString());
+        QVERIFY(!saved);
+        QCOMPARE(notices, QStringList{WriteError});
+        QVERIFY(!QFileInfo::exists(dir.filePath("no")));
+    }
+
+    // A FIFO, a folder or a device in the file's place: reading never blocks, it is a read error,
+    // and a save leaves the thing alone and says so.
+    void notARegularFile_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("fifo") << "fifo";
+        QTest::newRow("folder") << "folder";
+        QTest::newRow("link to a device") << "device";
+    }
+    void notARegularFile() {
+        QFETCH(QString, kind);
+        const QByteArray path = QFile::encodeName(cfg());
+        if (kind == "fifo")
+            QCOMPARE(::mkfifo(path.constData(), 0600), 0);
+        else if (kind == "folder")
+            QVERIFY(QDir(dir.path()).mkdir("orv.cfg"));
+        else
+            QCOMPARE(::symlink("/dev/zero", path.constData()), 0);
+        InitLedger();
+        QCOMPARE(snapshot(), defaults());
+        QCOMPARE(notices, QStringList{ReadError});
+        notices.clear();
+        ledger().credits = 7;
         QVERIFY(!SaveConfig());
         QCOMPARE(notices, QStringList{WriteError});
+        struct stat st {};
+        QCOMPARE(::lstat(path.constData(), &st), 0);
+        QCOMPARE(st.st_mode & S_IFMT, kind == "fifo"     ? mode_t(S_IFIFO)
+                                      : kind == "folder" ? mode_t(S_IFDIR)
+                                                         : mode_t(S_IFLNK));
+        QCOMPARE(QDir(dir.path())
+                     .entryList(QDir::Files | QDir::System | QDir::Dirs | QDir::NoDotAndDotDot),
+                 QStringList{"orv.cfg"});
+        if (kind == "folder")
+            QDir(dir.path()).rmdir("orv.cfg");
+        else
+            QFile::remove(cfg());
+    }
+
+    // A linked file is read through the link and replaced in its own folder; the link stays.
+    void savesThroughSymbolicLinks_data() {
+        QTest::addColumn<QString>("link");   // what orv.cfg points at, relative to the folder
+        QTest::addColumn<QString>("target"); // the file that must end up written
+        QTest::addColumn<bool>("existing");
+        QTest::newRow("relative") << "elsewhere/mine.cfg"
+                                  << "elsewhere/mine.cfg" << true;
+        QTest::newRow("chain of two") << "elsewhere/hop"
+                                      << "elsewhere/mine.cfg" << true;
+        QTest::newRow("dangling") << "elsewhere/new.cfg"
+                                  << "elsewhere/new.cfg" << false;
+    }
+    void savesThroughSymbolicLinks() {
+        QFETCH(QString, link);
+        QFETCH(QString, target);
+        QFETCH(bool, existing);
+        QDir(dir.path()).mkdir("elsewhere");
+        QVERIFY(QFile::link("mine.cfg", dir.filePath("elsewhere/hop")));
+        if (existing) {
+            QFile f(dir.filePath(target));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(joined(goodLines()));
+        }
+        QCOMPARE(::symlink(link.toUtf8().constData(), QFile::encodeName(cfg()).constData()), 0);
+        InitLedger();
+        QCOMPARE(ledger().credits, existing ? 250 : 100);
+        ledger().credits = 4321;
+        QVERIFY(SaveConfig());
+        QCOMPARE(QFileInfo(cfg()).symLinkTarget(),
+                 QFileInfo(dir.filePath(link)).absoluteFilePath());
+        QFile written(dir.filePath(target));
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        QVERIFY(written.readAll().startsWith("4321\r\n"));
+        QCOMPARE(QDir(dir.filePath("elsewhere")).entryList({"*.cfg.*"}, QDir::Files),
+                 QStringList{});
+        QVERIFY(notices.isEmpty());
+        QFile::remove(cfg());
+        QDir(dir.filePath("elsewhere")).removeRecursively();
+    }
+
+    void linkLoopIsAFailedSave() {
+        QCOMPARE(::symlink("orv.cfg", QFile::encodeName(cfg()).constData()), 0);
+        InitLedger();
+        QCOMPARE(notices, QStringList{ReadError});
+        QVERIFY(!SaveConfig());
+        QCOMPARE(notices, (QStringList{ReadError, WriteError}));
+        QVERIFY(QFileInfo(cfg()).isSymLink());
+        QFile::remove(cfg());
+    }
+
+    // Beside the program while its folder is writable; otherwise the user's folder, taking over
+    // a file left beside the program until the first save there.
+    void locatingTheFile_data() {
+        QTest::addColumn<bool>("writable");
+        QTest::addColumn<bool>("beside");
+        QTest::addColumn<bool>("own");
+        QTest::addColumn<bool>("noUserDir");
+        QTest::addColumn<QString>("read");
+        QTest::addColumn<QString>("save");
+        QTest::newRow("writable, fresh") << true << false << false << false << ""
+                                         << "prog";
+        QTest::newRow("writable, file") << true << true << true << false << "prog"
+                                        << "prog";
+        QTest::newRow("read-only, fresh") << false << false << false << false << ""
+                                          << "user";
+        QTest::newRow("read-only, file left") << false << true << false << false << "prog"
+                                              << "user";
+        QTest::newRow("read-only, both") << false << true << true << false << "user"
+                                         << "user";
+        QTest::newRow("read-only, no user folder") << false << true << false << true << "prog"
+                                                   << "prog";
+    }
+    void locatingTheFile() {
+        QFETCH(bool, writable);
+        QFETCH(bool, beside);
+        QFETCH(bool, own);
+        QFETCH(bool, noUserDir);
+        QFETCH(QString, read);
+        QFETCH(QString, save);
+        QTemporaryDir root;
+        QDir(root.path()).mkpath("prog");
+        QDir(root.path()).mkpath("user");
+        auto touch = [&](const QString& name) {
+            QFile f(root.filePath(name));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        };
+        if (beside)
+            touch("prog/orv.cfg");
+        if (own)
+            touch("user/orv.cfg");
+        const ConfigLocation where =
+            locateConfig(root.filePath("prog").toStdString(), writable,
+                         noUserDir ? std::string() : root.filePath("user/").toStdString());
+        auto path = [&](const QString& folder) {
+            return folder.isEmpty() ? QString() : root.filePath(folder + "/orv.cfg");
+        };
+        QCOMPARE(QString::fromStdString(where.readPath), path(read));
+        QCOMPARE(QString::fromStdString(where.savePath), path(save));
+        QCOMPARE(where.userFolder, save == "user");
+    }
+
+    void userFolderFollowsXdg() {
+        const QByteArray xdg = qgetenv("XDG_CONFIG_HOME"), homeVar = qgetenv("HOME");
+        qputenv("XDG_CONFIG_HOME", "/somewhere/config");
+        QCOMPARE(userConfigDir(), std::string("/somewhere/config/velmora-casino/"));
+        qputenv("XDG_CONFIG_HOME", "relative/is/ignored");
+        qputenv("HOME", "/home/player");
+        QCOMPARE(userConfigDir(), std::string("/home/player/.config/velmora-casino/"));
+        qunsetenv("XDG_CONFIG_HOME");
+        qunsetenv("HOME");
+        QCOMPARE(userConfigDir(), std::string());
+        qputenv("XDG_CONFIG_HOME", xdg);
+        qputenv("HOME", homeVar);
+    }
+
+    // Only names of exactly the temporary pattern, and only plain files, are leftovers.
+    void leftoversOfKilledSaves() {
+        writeCfg(joined(goodLines()));
+        const QStringList gone = {"orv.cfg.Ab12Cd", "orv.cfg.zzzzzz"};
+        const QStringList kept = {"orv.cfg.lock",   "orv.cfg.Ab12C",    "orv.cfg.Ab12Cd7",
+                                  "orv.cfg.Ab-2Cd", "other.cfg.Ab12Cd", "orv.cfgXAb12Cd"};
+        for (const QString& name : gone + kept) {
+            QFile f(dir.filePath(name));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        }
+        QVERIFY(QDir(dir.path()).mkdir("orv.cfg.QQQQQQ"));
+        QVERIFY(QFile::link("orv.cfg", dir.filePath("orv.cfg.LLLLLL")));
+        InitLedger();
+        QCOMPARE(removeSaveLeftovers(), 2);
+        QStringList expected = kept + QStringList{"orv.cfg", "orv.cfg.QQQQQQ", "orv.cfg.LLLLLL"};
+        expected.sort();
+        QCOMPARE(QDir(dir.path())
+                     .entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot, QDir::Name),
+                 expected);
+        for (const QString& name : kept + QStringList{"orv.cfg.LLLLLL"})
+            QFile::remove(dir.filePath(name));
+        QDir(dir.path()).rmdir("orv.cfg.QQQQQQ");
     }
 
     void newGameResetsCountersOnly() {

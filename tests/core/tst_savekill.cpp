@@ -1,4 +1,5 @@
-// Killing the program while it saves never leaves a cut or empty "orv.cfg".
+// Killing the program while it saves never leaves a cut or empty "orv.cfg", and the next start
+// clears what the killed saves left behind.
 #include "core/ledger.h"
 #include "core/showinfo.h"
 
@@ -57,8 +58,10 @@ private slots:
             QCOMPARE(lines[3].chopped(1), credits);
             QCOMPARE(lines[22].chopped(1), credits == "0" ? QByteArray("0") : "-" + credits);
         }
-        // Some kills landed in the middle of a save: their temporary files were left behind.
-        QVERIFY(!QDir(dir.path()).entryList({"orv.cfg.*"}, QDir::Files).isEmpty());
+        // Kills that landed part-way through a save may have left temporary files beside the
+        // file; the next start clears exactly those, and nothing else.
+        removeSaveLeftovers();
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"orv.cfg"});
         // The last complete save reads back without a notice.
         QStringList notices;
         setInfoSink([&notices](const std::string& t) { notices << QString::fromStdString(t); });

@@ -1,5 +1,7 @@
 // libFuzzer target for the config reader: any bytes, no crash, no read past the data, and
-// the ledger afterwards holds the file's values up to the first bad line and defaults after it.
+// the ledger afterwards holds the file's values up to the first bad line and defaults after it:
+// from the text in memory, fed in two pieces at any split, and from a real file on disk, read
+// in its own chunks (give -max_len past 64 KiB so lines cross them).
 #include "core/ledger.h"
 #include "core/showinfo.h"
 
@@ -7,6 +9,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 using namespace velmora;
@@ -67,13 +70,49 @@ std::vector<std::int64_t> fields() {
     return out;
 }
 
+// One file for the whole run, rewritten for each input.
+const std::string& scratchFile() {
+    static const std::string path = [] {
+        char name[] = "/tmp/fuzz_config.XXXXXX";
+        const int fd = ::mkstemp(name);
+        if (fd < 0)
+            std::abort();
+        ::close(fd);
+        std::atexit([] { ::unlink(scratchFile().c_str()); });
+        return std::string(name);
+    }();
+    return path;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const char* text = reinterpret_cast<const char*>(data);
     ledger() = PlayerLedger{};
     const std::vector<std::int64_t> defaults = fields();
-    const bool ok = applyConfigText(reinterpret_cast<const char*>(data), size);
+    const bool ok = applyConfigText(text, size);
     const std::vector<std::int64_t> got = fields();
+
+    // The same text in two pieces, split where its first byte says.
+    ledger() = PlayerLedger{};
+    const std::size_t cut = size == 0 ? 0 : data[0] * size / 256;
+    ConfigReader split(ledger());
+    split.feed(text, cut);
+    split.feed(text + cut, size - cut);
+    if (split.finish() != ok || fields() != got)
+        std::abort();
+
+    // And from a file, as the program reads it at start.
+    if (std::FILE* file = std::fopen(scratchFile().c_str(), "wb")) {
+        const bool written = std::fwrite(text, 1, size, file) == size;
+        std::fclose(file);
+        if (written) {
+            ledger() = PlayerLedger{};
+            const ConfigRead read = readConfigFile(scratchFile());
+            if ((read == ConfigRead::Good) != ok || read == ConfigRead::Missing || fields() != got)
+                std::abort();
+        }
+    }
 
     const auto lines = referenceLines(std::string(reinterpret_cast<const char*>(data), size));
     std::vector<std::int64_t> expected = defaults;
