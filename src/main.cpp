@@ -1,11 +1,16 @@
-// Program start: the application, the main window, the other windows once it is drawn (each
-// once, in a fixed order), then the event loop.
+// Program start: the application, the lock on the player's file, the main window, the other
+// windows once it is drawn (each once, in a fixed order), then the event loop; and the end of
+// the session, however it comes.
+#include "core/ledger.h"
 #include "platform/firstpaint.h"
 #include "platform/messages.h"
+#include "platform/quitsignals.h"
+#include "platform/singleinstance.h"
 #include "shell/menu.h"
 #include "suite.h"
 
 #include <QApplication>
+#include <QSessionManager>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -37,14 +42,42 @@ int main(int argc, char** argv) {
 
     QApplication app(argc, argv);
     QApplication::setApplicationName("Velmora Casino");
+
+    // One ledger per player file: a second start on the same file wakes the running suite and
+    // leaves before it reads anything.
+    locateConfigFile();
+    ensureConfigFolder();
+    const std::string target = configTarget();
+    SingleInstance guard(QString::fromStdString(target.empty() ? configPath() : target));
+    switch (guard.claim()) {
+    case SingleInstance::Claim::AlreadyRunning:
+        guard.wakeOwner();
+        return 0;
+    case SingleInstance::Claim::Owner:
+        removeSaveLeftovers(); // no other copy can be saving now
+        break;
+    case SingleInstance::Claim::Unlocked:
+        break;
+    }
+
     installInfoBox();
     // The main window goes up on its own; the others are made once it has been drawn, or
     // sooner if one of its buttons or menu items asks for one.
     createMainWindow();
     mainform->setWindowMaker(createOtherWindows);
     afterFirstPaint(mainform, [] { mainform->makeWindows(); });
+    QObject::connect(&guard, &SingleInstance::wakeRequested, mainform, &Tmainform::bringToFront);
+
+    // A logout, a closed terminal or Ctrl+C ends the session as Game > Quit does.
+    QuitSignals quitSignals;
+    QObject::connect(&quitSignals, &QuitSignals::quitRequested, mainform, &Tmainform::requestQuit);
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, mainform,
+                     [](QSessionManager&) { mainform->requestQuit(); });
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, mainform, &Tmainform::endSession);
+
     mainform->show();
     const int status = app.exec();
+    const bool saved = mainform->lastSaveOk();
     destroySuiteWindows();
-    return status;
+    return status != 0 ? status : saved ? 0 : 1;
 }

@@ -1,6 +1,7 @@
 // The about dialog: layout of the picture, the name in relief and the version.
 #include "shell/aboutreg.h"
 
+#include "core/ledger.h"
 #include "platform/bevelpanel.h"
 #include "platform/label3d.h"
 #include "platform/picturelabel.h"
@@ -78,6 +79,13 @@ Taboutregform::Taboutregform(QWidget* parent)
     Bevel1->setPalette(linePal);
     Bevel1->setGeometry(scale_.rect(226, 142, 264, 2));
 
+    PlayerFile = new QLabel(Panel1);
+    PlayerFile->setObjectName(QStringLiteral("PlayerFile"));
+    PlayerFile->setAlignment(Qt::AlignCenter);
+    PlayerFile->setPalette(versionPal);
+    PlayerFile->setFont(scale_.font(suiteFont(), 11));
+    PlayerFile->setGeometry(scale_.rect(196, 160, 324, 44));
+
     OKButton = new QPushButton(QStringLiteral("OK"), this);
     OKButton->setObjectName(QStringLiteral("OKButton"));
     OKButton->setFont(scale_.font(suiteFont(), 15, true));
@@ -90,6 +98,17 @@ Taboutregform::Taboutregform(QWidget* parent)
 
 void Taboutregform::FormCreate() {
     setWindowTitle(QStringLiteral("Velmora Casino - About"));
+}
+
+void Taboutregform::showEvent(QShowEvent* event) {
+    // The file can change while the suite runs (the first save of a file taken over from a
+    // read-only folder), so it is named afresh at each opening; a long path loses its middle.
+    const QString path = QString::fromStdString(configPath());
+    const QString shown = PlayerFile->fontMetrics().elidedText(path, Qt::ElideMiddle,
+                                                               PlayerFile->width() - scale_(8));
+    PlayerFile->setText(QStringLiteral("Credits and stats are kept in\n") + shown);
+    PlayerFile->setToolTip(path);
+    CentredDialog::showEvent(event);
 }
 
 } // namespace velmora

@@ -30,10 +30,14 @@ public:
     Label3D* ProductName; // "Velmora Casino"
     QLabel* Version;      // "Version 1.0"
     QFrame* Bevel1;       // the thin green line
+    QLabel* PlayerFile;   // where credits and stats are kept, filled in at each opening
     QPushButton* OKButton;
 
 public slots:
     void FormCreate();
+
+protected:
+    void showEvent(QShowEvent* event) override;
 
 private:
     LayoutScale scale_;

@@ -1,6 +1,7 @@
 // The main window: layout, menu, status bar, the game buttons and the end of the program.
 #include "shell/menu.h"
 
+#include "core/showinfo.h"
 #include "platform/buttons.h"
 #include "platform/gamedialog.h"
 #include "platform/label3d.h"
@@ -11,6 +12,7 @@
 #include "shell/help.h"
 #include "shell/stats.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
 #include <QGuiApplication>
@@ -20,6 +22,7 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QStatusBar>
+#include <QThread>
 #include <QTimer>
 #include <cstdint>
 #include <utility>
@@ -222,11 +225,24 @@ void Tmainform::playGame(GameId game) {
     QDialog* window = gameWindow(game);
     if (!window)
         return;
-    const std::int32_t before = ledger().credits;
+    visitOpen_ = true;
+    visitGame_ = game;
+    visitCreditsBefore_ = ledger().credits;
     window->exec();
+    // The application may have ended every event loop at once (the session is ending): the
+    // window is then still up with its round in flight, and is closed as its close box would.
+    if (window->isVisible())
+        window->close();
     showCredits();
-    GameStats& stats = ledger().stats(game);
-    stats.netWon = addCapped(stats.netWon, std::int64_t{ledger().credits} - before);
+    bookVisit();
+}
+
+void Tmainform::bookVisit() {
+    // Booked once, whether the visit ended with the window or the session ended first.
+    if (!std::exchange(visitOpen_, false))
+        return;
+    GameStats& stats = ledger().stats(visitGame_);
+    stats.netWon = addCapped(stats.netWon, std::int64_t{ledger().credits} - visitCreditsBefore_);
 }
 
 void Tmainform::Button1Click() {
@@ -349,10 +365,64 @@ void Tmainform::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
+void Tmainform::closeModalWindows() {
+    // Innermost first: a message box over a game window, then the game window. Closing a game
+    // window finishes its round; a dialog that refused to close is hidden all the same.
+    for (int i = 0; i < 32; ++i) {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || modal == this)
+            break;
+        modal->close();
+        if (modal->isVisible())
+            modal->hide();
+    }
+}
+
+void Tmainform::requestQuit() {
+    if (std::exchange(quitting_, true))
+        return;
+    // Nobody may be there to answer a box now: a failed save is reported on standard error.
+    setInfoSink(nullptr);
+    quitWhenUnwound();
+}
+
+void Tmainform::quitWhenUnwound() {
+    closeModalWindows();
+    // Each closed window returns from its own event loop first, and the game's visit is booked
+    // on the way out; only then does this window close, back in the main loop.
+    if (QThread::currentThread()->loopLevel() > 1) {
+        QTimer::singleShot(10, this, &Tmainform::quitWhenUnwound);
+        return;
+    }
+    close();
+}
+
+void Tmainform::endSession() {
+    if (saved_)
+        return;
+    closeModalWindows();
+    bookVisit();
+    FormClose();
+}
+
+void Tmainform::bringToFront() {
+    if (isMinimized())
+        showNormal();
+    show();
+    raise();
+    activateWindow();
+    // A game window open over this one is what the player wants to see.
+    if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != this) {
+        modal->raise();
+        modal->activateWindow();
+    }
+}
+
 void Tmainform::FormClose() {
     // The close box and Game > Quit both end here: the ledger is written, then the program
     // ends, so the windows that may stand open beside this one go too.
-    SaveConfig();
+    lastSaveOk_ = SaveConfig();
+    saved_ = true;
     if (statsform)
         statsform->hide();
     if (help_)

@@ -6,6 +6,7 @@
 
 #include <QMainWindow>
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -39,6 +40,18 @@ public:
     void makeWindows();
 
     const LayoutScale& layoutScale() const { return scale_; }
+
+    // The session ends from outside (a termination signal, the desktop logging out): every
+    // window open over this one is closed as its close box would, so a round in flight is
+    // finished and its visit booked, then this window closes and saves as Game > Quit does.
+    void requestQuit();
+    // Last resort when the application quits without this window having closed: finishes and
+    // books what is open and saves, once.
+    void endSession();
+    // Whether the last save of the player's file succeeded.
+    bool lastSaveOk() const { return lastSaveOk_; }
+    // A later start on the same file asked for the running suite.
+    void bringToFront();
     HelpWindow* helpWindow(); // made on first use: most sessions never open Help
 
     QLabel* Image1;    // the palm beach, stretched behind everything
@@ -97,13 +110,23 @@ private:
     void buildClientArea(QWidget* client);
     void buildStatusBar();
     void playGame(GameId game);
+    void bookVisit();
     void showCredits();
+    void closeModalWindows();
+    void quitWhenUnwound();
 
     LayoutScale scale_;
     std::array<QDialog*, GameCount> gameWindows_{};
     std::unique_ptr<HelpWindow> help_;
     std::function<void()> windowMaker_;
     bool placed_ = false;
+    // The game window open now and the credits when it opened, until the visit is booked.
+    bool visitOpen_ = false;
+    GameId visitGame_ = GameId::Keno;
+    std::int32_t visitCreditsBefore_ = 0;
+    bool quitting_ = false;
+    bool saved_ = false;
+    bool lastSaveOk_ = true;
 };
 
 extern Tmainform* mainform;

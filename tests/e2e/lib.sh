@@ -169,12 +169,29 @@ wait_button() {
     fail "$cls $name did not become $state within $limit s"
 }
 
+# Waits for the suite to end and puts its exit status in EXIT_STATUS.
 wait_exit() {
     for _ in $(seq 1 100); do
-        kill -0 "$APP_PID" 2>/dev/null || { wait "$APP_PID" || true; APP_PID=; return 0; }
+        if ! kill -0 "$APP_PID" 2>/dev/null; then
+            EXIT_STATUS=0
+            wait "$APP_PID" || EXIT_STATUS=$?
+            APP_PID=
+            return 0
+        fi
         sleep 0.1
     done
     fail "the suite did not end"
+}
+
+# The same, and the status must be 0.
+wait_clean_exit() {
+    wait_exit
+    [ "$EXIT_STATUS" -eq 0 ] || fail "the suite ended with status $EXIT_STATUS: $(cat "$APPDIR/stdout.log")"
+}
+
+# Prints line N (1-based) of orv.cfg without its CR.
+cfg_line() {
+    sed -n "${1}p" "${2:-$APPDIR/orv.cfg}" | tr -d '\r'
 }
 
 # Checks that orv.cfg holds exactly the 24 given lines, each ended by CR LF.

@@ -289,14 +289,18 @@ void TestDialogs::aboutLayout() {
     QCOMPARE(aboutregform->Panel1->color(), QColor(192, 192, 192));
     QCOMPARE(aboutregform->Label3D1->parentWidget(), aboutregform->ProgramIcon);
     bool shownModal = false;
+    QString playerFile;
     QTimer::singleShot(0, [&] {
         shownModal = QApplication::activeModalWidget() == aboutregform;
+        playerFile = aboutregform->PlayerFile->text();
         saveShot(aboutregform, "about");
         QTest::mouseClick(aboutregform->OKButton, Qt::LeftButton);
     });
     QCOMPARE(aboutregform->exec(), int(QDialog::Accepted));
     QVERIFY(shownModal);
     QCOMPARE(aboutregform->isVisible(), false);
+    // It names the file in use.
+    QCOMPARE(playerFile, "Credits and stats are kept in\n" + dir_.filePath("orv.cfg"));
 }
 
 QTEST_MAIN(TestDialogs)
