@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The real program under Xvfb: Game > New answered Yes by its underlined letters, then
-# Game > Quit, and the 24 lines it writes; then a damaged file reported by the Information box.
+# Game > Quit, and the 24 lines it writes; then a damaged file reported by the Information box,
+# and a FIFO in the file's place.
 . "$(dirname "$0")/lib.sh"
 
 start_xvfb
@@ -35,4 +36,20 @@ main=$(wait_window '^Velmora Casino$')
 keys "$main" alt+g q
 wait_exit
 expect_cfg 37 N 5000 3 "${zeros[@]:1}"
+
+# 3. A FIFO in the file's place: the start does not hang on it but reports a reading error, and
+#    the quit reports the save it refuses, leaving the FIFO as it was.
+rm "$APPDIR/orv.cfg"
+mkfifo "$APPDIR/orv.cfg"
+start_app
+info=$(wait_window '^Information$')
+keys "$info" Return
+wait_no_window '^Information$'
+main=$(wait_window '^Velmora Casino$')
+keys "$main" alt+g q
+info=$(wait_window '^Information$')
+keys "$info" Return
+wait_exit
+[ "$EXIT_STATUS" -ne 0 ] || fail "a save that failed ended with status 0"
+[ -p "$APPDIR/orv.cfg" ] || fail "the FIFO was replaced"
 echo "PASS"
