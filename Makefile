@@ -4,7 +4,7 @@ ASAN_BUILD ?= build-asan
 JOBS ?= 2
 CMAKE_FLAGS ?=
 
-.PHONY: all deps configure build run test asan-test bench fuzz screenshots format clean
+.PHONY: all deps configure build run test install asan-test bench fuzz screenshots format clean
 
 all: build
 
@@ -24,6 +24,16 @@ run: build
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j$(JOBS)
+
+PREFIX ?= /usr/local
+DESTDIR ?=
+
+# The program, its launcher entry, its software-centre record and its icons under $(PREFIX);
+# packagers stage them with DESTDIR, e.g. make install PREFIX=/usr DESTDIR=/tmp/stage. Builds
+# what is installed, not the tests.
+install: configure
+	cmake --build $(BUILD) -j$(JOBS) --target velmora-casino velmora_appicon_pngs
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
 
 asan-test: deps
 	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DVELMORA_SANITIZE=ON

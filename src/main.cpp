@@ -2,6 +2,7 @@
 // windows once it is drawn (each once, in a fixed order), then the event loop; and the end of
 // the session, however it comes.
 #include "core/ledger.h"
+#include "platform/appicon.h"
 #include "platform/firstpaint.h"
 #include "platform/messages.h"
 #include "platform/quitsignals.h"
@@ -42,6 +43,8 @@ int main(int argc, char** argv) {
 
     QApplication app(argc, argv);
     QApplication::setApplicationName("Velmora Casino");
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(ApplicationId));
+    QApplication::setWindowIcon(applicationIcon());
 
     // One ledger per player file: a second start on the same file wakes the running suite and
     // leaves before it reads anything.

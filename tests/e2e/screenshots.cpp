@@ -1,5 +1,6 @@
 // Builds every window of the suite as the program does and pictures it: PNGs of each window after
-// a played round, the control map the real-window tests click by, and reference renderings.
+// a played round (and of the card faces and the application icon), the control map the
+// real-window tests click by, and reference renderings.
 //
 //   velmora-screenshots [OUTDIR]          every window as a PNG (offscreen 1024 x 768 at 96 dpi)
 //   velmora-screenshots --controls        "window name cx cy w h" for every named control
@@ -7,6 +8,7 @@
 //                                         main.png and stats.png for the ledger in CFGDIR/orv.cfg
 // --controls and --render use the display they are given, so their pixels are those the
 // program shows on it; --offscreen puts them on the same offscreen screen as the PNGs.
+#include "appicon.h"
 #include "blackjack/bjack.h"
 #include "cards/cardfaces.h"
 #include "cards/deuces.h"
@@ -240,6 +242,41 @@ QImage cardSheet() {
     return sheet;
 }
 
+// The application icon in every installed size, side by side on a light and on a dark ground,
+// and below them the smallest sizes enlarged pixel for pixel, where a blur shows first.
+QImage iconSheet() {
+    constexpr int Gap = 16, Zoom = 6;
+    const int sizes[] = {16, 24, 32, 48, 64, 128, 256, 512};
+    const int zoomed[] = {16, 24, 32};
+    const QColor grounds[] = {QColor(226, 226, 226), QColor(48, 48, 52)};
+    int width = Gap;
+    for (const int size : sizes)
+        width += size + Gap;
+    const int strip = 512 + 2 * Gap, zoomStrip = 32 * Zoom + 2 * Gap;
+    QImage sheet(width, 2 * strip + zoomStrip, QImage::Format_RGB32);
+    QPainter p(&sheet);
+    for (int g = 0; g < 2; ++g) {
+        p.fillRect(0, g * strip, width, strip, grounds[g]);
+        int x = Gap;
+        for (const int size : sizes) {
+            p.drawImage(x, g * strip + (strip - size) / 2, paintAppIcon(size));
+            x += size + Gap;
+        }
+    }
+    const int top = 2 * strip;
+    p.fillRect(0, top, width, zoomStrip, grounds[0]);
+    p.fillRect(width / 2, top, width - width / 2, zoomStrip, grounds[1]);
+    for (int g = 0; g < 2; ++g) {
+        int x = g * (width / 2) + Gap;
+        for (const int size : zoomed) {
+            // Pixel for pixel: no smoothing, so each pixel of the icon is a clear square.
+            p.drawImage(QRect(x, top + Gap, size * Zoom, size * Zoom), paintAppIcon(size));
+            x += size * Zoom + Gap;
+        }
+    }
+    return sheet;
+}
+
 int writeScreenshots(const QString& outDir) {
     if (!QDir().mkpath(outDir)) {
         std::fprintf(stderr, "velmora-screenshots: cannot create %s\n", qPrintable(outDir));
@@ -314,6 +351,11 @@ int writeScreenshots(const QString& outDir) {
     const QString sheet = QDir(outDir).filePath(QStringLiteral("card-faces.png"));
     if (cardSheet().save(sheet))
         printLine(sheet);
+    else
+        ok = false;
+    const QString icons = QDir(outDir).filePath(QStringLiteral("app-icon.png"));
+    if (iconSheet().save(icons))
+        printLine(icons);
     else
         ok = false;
     return ok ? 0 : 1;

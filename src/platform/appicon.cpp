@@ -1,0 +1,24 @@
+// The window icon, over the small icon sizes the build paints and embeds with the pictures.
+#include "platform/appicon.h"
+
+#include "platform/pictures.h"
+
+#include <QImage>
+#include <QPixmap>
+#include <QString>
+
+namespace velmora {
+
+QIcon applicationIcon() {
+    // The names the build embeds (resources/CMakeLists.txt); the larger sizes are installed
+    // for the desktop only, so that the program does not carry them.
+    QIcon icon;
+    for (const int size : {16, 24, 32, 48, 64}) {
+        const QImage image = pictureImage(QStringLiteral("appicon%1").arg(size));
+        if (!image.isNull())
+            icon.addPixmap(QPixmap::fromImage(image));
+    }
+    return icon;
+}
+
+} // namespace velmora
