@@ -7,7 +7,7 @@
 #include "platform/messages.h"
 #include "platform/quitsignals.h"
 #include "platform/singleinstance.h"
-#include "shell/menu.h"
+#include "shell/mainwindow.h"
 #include "suite.h"
 
 #include <QApplication>

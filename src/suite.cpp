@@ -1,18 +1,18 @@
 // The whole suite's windows: made once, in the program's fixed order, and registered.
 #include "suite.h"
 
-#include "blackjack/bjack.h"
-#include "cards/deuces.h"
-#include "cards/jokers.h"
-#include "cards/stud.h"
-#include "keno/kenof2.h"
-#include "scratch/scratch.h"
-#include "shell/aboutreg.h"
-#include "shell/broll.h"
-#include "shell/menu.h"
-#include "shell/mysound.h"
-#include "shell/stats.h"
-#include "slots/slot.h"
+#include "blackjack/blackjacktable.h"
+#include "keno/kenowindow.h"
+#include "platform/soundcues.h"
+#include "scratch/scratchwindow.h"
+#include "shell/aboutdialog.h"
+#include "shell/creditsdialog.h"
+#include "shell/mainwindow.h"
+#include "shell/statsdialog.h"
+#include "slots/slotmachine.h"
+#include "videopoker/deuceswild.h"
+#include "videopoker/jacksorbetter.h"
+#include "videopoker/jokerswild.h"
 
 namespace velmora {
 

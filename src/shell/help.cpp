@@ -3,7 +3,7 @@
 
 #include "platform/gamedialog.h"
 
-#include "shell/menu.h"
+#include "shell/mainwindow.h"
 
 #include <QFile>
 #include <QHBoxLayout>

@@ -1,10 +1,10 @@
 // The BlackJack window: clicks on the table's buttons, the texts, faces, credits and counters.
-#include "blackjack/bjack.h"
-#include "cards/cardfaces.h"
+#include "blackjack/blackjacktable.h"
 #include "core/ledger.h"
 #include "core/random.h"
 #include "core/showinfo.h"
 #include "platform/bevelpanel.h"
+#include "platform/cardfaces.h"
 #include "platform/label3d.h"
 #include "platform/spinbutton.h"
 

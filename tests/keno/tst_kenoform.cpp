@@ -2,10 +2,10 @@
 #include "core/ledger.h"
 #include "core/random.h"
 #include "core/showinfo.h"
-#include "keno/kenof2.h"
+#include "keno/kenowindow.h"
 #include "platform/bevelpanel.h"
 #include "platform/spinbutton.h"
-#include "shell/menu.h"
+#include "shell/mainwindow.h"
 
 #include <QLabel>
 #include <QTemporaryDir>

@@ -4,10 +4,10 @@
 #include "core/showinfo.h"
 #include "platform/aligngrid.h"
 #include "platform/bevelpanel.h"
+#include "platform/soundcues.h"
 #include "platform/spinbutton.h"
-#include "scratch/scratch.h"
-#include "shell/menu.h"
-#include "shell/mysound.h"
+#include "scratch/scratchwindow.h"
+#include "shell/mainwindow.h"
 
 #include <QLabel>
 #include <QTemporaryDir>

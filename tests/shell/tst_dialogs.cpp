@@ -4,9 +4,9 @@
 #include "platform/aligngrid.h"
 #include "platform/bevelpanel.h"
 #include "platform/label3d.h"
-#include "shell/aboutreg.h"
-#include "shell/broll.h"
-#include "shell/stats.h"
+#include "shell/aboutdialog.h"
+#include "shell/creditsdialog.h"
+#include "shell/statsdialog.h"
 
 #include <QApplication>
 #include <QGroupBox>

@@ -6,11 +6,11 @@
 #include "platform/gamedialog.h"
 #include "platform/layoutscale.h"
 #include "platform/messages.h"
-#include "shell/aboutreg.h"
-#include "shell/broll.h"
+#include "shell/aboutdialog.h"
+#include "shell/creditsdialog.h"
 #include "shell/help.h"
-#include "shell/menu.h"
-#include "shell/stats.h"
+#include "shell/mainwindow.h"
+#include "shell/statsdialog.h"
 
 #include <QAction>
 #include <QApplication>

@@ -6,8 +6,8 @@
 #include "platform/bevelpanel.h"
 #include "platform/buttons.h"
 #include "platform/label3d.h"
-#include "shell/menu.h"
-#include "slots/slot.h"
+#include "shell/mainwindow.h"
+#include "slots/slotmachine.h"
 
 #include <QLabel>
 #include <QTemporaryDir>

@@ -1,12 +1,12 @@
 // The statistics dialog: the grid of played, bet and won per game, refreshed on each opening.
-#include "shell/stats.h"
+#include "shell/statsdialog.h"
 
 #include "core/ledger.h"
 #include "platform/aligngrid.h"
 #include "platform/bevelpanel.h"
 #include "platform/picturelabel.h"
 #include "platform/pictures.h"
-#include "shell/menu.h"
+#include "shell/mainwindow.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -1,5 +1,5 @@
 // The keno window: layout, the board's clicks, Play and the ball-by-ball draw.
-#include "keno/kenof2.h"
+#include "keno/kenowindow.h"
 
 #include "core/random.h"
 #include "core/showinfo.h"
@@ -7,8 +7,8 @@
 #include "platform/moneylabel.h"
 #include "platform/picturelabel.h"
 #include "platform/pictures.h"
+#include "platform/soundcues.h"
 #include "platform/spinbutton.h"
-#include "shell/mysound.h"
 
 #include <QGraphicsDropShadowEffect>
 #include <QLabel>

@@ -1,5 +1,5 @@
 // The card faces painted in code: pips, court figures, the joker and the wild deuces.
-#include "cards/cardfaces.h"
+#include "platform/cardfaces.h"
 
 #include <QFont>
 #include <QHash>

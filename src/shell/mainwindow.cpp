@@ -1,5 +1,5 @@
 // The main window: layout, menu, status bar, the game buttons and the end of the program.
-#include "shell/menu.h"
+#include "shell/mainwindow.h"
 
 #include "core/showinfo.h"
 #include "platform/buttons.h"
@@ -7,10 +7,10 @@
 #include "platform/label3d.h"
 #include "platform/messages.h"
 #include "platform/picturelabel.h"
-#include "shell/aboutreg.h"
-#include "shell/broll.h"
+#include "shell/aboutdialog.h"
+#include "shell/creditsdialog.h"
 #include "shell/help.h"
-#include "shell/stats.h"
+#include "shell/statsdialog.h"
 
 #include <QApplication>
 #include <QCloseEvent>

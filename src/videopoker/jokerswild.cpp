@@ -1,5 +1,5 @@
 // Jokers Wild: the video poker table with 52 cards and two wild jokers.
-#include "cards/jokers.h"
+#include "videopoker/jokerswild.h"
 
 namespace velmora {
 

@@ -1,16 +1,16 @@
 // The video poker table the three machines share: pay table, five cards with holds, the bar.
-#include "cards/vpoker.h"
+#include "videopoker/pokertable.h"
 
-#include "cards/cardfaces.h"
 #include "core/ledger.h"
 #include "core/showinfo.h"
 #include "platform/aligngrid.h"
 #include "platform/bevelpanel.h"
+#include "platform/cardfaces.h"
 #include "platform/moneylabel.h"
 #include "platform/picturelabel.h"
 #include "platform/pictures.h"
+#include "platform/soundcues.h"
 #include "platform/spinbutton.h"
-#include "shell/mysound.h"
 
 #include <QFontMetrics>
 #include <QLabel>

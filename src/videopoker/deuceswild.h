@@ -1,7 +1,7 @@
 // Deuces Wild: the video poker table whose four deuces are wild.
 #pragma once
 
-#include "cards/vpoker.h"
+#include "videopoker/pokertable.h"
 
 namespace velmora {
 

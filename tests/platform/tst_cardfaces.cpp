@@ -1,5 +1,5 @@
 // The card faces: every name resolves at its size, case does not matter, faces are cached.
-#include "cards/cardfaces.h"
+#include "platform/cardfaces.h"
 
 #include <QPainter>
 #include <QtTest>

@@ -1,5 +1,5 @@
 // Deuces Wild: the video poker table whose four deuces are wild.
-#include "cards/deuces.h"
+#include "videopoker/deuceswild.h"
 
 namespace velmora {
 

@@ -1,7 +1,7 @@
 // Jokers Wild: the video poker table with 52 cards and two wild jokers.
 #pragma once
 
-#include "cards/vpoker.h"
+#include "videopoker/pokertable.h"
 
 namespace velmora {
 

@@ -1,5 +1,5 @@
 // The video poker hand's steps: bet choice, DEAL with its credit check, holds, DRAW and pay.
-#include "core/vpoker.h"
+#include "core/videopokerround.h"
 
 #include "core/poker.h"
 

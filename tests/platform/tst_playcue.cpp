@@ -1,8 +1,8 @@
 // Tests of PlayCue: which player and sound each cue uses, waiting, dropping, and silence.
 #include "core/ledger.h"
 #include "core/showinfo.h"
+#include "platform/soundcues.h"
 #include "platform/soundengine.h"
-#include "shell/mysound.h"
 
 #include <QElapsedTimer>
 #include <QtTest>

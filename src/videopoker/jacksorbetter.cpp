@@ -1,5 +1,5 @@
 // Jacks or Better: the video poker table with 52 cards and no wild card.
-#include "cards/stud.h"
+#include "videopoker/jacksorbetter.h"
 
 namespace velmora {
 

@@ -1,7 +1,7 @@
 // The video poker hand's steps: bets, the credit check at DEAL, holds, DRAW and its pay.
 #include "core/poker.h"
 #include "core/random.h"
-#include "core/vpoker.h"
+#include "core/videopokerround.h"
 
 #include <QtTest>
 
@@ -415,4 +415,4 @@ private slots:
 };
 
 QTEST_GUILESS_MAIN(TestVideoPoker)
-#include "tst_vpoker.moc"
+#include "tst_videopokerround.moc"

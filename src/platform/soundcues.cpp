@@ -1,5 +1,5 @@
 // Sound cues: the hidden sound window with its two wave players, and PlayCue.
-#include "shell/mysound.h"
+#include "platform/soundcues.h"
 
 #include "core/ledger.h"
 

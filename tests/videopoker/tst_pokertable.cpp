@@ -1,17 +1,17 @@
 // The three video poker windows: clicks on the bar, the pay table and the cards, read back.
-#include "cards/cardfaces.h"
-#include "cards/deuces.h"
-#include "cards/jokers.h"
-#include "cards/stud.h"
 #include "core/ledger.h"
 #include "core/poker.h"
 #include "core/random.h"
 #include "core/showinfo.h"
 #include "platform/aligngrid.h"
 #include "platform/bevelpanel.h"
+#include "platform/cardfaces.h"
+#include "platform/soundcues.h"
 #include "platform/spinbutton.h"
-#include "shell/menu.h"
-#include "shell/mysound.h"
+#include "shell/mainwindow.h"
+#include "videopoker/deuceswild.h"
+#include "videopoker/jacksorbetter.h"
+#include "videopoker/jokerswild.h"
 
 #include <QFontMetrics>
 #include <QLabel>
@@ -615,4 +615,4 @@ private slots:
 };
 
 QTEST_MAIN(TestVideoPokerTable)
-#include "tst_vpoker.moc"
+#include "tst_pokertable.moc"

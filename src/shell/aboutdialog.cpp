@@ -1,12 +1,12 @@
 // The about dialog: layout of the picture, the name in relief and the version.
-#include "shell/aboutreg.h"
+#include "shell/aboutdialog.h"
 
 #include "core/ledger.h"
 #include "platform/bevelpanel.h"
 #include "platform/label3d.h"
 #include "platform/picturelabel.h"
 #include "platform/pictures.h"
-#include "shell/menu.h"
+#include "shell/mainwindow.h"
 
 #include <QFrame>
 #include <QLabel>

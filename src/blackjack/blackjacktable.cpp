@@ -1,16 +1,16 @@
 // The BlackJack table window: the dealer's and the player's rows, the scores and the buttons.
-#include "blackjack/bjack.h"
+#include "blackjack/blackjacktable.h"
 
-#include "cards/cardfaces.h"
 #include "core/ledger.h"
 #include "core/showinfo.h"
 #include "platform/bevelpanel.h"
+#include "platform/cardfaces.h"
 #include "platform/label3d.h"
 #include "platform/moneylabel.h"
 #include "platform/picturelabel.h"
 #include "platform/pictures.h"
+#include "platform/soundcues.h"
 #include "platform/spinbutton.h"
-#include "shell/mysound.h"
 
 #include <QFontMetrics>
 #include <QLabel>

@@ -1,5 +1,5 @@
 // The scratch card window: layout, PLAY, the bet arrows and the square-by-square uncovering.
-#include "scratch/scratch.h"
+#include "scratch/scratchwindow.h"
 
 #include "core/ledger.h"
 #include "core/showinfo.h"
@@ -8,8 +8,8 @@
 #include "platform/moneylabel.h"
 #include "platform/picturelabel.h"
 #include "platform/pictures.h"
+#include "platform/soundcues.h"
 #include "platform/spinbutton.h"
-#include "shell/mysound.h"
 
 #include <QGraphicsDropShadowEffect>
 #include <QLabel>

@@ -1,5 +1,5 @@
 // The Slots window: lays out the machine, wires BET, SPIN and the reel timers to the core.
-#include "slots/slot.h"
+#include "slots/slotmachine.h"
 
 #include "core/ledger.h"
 #include "core/showinfo.h"
@@ -8,8 +8,8 @@
 #include "platform/label3d.h"
 #include "platform/picturelabel.h"
 #include "platform/pictures.h"
+#include "platform/soundcues.h"
 #include "platform/waveplayer.h"
-#include "shell/mysound.h"
 
 #include <QLabel>
 #include <QPainter>

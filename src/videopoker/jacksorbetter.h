@@ -1,7 +1,7 @@
 // Jacks or Better: the video poker table with 52 cards and no wild card.
 #pragma once
 
-#include "cards/vpoker.h"
+#include "videopoker/pokertable.h"
 
 namespace velmora {
 

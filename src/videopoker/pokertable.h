@@ -1,7 +1,7 @@
 // The video poker table the three machines share: pay table, five cards with holds, the bar.
 #pragma once
 
-#include "core/vpoker.h"
+#include "core/videopokerround.h"
 #include "platform/gamedialog.h"
 #include "platform/layoutscale.h"
 

@@ -1,9 +1,9 @@
 // The credits value dialog: nine bankroll choices, OK with its notice, and Cancel.
-#include "shell/broll.h"
+#include "shell/creditsdialog.h"
 
 #include "core/ledger.h"
 #include "core/showinfo.h"
-#include "shell/menu.h"
+#include "shell/mainwindow.h"
 
 #include <QApplication>
 #include <QButtonGroup>
