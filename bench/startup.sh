@@ -40,8 +40,8 @@ median() {
 awk -v bm="$(median mapped bare)" -v sm="$(median mapped suite)" \
     -v bf="$(median frame bare)" -v sf="$(median frame suite)" \
     -v bp="$(median peak bare)" -v sp="$(median peak suite)" -v idle="$idle" 'BEGIN {
-    printf "start-up to the window mapped: suite %.1f ms, bare %.1f ms, ratio %.2f (goal <= 1.30)\n", sm, bm, sm / bm
-    printf "start-up to the first frame:   suite %.1f ms, bare %.1f ms, ratio %.2f (goal <= 1.30)\n", sf, bf, sf / bf
-    printf "peak memory: suite %d kB, bare %d kB, ratio %.2f (goal <= 1.30)\n", sp, bp, sp / bp
+    printf "start-up to the window mapped: suite %.1f ms, bare %.1f ms, ratio %.2f (goal <= 1.10)\n", sm, bm, sm / bm
+    printf "start-up to the first frame:   suite %.1f ms, bare %.1f ms, ratio %.2f (goal <= 1.10)\n", sf, bf, sf / bf
+    printf "peak memory: suite %d kB, bare %d kB, ratio %.2f (goal <= 1.15)\n", sp, bp, sp / bp
     printf "idle CPU over 10 s: %.3f s (goal < 0.05)\n", idle
 }'

@@ -1,9 +1,8 @@
-// Program start: the application, the lock on the player's file, the main window, the other
-// windows once it is drawn (each once, in a fixed order), then the event loop; and the end of
-// the session, however it comes.
+// Program start: the application, the lock on the player's file, the main window (the others
+// are made on first need, each once, in a fixed order), then the event loop; and the end of the
+// session, however it comes.
 #include "core/ledger.h"
 #include "platform/appicon.h"
-#include "platform/firstpaint.h"
 #include "platform/messages.h"
 #include "platform/quitsignals.h"
 #include "platform/singleinstance.h"
@@ -64,11 +63,11 @@ int main(int argc, char** argv) {
     }
 
     installInfoBox();
-    // The main window goes up on its own; the others are made once it has been drawn, or
-    // sooner if one of its buttons or menu items asks for one.
+    // The main window goes up on its own; the others are made, once and in their fixed order,
+    // when one of its buttons or menu items first needs one. A session that only looks at the
+    // balance never pays for eleven windows.
     createMainWindow();
     mainform->setWindowMaker(createOtherWindows);
-    afterFirstPaint(mainform, [] { mainform->makeWindows(); });
     QObject::connect(&guard, &SingleInstance::wakeRequested, mainform, &Tmainform::bringToFront);
 
     // A logout, a closed terminal or Ctrl+C ends the session as Game > Quit does.

@@ -8,7 +8,7 @@ namespace velmora {
 void createSuiteWindows();
 
 // The same in two steps, for start-up: the main window alone, which is then shown at once, and
-// the others, made when it is first drawn or when it first needs one of them.
+// the others, made when it first needs one of them.
 void createMainWindow();
 void createOtherWindows();
 

@@ -3,12 +3,41 @@
 
 #include "platform/bevelpanel.h"
 
+#include <QEvent>
 #include <QFontMetrics>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 
 namespace velmora {
+
+namespace {
+
+// Sets the icon on the button's first show, then leaves.
+class StandardIconOnShow : public QObject {
+public:
+    StandardIconOnShow(QAbstractButton* button, QStyle::StandardPixmap icon)
+        : QObject(button), icon_(icon) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show) {
+            auto* button = static_cast<QAbstractButton*>(watched);
+            button->removeEventFilter(this);
+            button->setIcon(button->style()->standardIcon(icon_));
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    QStyle::StandardPixmap icon_;
+};
+
+} // namespace
+
+void setStandardIconWhenShown(QAbstractButton* button, QStyle::StandardPixmap icon) {
+    button->installEventFilter(new StandardIconOnShow(button, icon));
+}
 
 // --- Button3D ---------------------------------------------------------------------------
 

@@ -1,10 +1,17 @@
-// Button3D (the main window's game buttons) and BevelButton (the slot machine's SPIN and Exit).
+// Button3D (the main window's game buttons), BevelButton (the slot machine's SPIN and Exit),
+// and the standard icons of the dialogs' buttons.
 #pragma once
 
 #include <QAbstractButton>
 #include <QColor>
+#include <QStyle>
 
 namespace velmora {
+
+// Gives a button one of the style's standard icons when it is first shown. Looking an icon up
+// loads the style's whole icon set, which costs more than building the main window: a dialog
+// made at start but opened seldom pays for it only when it opens.
+void setStandardIconWhenShown(QAbstractButton* button, QStyle::StandardPixmap icon);
 
 // A raised 3-D push button with a coloured caption; it sinks while pressed.
 class Button3D : public QAbstractButton {

@@ -3,11 +3,17 @@
 
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QSocketNotifier>
 #include <QThread>
+#include <cerrno>
 #include <cstring>
+#include <fcntl.h>
+#include <string>
+#include <sys/file.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -40,21 +46,46 @@ socklen_t addressOf(const QString& name, sockaddr_un& address) {
 
 SingleInstance::SingleInstance(const QString& filePath, QObject* parent)
     : QObject(parent), lockPath_(filePath + QStringLiteral(".lock")),
-      serverName_(serverNameFor(lockPath_)), lock_(lockPath_) {
-    // Only a dead owner makes a lock stale, never its age: a suite may run for days.
-    lock_.setStaleLockTime(0);
-}
+      serverName_(serverNameFor(lockPath_)) {}
 
 SingleInstance::~SingleInstance() {
     delete notifier_;
     if (listener_ >= 0)
         ::close(listener_);
+    if (lockFd_ >= 0) {
+        // Removed while still held, so a later start never locks a file that is going away.
+        ::unlink(QFile::encodeName(lockPath_).constData());
+        ::close(lockFd_);
+    }
 }
 
 SingleInstance::Claim SingleInstance::claim() {
-    if (!lock_.tryLock(0))
-        return lock_.error() == QLockFile::LockFailedError ? Claim::AlreadyRunning
-                                                           : Claim::Unlocked;
+    const QByteArray path = QFile::encodeName(lockPath_);
+    for (int attempt = 0; attempt < 8 && lockFd_ < 0; ++attempt) {
+        const int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
+        if (fd < 0)
+            return Claim::Unlocked;
+        if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+            const bool held = errno == EWOULDBLOCK;
+            ::close(fd);
+            return held ? Claim::AlreadyRunning : Claim::Unlocked;
+        }
+        // The owner before us may have removed the file between our open and our lock: then we
+        // hold a lock on a file nobody else can find, and try again on the one at the path.
+        struct stat opened {
+        }, named{};
+        if (::fstat(fd, &opened) == 0 && ::stat(path.constData(), &named) == 0 &&
+            opened.st_dev == named.st_dev && opened.st_ino == named.st_ino)
+            lockFd_ = fd;
+        else
+            ::close(fd);
+    }
+    if (lockFd_ < 0)
+        return Claim::Unlocked;
+    // Who holds it, for a curious player; nothing relies on it.
+    const std::string pid = std::to_string(::getpid()) + "\n";
+    if (::ftruncate(lockFd_, 0) == 0) [[maybe_unused]]
+        const ssize_t n = ::pwrite(lockFd_, pid.data(), pid.size(), 0);
     sockaddr_un address;
     const socklen_t length = addressOf(serverName_, address);
     listener_ = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);

@@ -3,6 +3,7 @@
 
 #include "core/ledger.h"
 #include "core/showinfo.h"
+#include "platform/buttons.h"
 #include "shell/mainwindow.h"
 
 #include <QApplication>
@@ -84,7 +85,8 @@ Tbrollform::Tbrollform(QWidget* parent)
 
     const QFont buttonFont = scale_.font(suiteFont(), 15, true);
     auto button = [&](const char* name, const QString& text, QStyle::StandardPixmap icon, int y) {
-        auto* b = new QPushButton(style()->standardIcon(icon), text, this);
+        auto* b = new QPushButton(text, this);
+        setStandardIconWhenShown(b, icon);
         b->setObjectName(QString::fromLatin1(name));
         b->setFont(buttonFont);
         b->setIconSize(QSize(scale_(20), scale_(20)));

@@ -34,8 +34,8 @@ public:
     void setGameWindow(GameId game, QDialog* window);
     QDialog* gameWindow(GameId game) const;
 
-    // At start-up the other windows are made just after this one is first drawn. Whatever makes
-    // them is handed over here, and runs at the latest when a menu item or button needs them.
+    // The other windows are made when a menu item or button first needs one of them. Whatever
+    // makes them is handed over here, and runs once.
     void setWindowMaker(std::function<void()> make);
     void makeWindows();
 

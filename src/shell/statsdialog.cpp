@@ -4,6 +4,7 @@
 #include "core/ledger.h"
 #include "platform/aligngrid.h"
 #include "platform/bevelpanel.h"
+#include "platform/buttons.h"
 #include "platform/picturelabel.h"
 #include "platform/pictures.h"
 #include "shell/mainwindow.h"
@@ -65,8 +66,8 @@ Tstatsform::Tstatsform(QWidget* parent)
     for (int row = 1; row < Rows; ++row)
         sg->setCell(0, row, QString::fromUtf8(gameDisplayName(AllGames[row - 1])));
 
-    BitBtn1 = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton),
-                              QStringLiteral("OK"), this);
+    BitBtn1 = new QPushButton(QStringLiteral("OK"), this);
+    setStandardIconWhenShown(BitBtn1, QStyle::SP_DialogOkButton);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
     BitBtn1->setFont(scale_.font(suiteFont(), 15, true));
     BitBtn1->setIconSize(QSize(scale_(20), scale_(20)));

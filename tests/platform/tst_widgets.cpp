@@ -3,7 +3,6 @@
 #include "platform/aligngrid.h"
 #include "platform/bevelpanel.h"
 #include "platform/buttons.h"
-#include "platform/firstpaint.h"
 #include "platform/gamedialog.h"
 #include "platform/label3d.h"
 #include "platform/messages.h"
@@ -85,8 +84,6 @@ private slots:
     void gameDialogCloses();
     void pictureLabelDraws_data();
     void pictureLabelDraws();
-    void afterFirstPaintRunsOnce();
-    void afterFirstPaintNotForAGoneWindow();
 };
 
 // BevelPanel and Label3D report a left click released over them while they are enabled.
@@ -535,40 +532,6 @@ void TestWidgets::pictureLabelDraws() {
     if (framed)
         QCOMPARE(shown.pixelColor(0, size.height() / 2),
                  label->palette().color(QPalette::WindowText));
-}
-
-// Deferred start-up work waits for the window's first paint, runs once, and not at all for a
-// window that is gone before it was ever drawn.
-void TestWidgets::afterFirstPaintRunsOnce() {
-    QWidget window;
-    window.resize(200, 100);
-    int runs = 0;
-    bool paintedFirst = false;
-    afterFirstPaint(&window, [&] {
-        ++runs;
-        paintedFirst = !window.grab().isNull() && window.isVisible();
-    });
-    QCoreApplication::processEvents();
-    QCOMPARE(runs, 0); // not shown, so not painted
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QTRY_COMPARE(runs, 1);
-    QVERIFY(paintedFirst);
-    window.repaint();
-    window.hide();
-    window.show();
-    QTest::qWait(20);
-    QCOMPARE(runs, 1);
-}
-
-void TestWidgets::afterFirstPaintNotForAGoneWindow() {
-    int runs = 0;
-    {
-        QWidget window;
-        afterFirstPaint(&window, [&] { ++runs; });
-    }
-    QTest::qWait(20);
-    QCOMPARE(runs, 0);
 }
 
 QTEST_MAIN(TestWidgets)

@@ -100,8 +100,12 @@ void TestDialogs::brollLayout() {
     QCOMPARE(brollform->palette().color(QPalette::Window), QColor(0, 128, 128));
     QCOMPARE(brollform->BitBtn1->text(), QStringLiteral("OK"));
     QCOMPARE(brollform->BitBtn2->text(), QStringLiteral("Cancel"));
+    // The style's icons come with the first showing, not with the dialog made at start.
+    QCOMPARE(brollform->BitBtn1->icon().isNull(), true);
+    brollform->show();
     QCOMPARE(brollform->BitBtn1->icon().isNull(), false);
     QCOMPARE(brollform->BitBtn2->icon().isNull(), false);
+    brollform->hide();
     QCOMPARE(bool(brollform->windowFlags() & Qt::WindowMaximizeButtonHint), false);
     ledger().bankroll = 1000;
     brollform->show();
@@ -210,7 +214,9 @@ void TestDialogs::statsLayout() {
     for (int c = 0; c < 4; ++c)
         heads << sg->cell(c, 0);
     QCOMPARE(heads, QStringList({"Game", "# played", "$ bet", "$ won"}));
+    statsform->show();
     QCOMPARE(statsform->BitBtn1->icon().isNull(), false);
+    statsform->hide();
     QCOMPARE(statsform->isModal(), false);
 }
 
