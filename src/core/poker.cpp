@@ -242,7 +242,14 @@ int PayTable::rowOf(HandCategory category) const {
 }
 
 std::int32_t PayTable::pay(HandCategory category, int bet) const {
-    const int row = rowOf(category);
+    return cell(rowOf(category), bet);
+}
+
+const char* PayTable::name(int row) const {
+    return row >= 0 && row < rowCount() ? rows[row].name : "";
+}
+
+std::int32_t PayTable::cell(int row, int bet) const {
     if (row < 0 || row >= rowCount() || bet < 1 || bet > PokerMaxBet)
         return 0;
     return rows[row].pays[bet - 1];

@@ -49,6 +49,10 @@ struct PayTable {
     int rowOf(HandCategory category) const;
     // Credits paid for a category at a bet of 1..PokerMaxBet; 0 for no paying hand or a bad bet.
     std::int32_t pay(HandCategory category, int bet) const;
+    // The grid as the window shows it: a row's line name ("Royal flush", ...; empty outside the
+    // table) and what it pays at a bet of 1..PokerMaxBet (0 outside the table).
+    const char* name(int row) const;
+    std::int32_t cell(int row, int bet) const;
 };
 
 const PayTable& payTable(Machine machine);

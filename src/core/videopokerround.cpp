@@ -3,22 +3,7 @@
 
 #include "core/poker.h"
 
-#include <algorithm>
-#include <limits>
-
 namespace velmora {
-
-namespace {
-
-// Credits and counters are 32-bit; a sum that would not fit stops at the limit instead of
-// wrapping round to a negative balance.
-std::int32_t addClamped(std::int32_t a, std::int32_t b) {
-    const std::int64_t sum = std::int64_t{a} + b;
-    return static_cast<std::int32_t>(std::clamp<std::int64_t>(
-        sum, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
-}
-
-} // namespace
 
 GameId videoPokerGame(Machine machine) {
     switch (machine) {
@@ -30,26 +15,6 @@ GameId videoPokerGame(Machine machine) {
         break;
     }
     return GameId::DeucesWild;
-}
-
-int payTableRows(Machine machine) {
-    return payTable(machine).rowCount();
-}
-
-int payTableRow(Machine machine, HandCategory category) {
-    return payTable(machine).rowOf(category);
-}
-
-const char* payTableName(Machine machine, int row) {
-    const PayTable& table = payTable(machine);
-    return row >= 0 && row < table.rowCount() ? table.rows[row].name : "";
-}
-
-std::int32_t payTableValue(Machine machine, int row, int bet) {
-    const PayTable& table = payTable(machine);
-    if (row < 0 || row >= table.rowCount() || bet < 1 || bet > PokerMaxBet)
-        return 0;
-    return table.rows[row].pays[bet - 1];
 }
 
 VideoPokerState::VideoPokerState(Machine m)
@@ -78,7 +43,7 @@ DealResult dealPokerHand(VideoPokerState& state, PlayerLedger& ledger) {
         return result;
     }
     GameStats& stats = ledger.stats(videoPokerGame(state.machine));
-    stats.bet = addClamped(stats.bet, state.currentBet);
+    stats.bet = addCapped(stats.bet, state.currentBet);
     ledger.credits -= state.currentBet; // cannot overflow: 1 <= bet <= credits
     result.stake = state.currentBet;
 
@@ -90,7 +55,7 @@ DealResult dealPokerHand(VideoPokerState& state, PlayerLedger& ledger) {
 
     result.dealt = true;
     result.category = state.category;
-    result.litRow = payTableRow(state.machine, state.category);
+    result.litRow = payTable(state.machine).rowOf(state.category);
     return result;
 }
 
@@ -116,7 +81,7 @@ bool discardAll(VideoPokerState& state) {
 }
 
 PayCell tablePayCell(Machine machine) {
-    return [machine](int column, int row) { return payTableValue(machine, row, column); };
+    return [machine](int column, int row) { return payTable(machine).cell(row, column); };
 }
 
 DrawResult drawPokerHand(VideoPokerState& state, PlayerLedger& ledger, const PayCell& payCell) {
@@ -124,7 +89,7 @@ DrawResult drawPokerHand(VideoPokerState& state, PlayerLedger& ledger, const Pay
     if (!state.handInProgress)
         return result;
     GameStats& stats = ledger.stats(videoPokerGame(state.machine));
-    stats.played = addClamped(stats.played, 1);
+    stats.played = addCapped(stats.played, 1);
 
     drawCards(state.deck, state.hand, state.held);
     state.category = evaluateHand(state.machine, state.hand);
@@ -132,12 +97,12 @@ DrawResult drawPokerHand(VideoPokerState& state, PlayerLedger& ledger, const Pay
 
     result.drawn = true;
     result.category = state.category;
-    result.litRow = payTableRow(state.machine, state.category);
+    result.litRow = payTable(state.machine).rowOf(state.category);
     state.lastWin = 0;
     if (state.category > 0 && payCell)
         state.lastWin = payCell(state.currentBet, result.litRow);
     result.won = state.lastWin;
-    ledger.credits = addClamped(ledger.credits, state.lastWin);
+    ledger.credits = addCapped(ledger.credits, state.lastWin);
     result.cue = state.category > 0 ? CueWinner : CueNoWin;
     for (int slot = 0; slot < VideoPokerSlots; ++slot)
         result.newCard[slot] = !state.held[slot];

@@ -22,17 +22,6 @@ inline const std::string VideoPokerNotEnoughCredits =
 // The statistics record a machine counts its hands in.
 GameId videoPokerGame(Machine machine);
 
-// The pay table grid of a machine: 9 rows in Jacks or Better, 10 in the wild machines; row 0
-// is the top line. Row of a paying category, -1 for a hand that pays nothing.
-int payTableRows(Machine machine);
-int payTableRow(Machine machine, HandCategory category);
-
-// The line name of a pay table row ("Royal flush", ...); empty outside the table.
-const char* payTableName(Machine machine, int row);
-
-// What the machine's pay table says a line pays at a bet of 1..5 (0 outside the table).
-std::int32_t payTableValue(Machine machine, int row, int bet);
-
 // One machine's table as its window keeps it between visits. Slots are 0..4 here.
 struct VideoPokerState {
     explicit VideoPokerState(Machine machine); // the deck in order 0..N, a bet of 1

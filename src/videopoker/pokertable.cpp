@@ -67,8 +67,8 @@ QFont payTableFont(const LayoutScale& s, const QFont& base, Machine machine) {
     auto widest = [&](const QFont& f) {
         const QFontMetrics metrics(f);
         int width = 0;
-        for (int row = 0; row < payTableRows(machine); ++row)
-            width = qMax(width, metrics.horizontalAdvance(payTableName(machine, row)));
+        for (int row = 0; row < payTable(machine).rowCount(); ++row)
+            width = qMax(width, metrics.horizontalAdvance(payTable(machine).name(row)));
         return width;
     };
     for (int spacing = 100; spacing >= 88 && widest(font) > room; spacing -= 2)
@@ -103,7 +103,7 @@ void VideoPokerTable::buildLayout() {
     Image1->setGeometry(0, 0, s(width), s(height));
 
     // The pay table at the top.
-    const int rows = payTableRows(state.machine);
+    const int rows = payTable(state.machine).rowCount();
     const int gridHeight = rows * GridRowPitch + 4;
     const int tableWidth = GridWidth + 2 * FrameMargin;
     const int tableHeight = gridHeight + 2 * FrameMargin;
@@ -234,11 +234,11 @@ void VideoPokerTable::buildLayout() {
 }
 
 void VideoPokerTable::fillPayTable() {
-    for (int row = 0; row < payTableRows(state.machine); ++row) {
-        StringAlignGrid1->setCell(0, row, payTableName(state.machine, row));
+    for (int row = 0; row < payTable(state.machine).rowCount(); ++row) {
+        StringAlignGrid1->setCell(0, row, payTable(state.machine).name(row));
         for (int bet = VideoPokerMinBet; bet <= VideoPokerMaxBet; ++bet)
             StringAlignGrid1->setCell(bet, row,
-                                      QString::number(payTableValue(state.machine, row, bet)));
+                                      QString::number(payTable(state.machine).cell(row, bet)));
     }
 }
 

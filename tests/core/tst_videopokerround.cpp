@@ -70,7 +70,7 @@ private slots:
         QCOMPARE(state.lastWin, 0);
         QCOMPARE(state.ranks[13], 13);
         QCOMPARE(state.ranks[53], 0);
-        QCOMPARE(payTableRows(machine), rows);
+        QCOMPARE(payTable(machine).rowCount(), rows);
         QCOMPARE(int(videoPokerGame(machine)), game);
     }
 
@@ -397,20 +397,20 @@ private slots:
         QFETCH(QString, topName);
         QFETCH(QString, bottomName);
         QFETCH(int, topAtFive);
-        const int rows = payTableRows(machine);
-        QCOMPARE(QString(payTableName(machine, 0)), topName);
-        QCOMPARE(QString(payTableName(machine, rows - 1)), bottomName);
-        QCOMPARE(QString(payTableName(machine, rows)), QString());
-        QCOMPARE(payTableValue(machine, 0, 5), topAtFive);
+        const int rows = payTable(machine).rowCount();
+        QCOMPARE(QString(payTable(machine).name(0)), topName);
+        QCOMPARE(QString(payTable(machine).name(rows - 1)), bottomName);
+        QCOMPARE(QString(payTable(machine).name(rows)), QString());
+        QCOMPARE(payTable(machine).cell(0, 5), topAtFive);
         for (int row = 0; row < rows; ++row) {
-            QCOMPARE(payTableRow(machine, rows - row), row);
+            QCOMPARE(payTable(machine).rowOf(rows - row), row);
             for (int bet = 1; bet <= 5; ++bet)
                 if (row > 0 || bet < 5)
-                    QCOMPARE(payTableValue(machine, row, bet),
-                             bet * payTableValue(machine, row, 1));
+                    QCOMPARE(payTable(machine).cell(row, bet),
+                             bet * payTable(machine).cell(row, 1));
         }
-        QCOMPARE(payTableRow(machine, 0), -1);
-        QCOMPARE(payTableValue(machine, 0, 6), 0);
+        QCOMPARE(payTable(machine).rowOf(0), -1);
+        QCOMPARE(payTable(machine).cell(0, 6), 0);
     }
 };
 

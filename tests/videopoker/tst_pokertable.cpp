@@ -213,17 +213,17 @@ private slots:
         }
 
         // The pay table shows the machine's table; the bet's column is light red.
-        const int rows = payTableRows(form->state.machine);
+        const int rows = payTable(form->state.machine).rowCount();
         const QFontMetrics names(grid()->font());
         QCOMPARE(grid()->rowCount(), rows);
         QCOMPARE(grid()->columnCount(), 6);
         for (int row = 0; row < rows; ++row) {
-            QCOMPARE(grid()->cell(0, row), QString(payTableName(form->state.machine, row)));
+            QCOMPARE(grid()->cell(0, row), QString(payTable(form->state.machine).name(row)));
             QVERIFY2(names.horizontalAdvance(grid()->cell(0, row)) + 6 <= grid()->columnWidth(0),
                      qPrintable(grid()->cell(0, row))); // the name is not cut off
             for (int bet = 1; bet <= 5; ++bet)
                 QCOMPARE(grid()->cell(bet, row),
-                         QString::number(payTableValue(form->state.machine, row, bet)));
+                         QString::number(payTable(form->state.machine).cell(row, bet)));
             QCOMPARE(grid()->rowHeight(row), grid()->rowHeight(0));
             QCOMPARE(grid()->cellBackground(1, row), LightRed);
             QCOMPARE(grid()->cellBackground(2, row), QColor(Qt::white));
@@ -336,8 +336,8 @@ private slots:
         QCOMPARE(grid()->cellBackground(4, 0), QColor(Qt::white));
         click("holdall");
         click("dealbutton");
-        const int row = payTableRow(machineKind(), f.dealtCategory);
-        const int won = row < 0 ? 0 : payTableValue(machineKind(), row, 2);
+        const int row = payTable(machineKind()).rowOf(f.dealtCategory);
+        const int won = row < 0 ? 0 : payTable(machineKind()).cell(row, 2);
         QCOMPARE(ledger().credits, 98 + won);
         QCOMPARE(text("showwin"), QStringLiteral("Won: %1").arg(won));
         clickCell(4, 5); // between hands the table chooses again
@@ -362,7 +362,7 @@ private slots:
         spin(true);
         const Foreseen f = fixDeal([&](const Foreseen& f) { return f.dealtCategory == flush; });
         click("dealbutton");
-        const int row = payTableRow(machineKind(), flush);
+        const int row = payTable(machineKind()).rowOf(flush);
         QCOMPARE(grid()->cell(0, row), QString("Flush"));
         QCOMPARE(shownFaces(), faceNames(f.dealt));
         for (int r = 0; r < grid()->rowCount(); ++r)
@@ -375,7 +375,7 @@ private slots:
         click("holdall");
         click("dealbutton");
         const int pay = grid()->cell(3, row).toInt();
-        QCOMPARE(pay, payTableValue(machineKind(), row, 3));
+        QCOMPARE(pay, payTable(machineKind()).cell(row, 3));
         QCOMPARE(shownFaces(), faceNames(f.dealt));
         QCOMPARE(ledger().credits, 97 + pay);
         QCOMPARE(text("showcredits"), QStringLiteral("Credits: %1").arg(97 + pay));
@@ -392,7 +392,7 @@ private slots:
     void payComesFromTheGridCell() {
         form = makeTable(Jacks);
         const Foreseen f = fixDeal([](const Foreseen& f) { return f.dealtCategory > 0; });
-        const int row = payTableRow(machineKind(), f.dealtCategory);
+        const int row = payTable(machineKind()).rowOf(f.dealtCategory);
         grid()->setCell(1, row, "999");
         click("dealbutton");
         click("holdall");
@@ -417,8 +417,8 @@ private slots:
         QCOMPARE(ledger().credits, 99);
         click("dealbutton");
         QCOMPARE(shownFaces(), faceNames(f.drawnAll));
-        const int row = payTableRow(machineKind(), f.drawnCategory);
-        const int won = row < 0 ? 0 : payTableValue(machineKind(), row, 1);
+        const int row = payTable(machineKind()).rowOf(f.drawnCategory);
+        const int won = row < 0 ? 0 : payTable(machineKind()).cell(row, 1);
         QCOMPARE(text("showwin"), QStringLiteral("Won: %1").arg(won));
         QCOMPARE(ledger().credits, 99 + won);
         QCOMPARE(lastCue(), QString(won > 0 ? "winner" : "winno"));
@@ -448,7 +448,7 @@ private slots:
         clickCell(3, 0);
         const Foreseen f = fixDeal([](const Foreseen& f) { return f.dealtCategory > 0; });
         click("dealbutton");
-        const int row = payTableRow(machineKind(), f.dealtCategory);
+        const int row = payTable(machineKind()).rowOf(f.dealtCategory);
         QCOMPARE(grid()->cellBackground(3, row), LightRed);
         QCOMPARE(grid()->cellBackground(0, row), Teal);
         QCOMPARE(grid()->cellBackground(2, row), Teal);
@@ -606,7 +606,7 @@ private slots:
         QVERIFY(QMetaObject::invokeMethod(&mainWindow, gameButton.constData()));
         QCOMPARE(captionOnReturn, QString("DRAW"));
         const int pay =
-            payTableValue(machineKind(), payTableRow(machineKind(), f.dealtCategory), 2);
+            payTable(machineKind()).cell(payTable(machineKind()).rowOf(f.dealtCategory), 2);
         QCOMPARE(ledger().credits, 98 + pay);
         QCOMPARE(stats().netWon, pay - 2);
         QCOMPARE(stats().played, 1);
