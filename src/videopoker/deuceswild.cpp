@@ -11,7 +11,6 @@ const VideoPokerMachine DeucesWildMachine{
     .clientWidth = 670,
     .clientHeight = 506,
     .scaleUp = 115.0 / 100.0,
-    .dealHandler = "dealclick",
     .discardAllName = "discardall",
 };
 

@@ -13,6 +13,9 @@ public:
 public slots:
     // This machine's name for the DEAL/DRAW handler; the play is the shared table's.
     void dealclick();
+
+protected:
+    void dealButtonHandler() override { dealclick(); }
 };
 
 extern const VideoPokerMachine DeucesWildMachine;

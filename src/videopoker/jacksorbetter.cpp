@@ -11,7 +11,6 @@ const VideoPokerMachine JacksOrBetterMachine{
     .clientWidth = 667,
     .clientHeight = 506,
     .scaleUp = 118.0 / 100.0,
-    .dealHandler = "dealbuttonClick",
     .discardAllName = "Panel4",
 };
 

@@ -11,7 +11,6 @@ const VideoPokerMachine JokersWildMachine{
     .clientWidth = 666,
     .clientHeight = 506,
     .scaleUp = 115.0 / 100.0,
-    .dealHandler = "dealbuttonClick",
     .discardAllName = "Panel4",
 };
 

@@ -210,11 +210,8 @@ void VideoPokerTable::buildLayout() {
     showwin->setText("Won: 0");
 
     connect(exit, &BevelPanel::clicked, this, &VideoPokerTable::exitClick);
-    // Deuces Wild names its DEAL handler differently; the button runs whichever slot the
-    // machine names, looked up when clicked so a subclass's slot is found.
-    connect(dealbutton, &BevelPanel::clicked, this, [this] {
-        QMetaObject::invokeMethod(this, machine_.dealHandler, Qt::DirectConnection);
-    });
+    // Deuces Wild names its DEAL handler differently: the button runs the machine's own.
+    connect(dealbutton, &BevelPanel::clicked, this, [this] { dealButtonHandler(); });
     connect(holdall, &BevelPanel::clicked, this, &VideoPokerTable::holdallclick);
     connect(Panel4, &BevelPanel::clicked, this, &VideoPokerTable::discardallclick);
     connect(SpinButton1, &SpinButton::upClicked, this, &VideoPokerTable::SpinButton1upClick);

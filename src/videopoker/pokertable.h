@@ -24,7 +24,6 @@ struct VideoPokerMachine {
     int clientWidth; // design pixels at 120 ppi
     int clientHeight;
     double scaleUp;             // applied once when the window is narrower than 570 pixels
-    const char* dealHandler;    // the slot the DEAL/DRAW button runs
     const char* discardAllName; // objectName of the Discard All panel
 };
 
@@ -79,6 +78,8 @@ public slots:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // What the DEAL/DRAW button runs: dealbuttonClick, or a machine's own name for it.
+    virtual void dealButtonHandler() { dealbuttonClick(); }
 
 private:
     void buildLayout();
