@@ -4,7 +4,9 @@
 #include "core/random.h"
 #include "core/showinfo.h"
 #include "platform/bevelpanel.h"
+#include "platform/controlbar.h"
 #include "platform/moneylabel.h"
+#include "platform/palette.h"
 #include "platform/picturelabel.h"
 #include "platform/pictures.h"
 #include "platform/soundcues.h"
@@ -25,6 +27,8 @@ namespace velmora {
 Tkenoform* kenoform = nullptr;
 
 namespace {
+
+using namespace palette;
 
 // The layout in design pixels at 120 ppi.
 constexpr int DesignPpi = 120;
@@ -48,10 +52,6 @@ constexpr int PayLeft = 322;
 constexpr int PayTop = 56;
 constexpr int PayLineHeight = 18;
 
-const QColor Navy(0, 0, 128);
-const QColor Maroon(128, 0, 0);
-const QColor Blue(0, 0, 255);
-const QColor Yellow(255, 255, 0);
 const QColor ButtonFace(212, 208, 200);
 const QColor ScrollBarGrey(200, 200, 200);
 
@@ -234,32 +234,15 @@ void Tkenoform::buildLayout() {
     addShadow(GAMEOVERTEXT);
 
     // The control bar.
-    Panel1 = new BevelPanel(this, QStringLiteral("Panel1"));
-    Panel1->setGeometry(s.rect(0, ControlBarTop, ClientWidth, ClientHeight - ControlBarTop));
-    Panel1->setColor(Navy);
-    Panel1->setBevels(BevelPanel::Bevel::Lowered, BevelPanel::Bevel::Lowered, 1);
-    Panel1->setFocusPolicy(Qt::StrongFocus);
-
-    const QFont buttonFont = s.font(base, 16, true, true);
-    auto makeButton = [&](const QString& name, const QString& caption, int x) {
-        auto* button = captionButton(Panel1, name, caption, s.rect(x, 8, 72, 32), buttonFont, 2);
-        button->setUsable(true);
-        return button;
-    };
-    Panel2 = makeButton(QStringLiteral("Panel2"), QStringLiteral("&Exit"), 8);
-    Panel3 = makeButton(QStringLiteral("Panel3"), QStringLiteral("Play"), 88);
-    Panel4 = makeButton(QStringLiteral("Panel4"), QStringLiteral("Clear"), 168);
-
-    SpinButton1 = new SpinButton(Panel1, QStringLiteral("SpinButton1"));
-    SpinButton1->setGeometry(s.rect(250, 6, 22, 36));
-
-    const QFont labelFont = s.font(base, 14, true);
-    auto makeLabel = [&](const QString& name, int x, int w) {
-        return moneyLabel(Panel1, name, s.rect(x, 12, w, 24), labelFont);
-    };
-    Label1 = makeLabel(QStringLiteral("Label1"), 280, 72);
-    Label2 = makeLabel(QStringLiteral("Label2"), 358, 108);
-    Label3 = makeLabel(QStringLiteral("Label3"), 472, 120);
+    ControlBar bar(this, s, {0, ControlBarTop, ClientWidth, ClientHeight - ControlBarTop}, base);
+    Panel1 = bar.panel();
+    Panel2 = bar.addButton(QStringLiteral("Panel2"), QStringLiteral("&Exit"), 8, 72);
+    Panel3 = bar.addButton(QStringLiteral("Panel3"), QStringLiteral("Play"), 88, 72);
+    Panel4 = bar.addButton(QStringLiteral("Panel4"), QStringLiteral("Clear"), 168, 72);
+    SpinButton1 = bar.addSpin(QStringLiteral("SpinButton1"), 250);
+    Label1 = bar.addMoneyLabel(QStringLiteral("Label1"), 280, 72);
+    Label2 = bar.addMoneyLabel(QStringLiteral("Label2"), 358, 108);
+    Label3 = bar.addMoneyLabel(QStringLiteral("Label3"), 472, 120);
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -287,7 +270,7 @@ void Tkenoform::FormCreate() {
     Label5->hide();
     Label1->setText(QStringLiteral("Bet: ") + number(game_.currentBet));
     Label2->setText(QStringLiteral("Won: ") + number(game_.lastWin));
-    showCredits();
+    showCredits(Label3);
     // 7.
     for (int k = 1; k <= KenoBalls; ++k)
         ballLabels_[k]->setText(number(game_.drawn[k]));
@@ -317,7 +300,7 @@ void Tkenoform::showEvent(QShowEvent* event) {
 
 void Tkenoform::FormShow() {
     setWindowTitle(QStringLiteral("Velmora Casino Keno"));
-    showCredits();
+    showCredits(Label3);
     Panel1->setFocus();
 }
 
@@ -365,7 +348,7 @@ void Tkenoform::Panel3Click() {
         return;
     GAMEOVERTEXT->clear();
     resetCellColours();
-    showCredits();
+    showCredits(Label3);
     Panel3->setUsable(false);
     hideBalls();
     Label5->setText(QStringLiteral("HITS: 0"));
@@ -430,11 +413,7 @@ void Tkenoform::showSettlement(const KenoTickResult& tick, bool withSound) {
     if (withSound)
         PlayCue(tick.cue);
     Label2->setText(QStringLiteral("Won: ") + number(tick.won));
-    showCredits();
-}
-
-void Tkenoform::showCredits() {
-    Label3->setText(QStringLiteral("Credits: ") + number(ledger().credits));
+    showCredits(Label3);
 }
 
 void Tkenoform::showPayTable() {

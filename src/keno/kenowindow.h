@@ -86,7 +86,6 @@ private:
     void hideBalls();
     void showBall(const KenoTickResult& tick);
     void showSettlement(const KenoTickResult& tick, bool withSound);
-    void showCredits();
 
     LayoutScale scale_;
     KenoGame game_;

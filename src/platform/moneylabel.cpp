@@ -1,6 +1,8 @@
 // The yellow-on-black "Bet: ", "Won: " and "Credits: " labels of the game windows.
 #include "platform/moneylabel.h"
 
+#include "core/ledger.h"
+
 namespace velmora {
 
 QLabel* moneyLabel(QWidget* parent, const QString& name, const QRect& geometry, const QFont& font) {
@@ -16,6 +18,10 @@ QLabel* moneyLabel(QWidget* parent, const QString& name, const QRect& geometry, 
     label->setIndent(4);
     label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     return label;
+}
+
+void showCredits(QLabel* label) {
+    label->setText(QStringLiteral("Credits: %1").arg(ledger().credits));
 }
 
 } // namespace velmora

@@ -9,4 +9,7 @@ namespace velmora {
 
 QLabel* moneyLabel(QWidget* parent, const QString& name, const QRect& geometry, const QFont& font);
 
+// "Credits: " and the balance of the ledger, as every game window shows it.
+void showCredits(QLabel* label);
+
 } // namespace velmora

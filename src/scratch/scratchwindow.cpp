@@ -5,7 +5,9 @@
 #include "core/showinfo.h"
 #include "platform/aligngrid.h"
 #include "platform/bevelpanel.h"
+#include "platform/controlbar.h"
 #include "platform/moneylabel.h"
+#include "platform/palette.h"
 #include "platform/picturelabel.h"
 #include "platform/pictures.h"
 #include "platform/soundcues.h"
@@ -20,6 +22,8 @@ namespace velmora {
 Tscratchform* scratchform = nullptr;
 
 namespace {
+
+using namespace palette;
 
 // The layout in design pixels at 120 ppi.
 constexpr int DesignPpi = 120;
@@ -40,11 +44,6 @@ constexpr int MarkHeight = 31;
 constexpr int CardWidth = 4 * (MarkWidth + 1); // for the text below the card
 constexpr int CardHeight = 6 * (MarkHeight + 1);
 
-const QColor Navy(0, 0, 128);
-const QColor Maroon(128, 0, 0);
-const QColor Yellow(255, 255, 0);
-const QColor Red(255, 0, 0);
-const QColor Black(0, 0, 0);
 const QColor CardFace(255, 255, 255);
 const QColor SquareLine(212, 175, 55); // gold
 const QColor MarkLine(150, 150, 150);
@@ -130,31 +129,14 @@ void Tscratchform::buildLayout() {
     gameovertext->setGraphicsEffect(glow);
 
     // The bottom strip.
-    Panel1 = new BevelPanel(this, QStringLiteral("Panel1"));
-    Panel1->setGeometry(s.rect(0, StripTop, ClientWidth, ClientHeight - StripTop));
-    Panel1->setColor(Navy);
-    Panel1->setBevels(BevelPanel::Bevel::Lowered, BevelPanel::Bevel::Lowered, 1);
-    Panel1->setFocusPolicy(Qt::StrongFocus);
-
-    const QFont buttonFont = s.font(base, 16, true, true);
-    auto makeButton = [&](const QString& name, const QString& caption, int x) {
-        auto* button = captionButton(Panel1, name, caption, s.rect(x, 8, 80, 32), buttonFont, s(2));
-        button->setUsable(true);
-        return button;
-    };
-    Panel2 = makeButton(QStringLiteral("Panel2"), QStringLiteral("EXIT"), 10);
-    playbutton = makeButton(QStringLiteral("playbutton"), QStringLiteral("PLAY"), 98);
-
-    SpinButton1 = new SpinButton(Panel1, QStringLiteral("SpinButton1"));
-    SpinButton1->setGeometry(s.rect(188, 6, 22, 36));
-
-    const QFont labelFont = s.font(base, 14, true);
-    auto makeLabel = [&](const QString& name, int x, int w) {
-        return moneyLabel(Panel1, name, s.rect(x, 12, w, 24), labelFont);
-    };
-    bettext = makeLabel(QStringLiteral("bettext"), 218, 78);
-    wontext = makeLabel(QStringLiteral("wontext"), 304, 106);
-    creditstext = makeLabel(QStringLiteral("creditstext"), 418, 134);
+    ControlBar bar(this, s, {0, StripTop, ClientWidth, ClientHeight - StripTop}, base);
+    Panel1 = bar.panel();
+    Panel2 = bar.addButton(QStringLiteral("Panel2"), QStringLiteral("EXIT"), 10, 80);
+    playbutton = bar.addButton(QStringLiteral("playbutton"), QStringLiteral("PLAY"), 98, 80);
+    SpinButton1 = bar.addSpin(QStringLiteral("SpinButton1"), 188);
+    bettext = bar.addMoneyLabel(QStringLiteral("bettext"), 218, 78);
+    wontext = bar.addMoneyLabel(QStringLiteral("wontext"), 304, 106);
+    creditstext = bar.addMoneyLabel(QStringLiteral("creditstext"), 418, 134);
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -203,7 +185,7 @@ void Tscratchform::FormCreate() {
     game_ = ScratchGame{}; // the pool in its first order and a bet of 2
     showBet();
     wontext->setText(QStringLiteral("Won: ") + number(game_.lastWin));
-    showCredits();
+    showCredits(creditstext);
     for (int square = 1; square <= ScratchSquares; ++square)
         draw->setCell(squareColumn(square), squareRow(square),
                       QString::fromLatin1(FirstSquares[std::size_t(square - 1)]));
@@ -221,7 +203,7 @@ void Tscratchform::showEvent(QShowEvent* event) {
 }
 
 void Tscratchform::FormShow() {
-    showCredits();
+    showCredits(creditstext);
     Panel1->setFocus();
 }
 
@@ -252,7 +234,7 @@ void Tscratchform::playbuttonClick() {
         return;
     gameovertext->hide();
     playbutton->setUsable(false);
-    showCredits();
+    showCredits(creditstext);
     wontext->setText(QStringLiteral("Won: 0"));
     clearCard();
     Timer1->start();
@@ -298,7 +280,7 @@ void Tscratchform::markHit(const ScratchTickResult& tick) {
 
 void Tscratchform::finishCard(const ScratchTickResult& tick, bool withSound) {
     gameovertext->show();
-    showCredits();
+    showCredits(creditstext);
     wontext->setText(QStringLiteral("Won: ") + number(tick.won));
     playbutton->setUsable(true);
     if (withSound)
@@ -307,10 +289,6 @@ void Tscratchform::finishCard(const ScratchTickResult& tick, bool withSound) {
 
 void Tscratchform::showBet() {
     bettext->setText(QStringLiteral("Bet: ") + number(game_.currentBet));
-}
-
-void Tscratchform::showCredits() {
-    creditstext->setText(QStringLiteral("Credits: ") + number(ledger().credits));
 }
 
 } // namespace velmora

@@ -67,7 +67,6 @@ private:
     void markHit(const ScratchTickResult& tick); // the square's value and its red mark
     void finishCard(const ScratchTickResult& tick, bool withSound);
     void showBet();
-    void showCredits();
 
     LayoutScale scale_;
     ScratchGame game_;

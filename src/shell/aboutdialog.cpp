@@ -4,6 +4,7 @@
 #include "core/ledger.h"
 #include "platform/bevelpanel.h"
 #include "platform/label3d.h"
+#include "platform/palette.h"
 #include "platform/picturelabel.h"
 #include "platform/pictures.h"
 #include "shell/mainwindow.h"
@@ -18,13 +19,12 @@ Taboutregform* aboutregform = nullptr;
 
 namespace {
 
+using namespace palette;
+
 // Laid out for 120 pixels per inch.
 constexpr int DesignPpi = 120;
 constexpr int ClientWidth = 540;
 constexpr int ClientHeight = 300;
-
-const QColor Green(0, 128, 0);
-const QColor Grey(192, 192, 192);
 
 } // namespace
 
@@ -36,7 +36,7 @@ Taboutregform::Taboutregform(QWidget* parent)
     setFixedSize(scale_(ClientWidth), scale_(ClientHeight));
 
     Panel1 = new BevelPanel(this, QStringLiteral("Panel1"));
-    Panel1->setColor(Grey);
+    Panel1->setColor(Silver);
     Panel1->setBevels(BevelPanel::Bevel::Lowered, BevelPanel::Bevel::None, 1);
     Panel1->setGeometry(scale_.rect(10, 10, ClientWidth - 20, 224));
 

@@ -4,6 +4,7 @@
 #include "core/ledger.h"
 #include "core/showinfo.h"
 #include "platform/buttons.h"
+#include "platform/palette.h"
 #include "shell/mainwindow.h"
 
 #include <QApplication>
@@ -21,14 +22,13 @@ Tbrollform* brollform = nullptr;
 
 namespace {
 
+using namespace palette;
+
 // Laid out for 120 pixels per inch.
 constexpr int DesignPpi = 120;
 constexpr int ClientWidth = 340;
 constexpr int ClientHeight = 452;
 constexpr int ItemHeight = 46;
-
-const QColor Teal(0, 128, 128);
-const QColor Maroon(128, 0, 0);
 
 // The desktop's radio circles, drawn large enough to match the large numbers.
 class RadioCircleStyle : public QProxyStyle {

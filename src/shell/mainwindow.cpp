@@ -6,6 +6,7 @@
 #include "platform/gamedialog.h"
 #include "platform/label3d.h"
 #include "platform/messages.h"
+#include "platform/palette.h"
 #include "platform/picturelabel.h"
 #include "shell/aboutdialog.h"
 #include "shell/creditsdialog.h"
@@ -33,6 +34,8 @@ Tmainform* mainform = nullptr;
 
 namespace {
 
+using namespace palette;
+
 // The layout is drawn for 96 pixels per inch on a client area of 564 x 380.
 constexpr int DesignPpi = 96;
 constexpr int ClientWidth = 564;
@@ -45,8 +48,6 @@ constexpr int ButtonWidth = 236;
 constexpr int ButtonHeight = 42;
 constexpr int ButtonGap = 8;
 constexpr int Margin = 14;
-
-const QColor TitleGreen(0, 128, 0);
 
 // The letters of the whole suite: DejaVu ships with every machine we build on, so the
 // layout's text fits the same everywhere.
@@ -88,7 +89,7 @@ void Tmainform::buildClientArea(QWidget* client) {
 
     Label3D1 = new Label3D(client, QStringLiteral("Label3D1"));
     Label3D1->setText(QStringLiteral("VELMORA CASINO"));
-    Label3D1->setColor(TitleGreen);
+    Label3D1->setColor(Green);
     Label3D1->setTransparent(true);
     Label3D1->setFont(scale_.font(suiteFont(), 25, true, true));
     Label3D1->setGeometry(scale_.rect(Margin - 4, 8, 286, 40));
@@ -114,7 +115,7 @@ void Tmainform::buildClientArea(QWidget* client) {
         auto* button = new Button3D(QString::fromUtf8(gameDisplayName(AllGames[i])), client,
                                     QString::fromLatin1(entries[i].name));
         button->setFont(captionFont);
-        button->setTextColor(TitleGreen);
+        button->setTextColor(Green);
         button->setGeometry(
             scale_.rect(x, top + i * (ButtonHeight + ButtonGap), ButtonWidth, ButtonHeight));
         connect(button, &Button3D::clicked, this, entries[i].handler);

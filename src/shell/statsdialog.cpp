@@ -5,6 +5,7 @@
 #include "platform/aligngrid.h"
 #include "platform/bevelpanel.h"
 #include "platform/buttons.h"
+#include "platform/palette.h"
 #include "platform/picturelabel.h"
 #include "platform/pictures.h"
 #include "shell/mainwindow.h"
@@ -20,14 +21,14 @@ Tstatsform* statsform = nullptr;
 
 namespace {
 
+using namespace palette;
+
 // Laid out for 120 pixels per inch.
 constexpr int DesignPpi = 120;
 constexpr int ClientWidth = 700;
 constexpr int ClientHeight = 396;
 constexpr int Columns = 4;
 constexpr int Rows = 8;
-
-const QColor Navy(0, 0, 128);
 
 } // namespace
 

@@ -6,6 +6,7 @@
 #include "platform/bevelpanel.h"
 #include "platform/buttons.h"
 #include "platform/label3d.h"
+#include "platform/palette.h"
 #include "platform/picturelabel.h"
 #include "platform/pictures.h"
 #include "platform/soundcues.h"
@@ -21,6 +22,12 @@ Tslotform* slotform = nullptr;
 
 namespace {
 
+using namespace palette;
+
+// The BET labels: the chosen bet stands out in yellow among the red ones.
+constexpr QColor ChosenBet = Yellow;
+constexpr QColor OtherBet = Red;
+
 // The layout in pixels at 96 ppi.
 constexpr int DesignPpi = 96;
 constexpr int DesignWidth = 480;
@@ -28,10 +35,6 @@ constexpr int DesignHeight = 350;
 constexpr int CreamWidth = 336;
 constexpr int SymbolSize = 32;
 
-const QColor Lime(0, 255, 0);
-const QColor PayGreen(0, 128, 0);
-const QColor ChosenBet(255, 255, 0);
-const QColor OtherBet(255, 0, 0);
 const QColor ButtonGreen(0, 150, 40);
 
 // A stand-in for a symbol picture that is missing: its colour and initial.
@@ -183,7 +186,7 @@ void Tslotform::buildLayout() {
                                    : scale_.rect(164, pay.y, 46, SymbolSize));
         text->setAlignment((pay.left ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
         text->setFont(scale_.font(font(), 16, true));
-        setTextColour(text, PayGreen);
+        setTextColour(text, Green);
     }
 
     // The reel window: three columns of three symbols behind the red pay line.

@@ -7,6 +7,7 @@
 #include "platform/bevelpanel.h"
 #include "platform/cardfaces.h"
 #include "platform/moneylabel.h"
+#include "platform/palette.h"
 #include "platform/picturelabel.h"
 #include "platform/pictures.h"
 #include "platform/soundcues.h"
@@ -18,6 +19,8 @@
 namespace velmora {
 
 namespace {
+
+using namespace palette;
 
 // Design pixels at 120 ppi.
 constexpr int BarHeight = 49;
@@ -41,9 +44,6 @@ constexpr int NarrowWindow = 570;
 constexpr int PayTableColumns = 6;
 constexpr int TextPadding = 3; // AlignGrid's own, between a cell's text and its edges
 
-const QColor Navy(0, 0, 128);
-const QColor Teal(0, 128, 128);
-const QColor Maroon(128, 0, 0);
 const QColor ButtonFace(240, 240, 240);
 const QColor HoldRed(Qt::red);
 const QColor Highlight(255, 128, 128);
