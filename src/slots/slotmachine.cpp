@@ -6,6 +6,7 @@
 #include "platform/bevelpanel.h"
 #include "platform/buttons.h"
 #include "platform/label3d.h"
+#include "platform/moneylabel.h"
 #include "platform/palette.h"
 #include "platform/picturelabel.h"
 #include "platform/pictures.h"
@@ -297,12 +298,12 @@ void Tslotform::FormCreate() {
         betLabels_[i]->setColor(i + 1 == state_.currentBet ? ChosenBet : OtherBet);
     }
     showWon(state_.lastWin);
-    showCredits();
+    showCredits(creditstext);
     spinbutton->setEnabled(true);
 }
 
 void Tslotform::FormShow() {
-    showCredits();
+    showCredits(creditstext);
 }
 
 void Tslotform::showEvent(QShowEvent* event) {
@@ -344,7 +345,7 @@ void Tslotform::spinbuttonClick() {
     // A cue still sounding would keep the spin loop from starting (no-stop), so it ends here.
     sound(SoundEvent::StopAll);
     showWon(0);
-    showCredits();
+    showCredits(creditstext);
     if (ledger().soundOn) {
         sound(SoundEvent::SpinLoop);
     }
@@ -405,7 +406,7 @@ void Tslotform::completePendingRound() {
 
 void Tslotform::applySettlement(const SpinSettlement& settlement, bool withCue) {
     showWon(settlement.won);
-    showCredits();
+    showCredits(creditstext);
     if (withCue) {
         sound(SoundEvent::Cue, settlement.cue);
     }
@@ -428,10 +429,6 @@ void Tslotform::showReel(int reel) {
     for (int row = 0; row < ReelRows; ++row) {
         reelImages_[reel][row]->setPixmap(symbolPixmap(state_.reels[reel][row]));
     }
-}
-
-void Tslotform::showCredits() {
-    creditstext->setText(QStringLiteral("Credits: %1").arg(ledger().credits));
 }
 
 void Tslotform::showWon(std::int32_t won) {

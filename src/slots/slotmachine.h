@@ -96,7 +96,6 @@ private:
     void showReel(int reel);
     void reelTimer(int reel);
     void applySettlement(const SpinSettlement& settlement, bool withCue);
-    void showCredits();
     void showWon(std::int32_t won);
     void sound(SoundEvent event, SoundCue cue = CueNone);
 

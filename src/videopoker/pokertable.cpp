@@ -281,11 +281,11 @@ void VideoPokerTable::FormCreate() {
         showHold(k);
         card[k]->clear();
     }
-    showCredits();
+    showCredits(showcredits);
 }
 
 void VideoPokerTable::FormShow() {
-    showCredits();
+    showCredits(showcredits);
 }
 
 void VideoPokerTable::FormDestroy() {}
@@ -293,10 +293,6 @@ void VideoPokerTable::FormDestroy() {}
 void VideoPokerTable::showEvent(QShowEvent* event) {
     GameDialog::showEvent(event);
     FormShow();
-}
-
-void VideoPokerTable::showCredits() {
-    showcredits->setText(QStringLiteral("Credits: %1").arg(ledger().credits));
 }
 
 void VideoPokerTable::spinTo(std::int32_t bet) {
@@ -358,7 +354,7 @@ void VideoPokerTable::deal() {
         ShowInfo(result.refusal);
     if (!result.dealt)
         return;
-    showCredits();
+    showCredits(showcredits);
     cmessage->clear();
     showwin->setText("Won: 0");
     dealbutton->setUsable(false);
@@ -388,7 +384,7 @@ void VideoPokerTable::drawHand() {
     dealbutton->setCaption("DEAL");
     dealbutton->setUsable(true);
     showwin->setText(QStringLiteral("Won: %1").arg(state.lastWin));
-    showCredits();
+    showCredits(showcredits);
     PlayCue(result.cue);
     for (int k = 1; k <= VideoPokerSlots; ++k)
         if (result.newCard[k - 1])

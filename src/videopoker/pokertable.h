@@ -90,7 +90,6 @@ private:
     void showHold(int slot);
     void showFace(int slot);
     void lightRow(int row); // every row white, then `row` (if any) teal
-    void showCredits();
     void spinTo(std::int32_t bet);
 
     VideoPokerMachine machine_;
