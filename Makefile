@@ -2,19 +2,24 @@
 BUILD ?= build
 ASAN_BUILD ?= build-asan
 JOBS ?= 2
-CMAKE_FLAGS ?=
+# Our builds hold the code to no warnings; the option is off for anyone building otherwise.
+CMAKE_FLAGS ?= -DVELMORA_WERROR=ON
 
-.PHONY: all deps configure build run test install asan-test bench fuzz screenshots format clean
+.PHONY: all deps run-deps configure build run test install asan-test bench fuzz screenshots format clean
 
 all: build
 
-deps:
-	@scripts/install-deps
+# What running needs (run-deps), or that and every tool of the tests and the other targets.
+run-deps:
+	@scripts/install-deps run
 
-$(BUILD)/CMakeCache.txt: | deps
+deps:
+	@scripts/install-deps all
+
+$(BUILD)/CMakeCache.txt: | run-deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS)
 
-configure: deps $(BUILD)/CMakeCache.txt
+configure: run-deps $(BUILD)/CMakeCache.txt
 
 build: configure
 	cmake --build $(BUILD) -j$(JOBS)
@@ -22,7 +27,7 @@ build: configure
 run: build
 	$(BUILD)/velmora-casino
 
-test: build
+test: deps build
 	cd $(BUILD) && ctest --output-on-failure -j$(JOBS)
 
 PREFIX ?= /usr/local
@@ -36,7 +41,7 @@ install: configure
 	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
 
 asan-test: deps
-	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DVELMORA_SANITIZE=ON
+	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DVELMORA_SANITIZE=ON $(CMAKE_FLAGS)
 	cmake --build $(ASAN_BUILD) -j$(JOBS)
 	cd $(ASAN_BUILD) && ctest --output-on-failure -j$(JOBS)
 
@@ -45,7 +50,7 @@ screenshots: configure
 	cmake --build $(BUILD) -j$(JOBS) --target velmora-screenshots
 	$(BUILD)/velmora-screenshots $(BUILD)/screenshots
 
-format:
+format: deps
 	find src tests bench resources -name '*.cpp' -o -name '*.h' | xargs clang-format -i
 
 clean:
@@ -57,7 +62,7 @@ FUZZ_SECONDS ?= 60
 # Runs the config-reader fuzzer (text and file reading) for a bounded time from the committed
 # seed corpus, with inputs past the reader's 64 KiB chunks.
 fuzz: deps
-	CXX=clang++-14 cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELMORA_FUZZ=ON
+	CXX=clang++-14 cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELMORA_FUZZ=ON $(CMAKE_FLAGS)
 	cmake --build $(FUZZ_BUILD) -j$(JOBS) --target fuzz_config
 	mkdir -p $(FUZZ_BUILD)/corpus
 	# A seed whose last line crosses the reader's first 64 KiB, so the fuzzer starts past it.
@@ -69,6 +74,8 @@ fuzz: deps
 
 # Benchmarks, not tests: poker evaluations per second, and start-up and memory of the suite
 # against a bare Qt window.
-bench: build
+bench: deps build
+	cmake -S . -B $(BUILD) >/dev/null # finds the benchmark libraries if the tools tier just came
+	cmake --build $(BUILD) -j$(JOBS) --target bench_poker startbench bare_window
 	$(BUILD)/bench/bench_poker
 	bench/startup.sh $(BUILD)

@@ -1,8 +1,11 @@
 # Helpers shared by every target of the project.
 
-# Warnings are errors in our own code only.
+# Warnings in our own code only; errors where VELMORA_WERROR is on (the Makefile's builds, CI).
 function(velmora_warnings target)
-    target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
+    target_compile_options(${target} PRIVATE -Wall -Wextra)
+    if(VELMORA_WERROR)
+        target_compile_options(${target} PRIVATE -Werror)
+    endif()
 endfunction()
 
 # A static library made of every .cpp in the calling folder. An empty folder gives an
@@ -38,6 +41,8 @@ function(velmora_tests)
         set(target ${folder}_${stem})
         add_executable(${target} ${src})
         target_link_libraries(${target} PRIVATE ${ARG_LIBS})
+        # The helpers the tests share live in tests/common.
+        target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
         velmora_warnings(${target})
         if(ARG_QT)
             set_target_properties(${target} PROPERTIES AUTOMOC ON)

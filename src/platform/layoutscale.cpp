@@ -14,8 +14,21 @@ int& widthOverride() {
 }
 } // namespace
 
+namespace {
+double factorOverride = 0;
+} // namespace
+
+void LayoutScale::setFactorOverride(double factor) {
+    factorOverride = factor;
+}
+
 LayoutScale LayoutScale::forWindow(int designPpi, int designClientWidth, int threshold,
                                    double upFactor) {
+    if (factorOverride > 0) {
+        LayoutScale scale;
+        scale.factor_ = factorOverride;
+        return scale;
+    }
     return compute(designPpi, designClientWidth, threshold, upFactor, screenPpi(), screenWidth());
 }
 

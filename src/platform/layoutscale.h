@@ -31,6 +31,9 @@ public:
     static int screenWidth();
     static int screenPpi();
     static void setScreenWidthOverride(int width);
+    // Every window built from now on gets exactly this factor (0 = the screen's), for tests
+    // that check a layout at several sizes.
+    static void setFactorOverride(double factor);
 
 private:
     double factor_ = 1.0;

@@ -3,10 +3,48 @@
 
 #include "core/ledger.h"
 
+#include <QFontMetrics>
+#include <QPainter>
+#include <algorithm>
+
 namespace velmora {
 
-QLabel* moneyLabel(QWidget* parent, const QString& name, const QRect& geometry, const QFont& font) {
-    auto* label = new QLabel(parent);
+namespace {
+
+// Smaller than this no digit reads; the text is then cut as a plain label would cut it.
+constexpr int SmallestPixelSize = 6;
+
+} // namespace
+
+int MoneyLabel::room() const {
+    return contentsRect().width() - std::max(indent(), 0); // no frame: an automatic indent is 0
+}
+
+QFont MoneyLabel::shownFont() const {
+    QFont shown = font();
+    if (shown.pixelSize() <= 0)
+        return shown;
+    while (QFontMetrics(shown).horizontalAdvance(text()) > room() &&
+           shown.pixelSize() > SmallestPixelSize)
+        shown.setPixelSize(shown.pixelSize() - 1);
+    return shown;
+}
+
+void MoneyLabel::paintEvent(QPaintEvent* event) {
+    const QFont shown = shownFont();
+    if (shown == font()) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    QPainter painter(this);
+    painter.setFont(shown);
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.drawText(contentsRect().adjusted(std::max(indent(), 0), 0, 0, 0), alignment(), text());
+}
+
+MoneyLabel* moneyLabel(QWidget* parent, const QString& name, const QRect& geometry,
+                       const QFont& font) {
+    auto* label = new MoneyLabel(parent);
     label->setObjectName(name);
     label->setGeometry(geometry);
     label->setFont(font);

@@ -62,7 +62,7 @@ Taboutregform::Taboutregform(QWidget* parent)
     ProductName =
         label3d(Panel1, "ProductName", QStringLiteral("Velmora Casino"), 32, {196, 34, 324, 52});
 
-    Version = new QLabel(QStringLiteral("Version 1.0"), Panel1);
+    Version = new QLabel(QStringLiteral("Version " VELMORA_VERSION), Panel1);
     Version->setObjectName(QStringLiteral("Version"));
     Version->setAlignment(Qt::AlignCenter);
     QPalette versionPal = Version->palette();

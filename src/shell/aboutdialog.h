@@ -28,7 +28,7 @@ public:
     Label3D* Label3D1;    // "VELMORA"
     Label3D* Label3D2;    // "CASINO"
     Label3D* ProductName; // "Velmora Casino"
-    QLabel* Version;      // "Version 1.0"
+    QLabel* Version;      // "Version " and the project's version
     QFrame* Bevel1;       // the thin green line
     QLabel* PlayerFile;   // where credits and stats are kept, filled in at each opening
     QPushButton* OKButton;

@@ -221,7 +221,7 @@ void Tslotform::buildLayout() {
     Shape1->raise();
 
     // The black column: credits, the five BET labels, SPIN, the win and Exit.
-    creditstext = new QLabel(this);
+    creditstext = new MoneyLabel(this);
     creditstext->setObjectName(QStringLiteral("creditstext"));
     creditstext->setGeometry(scale_.rect(CreamWidth + 6, 12, 136, 22));
     creditstext->setFont(scale_.font(font(), 15, true));
@@ -251,7 +251,7 @@ void Tslotform::buildLayout() {
     spinbutton->setGeometry(scale_.rect(CreamWidth + 30, 198, 84, 88));
     connect(spinbutton, &BevelButton::clicked, this, &Tslotform::spinbuttonClick);
 
-    wontext = new QLabel(this);
+    wontext = new MoneyLabel(this);
     wontext->setObjectName(QStringLiteral("wontext"));
     wontext->setGeometry(scale_.rect(CreamWidth + 6, 292, 136, 22));
     wontext->setFont(scale_.font(font(), 15, true));

@@ -248,7 +248,10 @@ void VideoPokerTable::FormCreate() {
     // The pay table's columns and rows share out the grid's laid-out size; the grid then
     // shrinks to its cells, centred in the frame, so no white strip is left over.
     const int rows = StringAlignGrid1->rowCount();
-    const int payWidth = (StringAlignGrid1->width() - 116) / 5 - 1;
+    // The name column and a line after each of the six columns; the rest goes to the bets.
+    const int payWidth =
+        (StringAlignGrid1->width() - s(NameColumnWidth) - PayTableColumns) / (PayTableColumns - 1) -
+        1;
     const int rowHeight = StringAlignGrid1->height() / rows - 1;
     StringAlignGrid1->setColumnWidth(0, s(NameColumnWidth));
     for (int column = 1; column < PayTableColumns; ++column)
