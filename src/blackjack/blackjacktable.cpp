@@ -40,10 +40,6 @@ constexpr int RowHeight = 120;
 const QColor Navy(0, 0, 128);
 const QColor Maroon(128, 0, 0);
 
-GameStats& blackjackStats() {
-    return ledger().stats(GameId::BlackJack);
-}
-
 // The sea-coast photograph with the table's felt laid over each card row and pale plates
 // behind the navy texts, so they read against rock and sea alike.
 QPixmap tablePicture(const QSize& size, const QList<QRect>& felts, const QList<QRect>& plates) {
@@ -300,15 +296,12 @@ void Tbjackform::showDealerScore() {
 }
 
 void Tbjackform::dealbuttonClick() {
-    const TableStep step = dealRound(table, ledger().credits, ledger().shufflePasses);
+    const TableStep step = dealRound(table, ledger());
     if (!step.refusal.empty())
         ShowInfo(step.refusal);
     if (!step.accepted)
         return;
-    ledger().credits -= step.stakeTaken;
     showCredits();
-    if (step.roundStarted)
-        blackjackStats().played = addCapped(blackjackStats().played, 1);
     resetTable();
     for (const DealtCard& card : step.cards)
         dealCard(card);
@@ -318,60 +311,39 @@ void Tbjackform::dealbuttonClick() {
 }
 
 void Tbjackform::hitbuttonClick() {
-    const TableStep step = hitPlayer(table);
-    if (!step.accepted)
-        return;
-    for (const DealtCard& card : step.cards)
-        dealCard(card);
-    showButtons();
-    showPlayerScore();
-    if (step.turnOver)
-        dealerTurn();
+    showPlayerStep(hitPlayer(table, ledger()));
 }
 
 void Tbjackform::standbuttonClick() {
-    const TableStep step = standPlayer(table);
-    if (!step.accepted)
-        return;
-    showButtons();
-    showPlayerScore();
-    dealerTurn();
+    showPlayerStep(standPlayer(table, ledger()));
 }
 
 void Tbjackform::doublebuttonClick() {
-    const TableStep step = doublePlayer(table, ledger().credits);
+    showPlayerStep(doublePlayer(table, ledger()));
+}
+
+void Tbjackform::showPlayerStep(const TableStep& step) {
     if (!step.refusal.empty())
         ShowInfo(step.refusal);
     if (!step.accepted)
         return;
-    ledger().credits -= step.stakeTaken;
-    showCredits();
-    showButtons();
+    if (step.stakeTaken > 0)
+        showCredits();
     for (const DealtCard& card : step.cards)
         dealCard(card);
+    showButtons();
     showPlayerScore();
-    dealerTurn();
-}
-
-void Tbjackform::dealerTurn() {
-    const TableStep step = playDealerTurn(table);
-    if (!step.accepted)
+    if (!step.settled)
         return;
-    for (const DealtCard& card : step.cards) {
-        dealCard(card);
-        showDealerScore();
-    }
+    showDealerScore();
     whowinstext->setText(QString::fromStdString(step.outcome.text));
+    // A round that returns nothing leaves the credits and "Won: 0" as they are.
     if (step.outcome.returned > 0) {
-        ledger().credits = addCapped(ledger().credits, step.outcome.returned);
         showCredits();
         showwin->setText(QStringLiteral("Won: %1").arg(step.outcome.returned));
     }
     if (step.outcome.cue != CueNone)
         PlayCue(step.outcome.cue);
-    blackjackStats().bet = addCapped(blackjackStats().bet, step.stake);
-    showDealerScore();
-    showButtons();
     gameovertext->setText("GAME OVER");
 }
 

@@ -64,7 +64,6 @@ public slots:
     void dealCard(const velmora::DealtCard& card);
     void showPlayerScore();
     void showDealerScore();
-    void dealerTurn();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -73,6 +72,8 @@ private:
     void buildLayout();
     void showButtons();
     void showCredits();
+    // HIT, STAND and DOUBLE: the new cards and, when the step settled the round, its outcome.
+    void showPlayerStep(const TableStep& step);
 
     LayoutScale scale_;
 };

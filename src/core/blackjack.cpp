@@ -149,22 +149,39 @@ bool dealCard(BlackjackTable& table, bool toPlayer, TableStep& step) {
     return true;
 }
 
+// The dealer's draws in one go, then the settlement into the ledger; back to Betting.
+void playDealerTurn(BlackjackTable& table, PlayerLedger& ledger, TableStep& step) {
+    while (dealerMustDraw(table.playerScore, table.dealerScore))
+        if (!dealCard(table, false, step))
+            break;
+    step.settled = true;
+    step.stake = table.stake();
+    step.outcome = settleRound(table.playerScore, table.dealerScore, step.stake);
+    ledger.credits = addCapped(ledger.credits, step.outcome.returned);
+    GameStats& stats = ledger.stats(GameId::BlackJack);
+    stats.bet = addCapped(stats.bet, step.stake);
+    table.doubleOffered = false;
+    table.phase = TablePhase::Betting;
+}
+
 } // namespace
 
-TableStep dealRound(BlackjackTable& table, std::int32_t credits, int shufflePasses) {
+TableStep dealRound(BlackjackTable& table, PlayerLedger& ledger) {
     TableStep step;
     if (table.phase != TablePhase::Betting)
         return step;
-    if (credits < table.currentBet) {
+    if (ledger.credits < table.currentBet) {
         step.refusal = NotEnoughToBet;
         return step;
     }
     step.accepted = true;
     step.stakeTaken = table.currentBet;
-    step.roundStarted = true;
+    ledger.credits = addCapped(ledger.credits, -step.stakeTaken);
+    GameStats& stats = ledger.stats(GameId::BlackJack);
+    stats.played = addCapped(stats.played, 1);
     clearHands(table);
     if (table.nextCardPos > ReshuffleAfter) {
-        reshuffle(table, shufflePasses);
+        reshuffle(table, ledger.shufflePasses);
         step.reshuffled = true;
     }
     dealCard(table, true, step);
@@ -175,62 +192,43 @@ TableStep dealRound(BlackjackTable& table, std::int32_t credits, int shufflePass
     return step;
 }
 
-TableStep hitPlayer(BlackjackTable& table) {
+TableStep hitPlayer(BlackjackTable& table, PlayerLedger& ledger) {
     TableStep step;
     if (!tableButtons(table).hit)
         return step;
     step.accepted = true;
     table.doubleOffered = false;
     dealCard(table, true, step);
-    if (table.playerScore > 21) {
-        step.turnOver = true;
-        table.phase = TablePhase::DealerTurn;
-    }
+    if (table.playerScore > 21)
+        playDealerTurn(table, ledger, step);
     return step;
 }
 
-TableStep standPlayer(BlackjackTable& table) {
+TableStep standPlayer(BlackjackTable& table, PlayerLedger& ledger) {
     TableStep step;
     if (table.phase != TablePhase::PlayerTurn)
         return step;
     step.accepted = true;
     table.playerScore = scoreHand(table.playerHand);
-    step.turnOver = true;
-    table.phase = TablePhase::DealerTurn;
+    playDealerTurn(table, ledger, step);
     return step;
 }
 
-TableStep doublePlayer(BlackjackTable& table, std::int32_t credits) {
+TableStep doublePlayer(BlackjackTable& table, PlayerLedger& ledger) {
     TableStep step;
     if (!tableButtons(table).doubleDown)
         return step;
-    if (credits < table.currentBet) {
+    if (ledger.credits < table.currentBet) {
         step.refusal = NotEnoughToDouble;
         return step;
     }
     step.accepted = true;
     step.stakeTaken = table.currentBet;
+    ledger.credits = addCapped(ledger.credits, -step.stakeTaken);
     table.doubled = true;
     table.doubleOffered = false;
     dealCard(table, true, step);
-    step.turnOver = true;
-    table.phase = TablePhase::DealerTurn;
-    return step;
-}
-
-TableStep playDealerTurn(BlackjackTable& table) {
-    TableStep step;
-    if (table.phase != TablePhase::DealerTurn)
-        return step;
-    step.accepted = true;
-    while (dealerMustDraw(table.playerScore, table.dealerScore))
-        if (!dealCard(table, false, step))
-            break;
-    step.settled = true;
-    step.stake = table.stake();
-    step.outcome = settleRound(table.playerScore, table.dealerScore, step.stake);
-    table.doubleOffered = false;
-    table.phase = TablePhase::Betting;
+    playDealerTurn(table, ledger, step);
     return step;
 }
 

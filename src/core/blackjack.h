@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/cards.h"
+#include "core/ledger.h"
 #include "core/soundcue.h"
 
 #include <array>
@@ -53,10 +54,11 @@ constexpr int BetStep = 2;
 inline constexpr const char* NotEnoughToBet = "You do not have enough credits to bet that much.";
 inline constexpr const char* NotEnoughToDouble = "You do not have enough credits to double";
 
+// The dealer's turn is played inside the step that ends the player's turn, so no table is ever
+// left waiting for it.
 enum class TablePhase {
     Betting,    // DEAL and the bet arrows
     PlayerTurn, // HIT, STAND, DOUBLE while offered
-    DealerTurn, // the player's turn has ended; the dealer's turn settles the round
 };
 
 struct BlackjackTable {
@@ -97,20 +99,19 @@ struct DealtCard {
     int scoreAfter = 0; // that hand's score with this card
 };
 
-// What a step of the round did. A refused step changes nothing; `refusal` holds the text to
-// show, or is empty where the step simply does not apply now.
+// What a step of the round did; the credits and BlackJack's counters have already been
+// changed accordingly. A refused step changes nothing; `refusal` holds the text to show, or is
+// empty where the step simply does not apply now.
 struct TableStep {
     bool accepted = false;
     std::string refusal;
-    std::int32_t stakeTaken = 0; // credits that leave the balance now
-    bool roundStarted = false;   // count one round played
+    std::int32_t stakeTaken = 0; // credits this step took from the balance
     bool reshuffled = false;
-    std::vector<DealtCard> cards; // in the order dealt
-    bool turnOver = false;        // the dealer's turn follows at once
-    // Set by the dealer's turn only:
+    std::vector<DealtCard> cards; // in the order dealt: the player's card(s), then the dealer's
+    // Set when the step ended the player's turn and the dealer's turn settled the round:
     bool settled = false;
-    RoundOutcome outcome;
-    std::int32_t stake = 0; // the round's stake, for the bet counter
+    RoundOutcome outcome;   // outcome.returned has been added to the credits
+    std::int32_t stake = 0; // the round's whole stake, added to the bet counter
 };
 
 // Reseeds from the clock once, makes `passes` exchange passes (j in 1..51), deals from 1 again.
@@ -123,20 +124,23 @@ void clearHands(BlackjackTable& table);
 bool raiseBet(BlackjackTable& table);
 bool lowerBet(BlackjackTable& table);
 
-// DEAL: credit check, stake, reshuffle when the deck is down past 35, then player 1, player 2,
-// dealer 1.
-TableStep dealRound(BlackjackTable& table, std::int32_t credits, int shufflePasses);
+// The steps below that end the player's turn play the dealer's turn at once: the dealer's draws
+// in one go, then the settlement, which pays outcome.returned into the credits and adds the
+// round's stake to BlackJack's bet counter; back to Betting.
+
+// DEAL: refuses a bet above the credits (a bet equal to them is fine); otherwise takes the
+// stake, counts the round in BlackJack's played counter, reshuffles with the ledger's passes
+// when the deck is down past 35, then deals player 1, player 2, dealer 1.
+TableStep dealRound(BlackjackTable& table, PlayerLedger& ledger);
 
 // HIT: one card to the player and no more DOUBLE; a bust ends the player's turn.
-TableStep hitPlayer(BlackjackTable& table);
+TableStep hitPlayer(BlackjackTable& table, PlayerLedger& ledger);
 
 // STAND: ends the player's turn.
-TableStep standPlayer(BlackjackTable& table);
+TableStep standPlayer(BlackjackTable& table, PlayerLedger& ledger);
 
-// DOUBLE: a second stake, exactly one card, and the player's turn ends.
-TableStep doublePlayer(BlackjackTable& table, std::int32_t credits);
-
-// The dealer's draws in one go, then the settlement; back to Betting.
-TableStep playDealerTurn(BlackjackTable& table);
+// DOUBLE: refused while the credits are below the bet, the offer staying open; otherwise a
+// second stake of the bet, exactly one card, and the player's turn ends.
+TableStep doublePlayer(BlackjackTable& table, PlayerLedger& ledger);
 
 } // namespace velmora

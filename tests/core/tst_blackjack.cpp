@@ -4,7 +4,8 @@
 
 #include <QTest>
 
-#include <initializer_list>
+#include <algorithm>
+#include <cstdint>
 #include <vector>
 
 using namespace velmora;
@@ -22,7 +23,7 @@ BlackjackHand handOf(const std::vector<int>& values) {
 }
 
 // Puts the given cards at deck positions from..., swapping so the deck stays a permutation.
-void arrange(BlackjackTable& table, int from, std::initializer_list<CardNumber> cards) {
+void arrange(BlackjackTable& table, int from, const std::vector<CardNumber>& cards) {
     int pos = from;
     for (CardNumber card : cards) {
         for (int k = 1; k <= DeckCards; ++k) {
@@ -40,6 +41,23 @@ constexpr CardNumber Ace = 1, Two = 2, Three = 3, Four = 4, Five = 5, Six = 6, S
                      Nine = 9, Ten = 10, Jack = 11, Queen = 12, King = 13;
 constexpr CardNumber suit(CardNumber clubs, int s) {
     return clubs + 13 * s;
+}
+
+// A player with the given credits; BlackJack's counters start at 0 and a reshuffle makes one pass.
+PlayerLedger purseOf(std::int32_t credits) {
+    PlayerLedger ledger;
+    ledger.credits = credits;
+    ledger.shufflePasses = 1;
+    return ledger;
+}
+
+GameStats& blackjack(PlayerLedger& ledger) {
+    return ledger.stats(GameId::BlackJack);
+}
+
+long dealerCardsIn(const TableStep& step) {
+    return std::count_if(step.cards.begin(), step.cards.end(),
+                         [](const DealtCard& card) { return !card.toPlayer; });
 }
 
 } // namespace
@@ -208,11 +226,14 @@ private slots:
 
     void firstDealTakesPositionsOneToThree() {
         BlackjackTable table;
+        PlayerLedger purse = purseOf(2);
         reshuffle(table, 1); // from the ordered deck with the clock at 0
-        const TableStep step = dealRound(table, 2, 1);
+        const TableStep step = dealRound(table, purse);
         QVERIFY(step.accepted);
         QCOMPARE(step.stakeTaken, 2);
-        QVERIFY(step.roundStarted);
+        QCOMPARE(purse.credits, 0);
+        QCOMPARE(blackjack(purse).played, 1);
+        QCOMPARE(blackjack(purse).bet, 0);
         QVERIFY(!step.reshuffled);
         QCOMPARE(step.cards.size(), std::size_t(3));
         // Positions 1..3 of the seed-0 shuffle hold 38, 44 and 4.
@@ -250,11 +271,14 @@ private slots:
         BlackjackTable table;
         table.currentBet = bet;
         table.nextCardPos = 40;
-        const TableStep step = dealRound(table, credits, 1);
+        PlayerLedger purse = purseOf(credits);
+        const TableStep step = dealRound(table, purse);
         QCOMPARE(step.accepted, accepted);
         QCOMPARE(QString::fromStdString(step.refusal),
                  accepted ? QString() : QString(NotEnoughToBet));
         QCOMPARE(step.stakeTaken, accepted ? bet : 0);
+        QCOMPARE(purse.credits, accepted ? credits - bet : credits);
+        QCOMPARE(blackjack(purse).played, accepted ? 1 : 0);
         QCOMPARE(table.phase, accepted ? TablePhase::PlayerTurn : TablePhase::Betting);
         QCOMPARE(table.nextCardPos, accepted ? 4 : 40);
     }
@@ -277,7 +301,8 @@ private slots:
             exchangePass(expected, DeckCards);
         }
         const int first = reshuffles ? 1 : nextPos;
-        const TableStep step = dealRound(table, 100, 1);
+        PlayerLedger purse = purseOf(100);
+        const TableStep step = dealRound(table, purse);
         QCOMPARE(step.reshuffled, reshuffles);
         QCOMPARE(step.cards.size(), std::size_t(3));
         for (int i = 0; i < 3; ++i) {
@@ -290,12 +315,12 @@ private slots:
     void roundsDealDownTheDeck() {
         BlackjackTable table;
         arrange(table, 1, {Ten, Nine, Seven, suit(Ten, 1), suit(Nine, 1)});
-        dealRound(table, 100, 1);
-        standPlayer(table);
-        const TableStep dealer = playDealerTurn(table);
+        PlayerLedger purse = purseOf(100);
+        dealRound(table, purse);
+        const TableStep dealer = standPlayer(table, purse);
         QCOMPARE(dealer.cards.size(), std::size_t(1)); // 7 + 10 = 17 stands
         QCOMPARE(table.nextCardPos, 5);
-        const TableStep next = dealRound(table, 100, 1);
+        const TableStep next = dealRound(table, purse);
         QCOMPARE(next.cards.front().deckPosition, 5);
         QCOMPARE(table.dealerHand[2], 0); // the new round starts from empty hands
     }
@@ -303,33 +328,34 @@ private slots:
     void hitOn21DealsAndBustEndsTurn() {
         BlackjackTable table;
         arrange(table, 1, {Seven, suit(Seven, 1), Five, suit(Seven, 2), suit(Two, 1)});
-        dealRound(table, 100, 1);
-        TableStep step = hitPlayer(table); // 7 7 7 = 21
+        PlayerLedger purse = purseOf(100);
+        dealRound(table, purse);
+        TableStep step = hitPlayer(table, purse); // 7 7 7 = 21
         QVERIFY(step.accepted);
         QCOMPARE(table.playerScore, 21);
-        QVERIFY(!step.turnOver);
+        QVERIFY(!step.settled);
         QVERIFY(tableButtons(table).hit);
-        step = hitPlayer(table); // 23
+        step = hitPlayer(table, purse); // 23
         QCOMPARE(step.cards.front().place, 4);
         QCOMPARE(table.playerScore, 23);
-        QVERIFY(step.turnOver);
+        QVERIFY(step.settled);
         const TableButtons b = tableButtons(table);
-        QVERIFY(!b.hit && !b.stand && !b.doubleDown && !b.deal);
-        const TableStep dealer = playDealerTurn(table);
-        QVERIFY(dealer.cards.empty()); // no draw against a bust
-        QCOMPARE(QString::fromStdString(dealer.outcome.text), QString("DEALER WINS"));
-        QCOMPARE(dealer.outcome.returned, 0);
-        QCOMPARE(dealer.stake, 2);
+        QVERIFY(!b.hit && !b.stand && !b.doubleDown && b.deal);
+        QCOMPARE(step.cards.size(), std::size_t(1)); // no draw against a bust
+        QCOMPARE(QString::fromStdString(step.outcome.text), QString("DEALER WINS"));
+        QCOMPARE(step.outcome.returned, 0);
+        QCOMPARE(step.stake, 2);
         QCOMPARE(table.phase, TablePhase::Betting);
     }
 
     void hitOnBlackjackMakesAPlainTotal() {
         BlackjackTable table;
         arrange(table, 1, {Ace, King, Five, Five});
-        dealRound(table, 100, 1);
+        PlayerLedger purse = purseOf(100);
+        dealRound(table, purse);
         QCOMPARE(table.playerScore, BlackjackMark);
         QVERIFY(table.doubleOffered); // ace read as 1 + 10 = 11
-        hitPlayer(table);
+        hitPlayer(table, purse);
         QCOMPARE(table.playerScore, 16);
         QVERIFY(!tableButtons(table).doubleDown);
     }
@@ -337,11 +363,13 @@ private slots:
     void hitWithdrawsDouble() {
         BlackjackTable table;
         arrange(table, 1, {Five, Four, Six, Two});
-        dealRound(table, 100, 1);
+        PlayerLedger purse = purseOf(100);
+        dealRound(table, purse);
         QVERIFY(tableButtons(table).doubleDown);
-        hitPlayer(table);
+        hitPlayer(table, purse);
         QVERIFY(!tableButtons(table).doubleDown);
-        QVERIFY(!doublePlayer(table, 100).accepted);
+        QVERIFY(!doublePlayer(table, purse).accepted);
+        QCOMPARE(purse.credits, 98);
         QCOMPARE(handCount(table.playerHand), 3);
     }
 
@@ -350,26 +378,29 @@ private slots:
         arrange(table, 1,
                 {Ace, suit(Ace, 1), Ten, suit(Ace, 2), suit(Ace, 3), Two, suit(Two, 1),
                  suit(Two, 2), suit(Two, 3), Three, suit(Three, 1), suit(Three, 2)});
-        dealRound(table, 100, 1); // player A A, dealer 10
+        PlayerLedger purse = purseOf(100);
+        dealRound(table, purse); // player A A, dealer 10
         for (int i = 0; i < 9; ++i)
-            QVERIFY(hitPlayer(table).accepted);
+            QVERIFY(hitPlayer(table, purse).accepted);
         QCOMPARE(handCount(table.playerHand), 11);
         QCOMPARE(table.playerScore, 21);
         const TableButtons b = tableButtons(table);
         QVERIFY(!b.hit);
         QVERIFY(b.stand);
         const int nextPos = table.nextCardPos;
-        QVERIFY(!hitPlayer(table).accepted);
+        QVERIFY(!hitPlayer(table, purse).accepted);
         QCOMPARE(table.nextCardPos, nextPos);
-        QVERIFY(standPlayer(table).accepted);
+        QVERIFY(standPlayer(table, purse).accepted);
     }
 
     void doubleRefusedKeepsOffer() {
         BlackjackTable table;
         table.currentBet = 4;
         arrange(table, 1, {Six, Four, Nine});
-        dealRound(table, 4, 1);
-        const TableStep step = doublePlayer(table, 0);
+        PlayerLedger purse = purseOf(4);
+        dealRound(table, purse);
+        QCOMPARE(purse.credits, 0);
+        const TableStep step = doublePlayer(table, purse);
         QVERIFY(!step.accepted);
         QCOMPARE(QString::fromStdString(step.refusal), QString(NotEnoughToDouble));
         QCOMPARE(table.nextCardPos, 4);
@@ -382,19 +413,21 @@ private slots:
         BlackjackTable table;
         arrange(table, 1, {Six, Five, Nine, King, Eight});
         table.currentBet = 4;
-        dealRound(table, 100, 1);
+        PlayerLedger purse = purseOf(100);
+        dealRound(table, purse);
         QVERIFY(table.doubleOffered);
-        const TableStep step = doublePlayer(table, 96);
+        const TableStep step = doublePlayer(table, purse);
         QVERIFY(step.accepted);
         QCOMPARE(step.stakeTaken, 4);
-        QCOMPARE(step.cards.size(), std::size_t(1));
+        QCOMPARE(step.cards.size() - dealerCardsIn(step), std::size_t(1));
+        QVERIFY(step.cards.front().toPlayer);
         QCOMPARE(step.cards.front().place, 3);
-        QVERIFY(step.turnOver);
+        QVERIFY(step.settled);
         QVERIFY(table.doubled);
         QCOMPARE(table.stake(), 8);
         QCOMPARE(table.playerScore, 21);
-        QVERIFY(!standPlayer(table).accepted);
-        QVERIFY(!hitPlayer(table).accepted);
+        QVERIFY(!standPlayer(table, purse).accepted);
+        QVERIFY(!hitPlayer(table, purse).accepted);
     }
 
     // Two cards offered DOUBLE add up to at most 11 with aces low, and a third card adds at
@@ -417,12 +450,12 @@ private slots:
         BlackjackTable table;
         table.currentBet = 4;
         arrange(table, 1, {Five, Four, Nine, King});
-        dealRound(table, 100, 1);
+        PlayerLedger purse = purseOf(100);
+        dealRound(table, purse);
         table.playerHand = handOf({10, 10}); // forged: only the test can hold 20 and DOUBLE
-        doublePlayer(table, 96);
+        const TableStep dealer = doublePlayer(table, purse);
         QCOMPARE(table.playerScore, 30);
-        const TableStep dealer = playDealerTurn(table);
-        QVERIFY(dealer.cards.empty());
+        QCOMPARE(dealer.cards.size(), std::size_t(1)); // the doubled card, no dealer draw
         QCOMPARE(handCount(table.dealerHand), 1);
         QCOMPARE(QString::fromStdString(dealer.outcome.text), QString("DEALER WINS"));
         QCOMPARE(dealer.outcome.returned, 0);
@@ -433,11 +466,11 @@ private slots:
         BlackjackTable table;
         table.currentBet = 6;
         arrange(table, 1, {Six, Four, Ten, King, Seven});
-        dealRound(table, 12, 1); // player 10, dealer 10
-        doublePlayer(table, 6);  // + K = 20
+        PlayerLedger purse = purseOf(12);
+        dealRound(table, purse);                             // player 10, dealer 10
+        const TableStep dealer = doublePlayer(table, purse); // + K = 20; 10 + 7 = 17
         QCOMPARE(table.stake(), 12);
-        const TableStep dealer = playDealerTurn(table); // 10 + 7 = 17
-        QCOMPARE(dealer.cards.size(), std::size_t(1));
+        QCOMPARE(dealerCardsIn(dealer), 1L);
         QCOMPARE(table.dealerScore, 17);
         QCOMPARE(QString::fromStdString(dealer.outcome.text), QString("PLAYER WINS"));
         QCOMPARE(dealer.outcome.returned, 24);
@@ -447,9 +480,9 @@ private slots:
     void dealerDrawsToSeventeenInOneTurn() {
         BlackjackTable table;
         arrange(table, 1, {Ten, Nine, Two, Three, Four, Ace, Five});
-        dealRound(table, 100, 1);
-        standPlayer(table);
-        const TableStep dealer = playDealerTurn(table);
+        PlayerLedger purse = purseOf(100);
+        dealRound(table, purse);
+        const TableStep dealer = standPlayer(table, purse);
         // 2, 3 = 5, 4 = 9, A = 20: stands.
         QCOMPARE(dealer.cards.size(), std::size_t(3));
         QCOMPARE(dealer.cards.back().place, 4);
@@ -462,12 +495,134 @@ private slots:
     void dealerBlackjackBeatsPlayer21() {
         BlackjackTable table;
         arrange(table, 1, {Seven, suit(Seven, 1), Ace, suit(Seven, 2), King});
-        dealRound(table, 100, 1);
-        hitPlayer(table); // 21 of three cards
-        standPlayer(table);
-        const TableStep dealer = playDealerTurn(table);
+        PlayerLedger purse = purseOf(100);
+        dealRound(table, purse);
+        hitPlayer(table, purse); // 21 of three cards
+        const TableStep dealer = standPlayer(table, purse);
         QCOMPARE(table.dealerScore, BlackjackMark);
         QCOMPARE(QString::fromStdString(dealer.outcome.text), QString("DEALER WINS"));
+    }
+
+    // Every credit and counter change of a round, step by step. The table's deck is in order
+    // with the given cards swapped to the top; BlackJack's counters start at played 3, bet 10.
+    // Steps: D deal, H hit, S stand, X double.
+    void moneyPath_data() {
+        QTest::addColumn<int>("credits");
+        QTest::addColumn<int>("bet");
+        QTest::addColumn<std::vector<int>>("deck");
+        QTest::addColumn<QString>("steps");
+        QTest::addColumn<QList<int>>("creditsAfter");
+        QTest::addColumn<QList<int>>("playedAfter");
+        QTest::addColumn<QList<int>>("betAfter");
+        QTest::addColumn<QStringList>("said");
+        QTest::addColumn<QString>("outcome"); // the settled round's text; empty while it is open
+        QTest::addColumn<bool>("open");
+
+        // 10 9 against 7, dealer draws 10: 19 beats 17.
+        QTest::newRow("plain win") << 100 << 4 << std::vector<int>{Ten, Nine, Seven, suit(Ten, 1)}
+                                   << "DS" << QList<int>{96, 104} << QList<int>{4, 4}
+                                   << QList<int>{10, 14} << QStringList() << "PLAYER WINS" << false;
+        // 16 stands against 10, dealer draws 9.
+        QTest::newRow("loss on stand")
+            << 100 << 2 << std::vector<int>{Ten, Six, suit(Ten, 1), Nine} << "DS"
+            << QList<int>{98, 98} << QList<int>{4, 4} << QList<int>{10, 12} << QStringList()
+            << "DEALER WINS" << false;
+        // 16 hits a king: the bust settles the round without a dealer draw.
+        QTest::newRow("bust on hit")
+            << 100 << 8 << std::vector<int>{Ten, Six, Seven, King} << "DH" << QList<int>{92, 92}
+            << QList<int>{4, 4} << QList<int>{10, 18} << QStringList() << "DEALER WINS" << false;
+        QTest::newRow("push") << 100 << 2
+                              << std::vector<int>{Ten, Eight, suit(Ten, 1), suit(Eight, 1)} << "DS"
+                              << QList<int>{98, 100} << QList<int>{4, 4} << QList<int>{10, 12}
+                              << QStringList() << "PUSH" << false;
+        // Ace king against 10, dealer draws 7: the stake comes back with three times it.
+        QTest::newRow("blackjack pays 3 to 1")
+            << 100 << 10 << std::vector<int>{Ace, King, suit(Ten, 1), Seven} << "DS"
+            << QList<int>{90, 130} << QList<int>{4, 4} << QList<int>{10, 20} << QStringList()
+            << "PLAYER WINS" << false;
+        // 6 4 doubles onto a king, 20 against 10 7.
+        QTest::newRow("double won")
+            << 100 << 6 << std::vector<int>{Six, Four, Ten, King, Seven} << "DX"
+            << QList<int>{94, 112} << QList<int>{4, 4} << QList<int>{10, 22} << QStringList()
+            << "PLAYER WINS" << false;
+        // 5 4 doubles onto a two, 11 against 10 9.
+        QTest::newRow("double lost")
+            << 100 << 4 << std::vector<int>{Five, Four, Ten, Two, suit(Nine, 1)} << "DX"
+            << QList<int>{96, 92} << QList<int>{4, 4} << QList<int>{10, 18} << QStringList()
+            << "DEALER WINS" << false;
+        QTest::newRow("double with exactly the second stake")
+            << 8 << 4 << std::vector<int>{Six, Four, Ten, King, Seven} << "DX" << QList<int>{4, 16}
+            << QList<int>{4, 4} << QList<int>{10, 18} << QStringList() << "PLAYER WINS" << false;
+        QTest::newRow("deal refused")
+            << 3 << 4 << std::vector<int>{} << "D" << QList<int>{3} << QList<int>{3}
+            << QList<int>{10} << QStringList{NotEnoughToBet} << QString() << false;
+        // The refused DOUBLE leaves the round open on one stake; 10 stands against 9 8.
+        QTest::newRow("double refused, round goes on")
+            << 6 << 4 << std::vector<int>{Six, Four, Nine, Eight} << "DXS" << QList<int>{2, 2, 2}
+            << QList<int>{4, 4, 4} << QList<int>{10, 10, 14} << QStringList{NotEnoughToDouble}
+            << "DEALER WINS" << false;
+        QTest::newRow("round left unfinished")
+            << 100 << 2 << std::vector<int>{Five, Four, Six, Two} << "DH" << QList<int>{98, 98}
+            << QList<int>{4, 4} << QList<int>{10, 10} << QStringList() << QString() << true;
+        QTest::newRow("payout stops at the limit")
+            << 2147483647 << 10 << std::vector<int>{Ace, King, suit(Ten, 1), Seven} << "DS"
+            << QList<int>{2147483637, 2147483647} << QList<int>{4, 4} << QList<int>{10, 20}
+            << QStringList() << "PLAYER WINS" << false;
+    }
+    void moneyPath() {
+        QFETCH(int, credits);
+        QFETCH(int, bet);
+        QFETCH(std::vector<int>, deck);
+        QFETCH(QString, steps);
+        QFETCH(QList<int>, creditsAfter);
+        QFETCH(QList<int>, playedAfter);
+        QFETCH(QList<int>, betAfter);
+        QFETCH(QStringList, said);
+        QFETCH(QString, outcome);
+        QFETCH(bool, open);
+        BlackjackTable table;
+        table.currentBet = bet;
+        arrange(table, 1, deck);
+        PlayerLedger purse = purseOf(credits);
+        blackjack(purse).played = 3;
+        blackjack(purse).bet = 10;
+        QList<int> creditsSeen, playedSeen, betSeen;
+        QStringList saidSeen;
+        QString outcomeSeen;
+        for (const QChar c : steps) {
+            TableStep step;
+            switch (c.toLatin1()) {
+            case 'D':
+                step = dealRound(table, purse);
+                break;
+            case 'H':
+                step = hitPlayer(table, purse);
+                break;
+            case 'S':
+                step = standPlayer(table, purse);
+                break;
+            case 'X':
+                step = doublePlayer(table, purse);
+                break;
+            default:
+                QFAIL("unknown step");
+            }
+            if (!step.refusal.empty())
+                saidSeen << QString::fromStdString(step.refusal);
+            if (step.settled)
+                outcomeSeen = QString::fromStdString(step.outcome.text);
+            creditsSeen << purse.credits;
+            playedSeen << blackjack(purse).played;
+            betSeen << blackjack(purse).bet;
+        }
+        QCOMPARE(creditsSeen, creditsAfter);
+        QCOMPARE(playedSeen, playedAfter);
+        QCOMPARE(betSeen, betAfter);
+        QCOMPARE(saidSeen, said);
+        QCOMPARE(outcomeSeen, outcome);
+        QCOMPARE(table.phase, open ? TablePhase::PlayerTurn : TablePhase::Betting);
+        QCOMPARE(blackjack(purse).netWon, 0); // booked by the main window per visit
+        QCOMPARE(purse.bankroll, 100);
     }
 
     void betArrows_data() {
@@ -489,8 +644,9 @@ private slots:
         QFETCH(int, after);
         BlackjackTable table;
         table.currentBet = start;
+        PlayerLedger purse = purseOf(100);
         if (inRound)
-            dealRound(table, 100, 1);
+            dealRound(table, purse);
         const bool changed = up ? raiseBet(table) : lowerBet(table);
         QCOMPARE(table.currentBet, after);
         QCOMPARE(changed, after != start);
