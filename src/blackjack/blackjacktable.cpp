@@ -7,6 +7,7 @@
 #include "platform/cardfaces.h"
 #include "platform/label3d.h"
 #include "platform/moneylabel.h"
+#include "platform/palette.h"
 #include "platform/picturelabel.h"
 #include "platform/pictures.h"
 #include "platform/soundcues.h"
@@ -25,6 +26,8 @@ Tbjackform* bjackform = nullptr;
 
 namespace {
 
+using namespace palette;
+
 // Design pixels at 120 ppi.
 constexpr int DesignWidth = 620;
 constexpr int DesignHeight = 456;
@@ -36,9 +39,6 @@ constexpr int PlayerRowTop = 196;
 // Card faces keep their own size, so each row is given the height a 96-pixel face needs at
 // the smallest scale (0.8, a 96 ppi screen).
 constexpr int RowHeight = 120;
-
-const QColor Navy(0, 0, 128);
-const QColor Maroon(128, 0, 0);
 
 // The sea-coast photograph with the table's felt laid over each card row and pale plates
 // behind the navy texts, so they read against rock and sea alike.
@@ -215,14 +215,14 @@ void Tbjackform::FormCreate() {
     setWindowTitle("Velmora Casino - BlackJack");
     table = BlackjackTable{}; // the deck in order, a bet of 2, the card values
     showbet->setText(QStringLiteral("Bet: %1").arg(table.currentBet));
-    showCredits();
+    showCredits(showcredits);
     reshuffle();
     resetTable();
     table.nextCardPos = 1;
 }
 
 void Tbjackform::FormShow() {
-    showCredits();
+    showCredits(showcredits);
 }
 
 void Tbjackform::FormDestroy() {}
@@ -230,10 +230,6 @@ void Tbjackform::FormDestroy() {}
 void Tbjackform::showEvent(QShowEvent* event) {
     GameDialog::showEvent(event);
     FormShow();
-}
-
-void Tbjackform::showCredits() {
-    showcredits->setText(QStringLiteral("Credits: %1").arg(ledger().credits));
 }
 
 void Tbjackform::showButtons() {
@@ -301,7 +297,7 @@ void Tbjackform::dealbuttonClick() {
         ShowInfo(step.refusal);
     if (!step.accepted)
         return;
-    showCredits();
+    showCredits(showcredits);
     resetTable();
     for (const DealtCard& card : step.cards)
         dealCard(card);
@@ -328,7 +324,7 @@ void Tbjackform::showPlayerStep(const TableStep& step) {
     if (!step.accepted)
         return;
     if (step.stakeTaken > 0)
-        showCredits();
+        showCredits(showcredits);
     for (const DealtCard& card : step.cards)
         dealCard(card);
     showButtons();
@@ -339,7 +335,7 @@ void Tbjackform::showPlayerStep(const TableStep& step) {
     whowinstext->setText(QString::fromStdString(step.outcome.text));
     // A round that returns nothing leaves the credits and "Won: 0" as they are.
     if (step.outcome.returned > 0) {
-        showCredits();
+        showCredits(showcredits);
         showwin->setText(QStringLiteral("Won: %1").arg(step.outcome.returned));
     }
     if (step.outcome.cue != CueNone)

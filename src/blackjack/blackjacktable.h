@@ -71,7 +71,6 @@ protected:
 private:
     void buildLayout();
     void showButtons();
-    void showCredits();
     // HIT, STAND and DOUBLE: the new cards and, when the step settled the round, its outcome.
     void showPlayerStep(const TableStep& step);
 
