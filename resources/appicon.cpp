@@ -68,13 +68,9 @@ QPainterPath insertSegment(double inner, double outer, double angle, double half
     return path;
 }
 
-// From 48 pixels up: the chip with shading, eight inserts, a gold-edged centre, a sheen and a
-// soft shadow; where there are pixels enough, stripes on the inserts and an inlaid ring.
-void paintDetailed(QPainter& p, int size) {
-    p.translate(size / 2.0, size / 2.0);
-    p.scale(size / 2.0, size / 2.0);
-    const double radius = 0.92; // leaves room for the shadow
-
+// The chip under a soft shadow, shaded, with eight edge inserts (each split by a red stripe
+// where there are pixels enough) and one clean dark rim over them.
+void paintChipBody(QPainter& p, int size, double radius, double rim) {
     QRadialGradient shadow(QPointF(0, 0.05), radius + 0.07);
     shadow.setColorAt(0, QColor(0, 0, 0, 110));
     shadow.setColorAt(radius / (radius + 0.07), QColor(0, 0, 0, 80));
@@ -105,14 +101,14 @@ void paintDetailed(QPainter& p, int size) {
         }
     }
 
-    // The dark rim goes over the inserts, so the chip keeps one clean outline.
-    const double rim = 0.028;
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(ChipEdge, rim));
     p.drawEllipse(QPointF(0, 0), radius - rim / 2, radius - rim / 2);
+}
 
-    // The inlaid ring between the inserts and the centre, in short cream dashes; below 96
-    // pixels the dashes would blur into a pink haze round the centre.
+// The cream centre with its gold edge and the spade, inside an inlaid ring of short cream
+// dashes; below 96 pixels the dashes would blur into a pink haze round the centre.
+void paintChipCentre(QPainter& p, int size, double radius) {
     const bool large = size >= 96;
     if (large) {
         const double ring = radius * 0.645, ringWidth = 0.03;
@@ -137,6 +133,17 @@ void paintDetailed(QPainter& p, int size) {
     p.setPen(Qt::NoPen);
     p.setBrush(ink);
     p.drawPath(spadeAt(QPointF(0, 0.02), centreRadius * (large ? 1.36 : 1.5)));
+}
+
+// From 48 pixels up: the chip with shading, eight inserts, a gold-edged centre, a sheen and a
+// soft shadow; where there are pixels enough, stripes on the inserts and an inlaid ring.
+void paintDetailed(QPainter& p, int size) {
+    p.translate(size / 2.0, size / 2.0);
+    p.scale(size / 2.0, size / 2.0);
+    const double radius = 0.92; // leaves room for the shadow
+    const double rim = 0.028;
+    paintChipBody(p, size, radius, rim);
+    paintChipCentre(p, size, radius);
 
     // A soft sheen across the upper left, as on a glossy chip under a lamp.
     QRadialGradient sheen(QPointF(-0.35, -0.45), 0.9);
@@ -249,10 +256,6 @@ QImage paintAppIcon(int size) {
         paintDetailed(p, size);
     p.end();
     return image;
-}
-
-QList<int> embeddedAppIconSizes() {
-    return {16, 24, 32, 48, 64};
 }
 
 } // namespace velmora

@@ -2,17 +2,12 @@
 #pragma once
 
 #include <QImage>
-#include <QList>
 
 namespace velmora {
 
 // The icon at size x size pixels on a transparent ground. Below 48 pixels it is drawn as a
 // simpler chip with fewer, pixel-aligned parts, so it stays readable instead of blurring into a
-// red dot. A size below 16 gives a null image. Safe to call from several threads at once.
+// red dot. A size below 16 gives a null image.
 QImage paintAppIcon(int size);
-
-// The sizes the program carries itself, for its window icon, as the pictures "appicon<N>";
-// smallest first. The bigger ones are only installed as files for the desktop.
-QList<int> embeddedAppIconSizes();
 
 } // namespace velmora

@@ -3,17 +3,15 @@
 
 #include <QImage>
 #include <QString>
-#include <QStringList>
 
 namespace velmora {
 
-// Backgrounds, 640 x 480: "palmbeach", "seacoast" (rocky sea coast), "seascape"; a 160 x 160
-// tile, "cream" (texture). Slot symbols, 32 x 32 on a transparent ground: "cherry", "face", "star",
-// "ant", "chick", "dollar". Names are matched without regard to case; an unknown name gives a null
-// image. Safe to call from several threads at once.
+// The picture called `name`. Backgrounds, 640 x 480: "palmbeach", "seacoast" (rocky sea coast),
+// "seascape"; a 160 x 160 tile, "cream" (texture). Slot symbols, 32 x 32 on a transparent
+// ground: "cherry", "face", "star", "ant", "chick", "dollar". The application icon N pixels
+// square, "appicon<N>", for N from 16 to 4096. Names are matched without regard to case; an
+// unknown name gives a null image. Which of them the program carries is up to the build
+// (resources/CMakeLists.txt), which hands picturegen their names.
 QImage paintPicture(const QString& name);
-
-// Every name above, in lower case.
-QStringList pictureNames();
 
 } // namespace velmora

@@ -1,15 +1,14 @@
-// Paints every picture of the suite and writes each, ready to show, into the folder given as
-// <name>.pix; the build embeds them uncompressed, so the program neither paints nor decodes.
-// The small sizes of the application icon go with them, as appicon<size>.pix. With --png it
-// writes the application icon instead, appicon<size>.png for each size asked, for the desktop.
+// Paints the pictures named on its command line and writes each, ready to show, into the folder
+// given as <name>.pix; the build embeds them uncompressed, so the program neither paints nor
+// decodes. With --png it writes <name>.png instead, for the desktop's icons. The build's own
+// lists of names (resources/CMakeLists.txt) are the only ones: a name no painter knows stops
+// the run before anything is written.
 //
 // A .pix file: the bytes "VPIX", then width, height and QImage format as 32-bit numbers in the
 // machine's own order, then the rows of pixels, 4 bytes each, without padding. Opaque pictures
 // are stored as RGB32, the others as premultiplied ARGB32: the formats pixmaps use as they are.
 //
-// usage: velmora_picturegen FOLDER
-//        velmora_picturegen --png FOLDER SIZE...
-#include "appicon.h"
+// usage: velmora_picturegen [--png] FOLDER NAME...
 #include "paintings.h"
 
 #include <QDir>
@@ -18,6 +17,8 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -32,7 +33,9 @@ bool opaque(const QImage& image) {
     return true;
 }
 
-bool write(const QString& path, const QImage& image) {
+bool writePix(const QString& path, QImage image) {
+    image = image.convertToFormat(opaque(image) ? QImage::Format_RGB32
+                                                : QImage::Format_ARGB32_Premultiplied);
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return false;
@@ -47,54 +50,33 @@ bool write(const QString& path, const QImage& image) {
     return ok && file.flush();
 }
 
-bool writeIconPngs(const QDir& folder, const QStringList& sizes) {
-    for (const QString& text : sizes) {
-        bool number = false;
-        const int size = text.toInt(&number);
-        const QImage icon = number ? velmora::paintAppIcon(size) : QImage();
-        if (icon.isNull()) {
-            std::fprintf(stderr, "velmora_picturegen: no icon of size %s\n", qPrintable(text));
-            return false;
-        }
-        const QString path = folder.filePath(QStringLiteral("appicon%1.png").arg(size));
-        if (!icon.save(path, "PNG")) {
-            std::fprintf(stderr, "velmora_picturegen: cannot write %s\n", qPrintable(path));
-            return false;
-        }
-    }
-    return true;
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc >= 4 && std::strcmp(argv[1], "--png") == 0) {
-        QStringList sizes;
-        for (int i = 3; i < argc; ++i)
-            sizes << QString::fromLocal8Bit(argv[i]);
-        return writeIconPngs(QDir(QString::fromLocal8Bit(argv[2])), sizes) ? 0 : 1;
-    }
-    if (argc != 2 || argv[1][0] == '-') {
-        std::fprintf(stderr, "usage: %s FOLDER\n       %s --png FOLDER SIZE...\n", argv[0],
-                     argv[0]);
+    const bool png = argc > 1 && std::strcmp(argv[1], "--png") == 0;
+    const int first = png ? 2 : 1;
+    if (argc < first + 2 || argv[first][0] == '-') {
+        std::fprintf(stderr, "usage: %s [--png] FOLDER NAME...\n", argv[0]);
         return 2;
     }
-    const QDir folder(QString::fromLocal8Bit(argv[1]));
-    const auto store = [&folder](const QString& name, QImage image) {
-        image = image.convertToFormat(opaque(image) ? QImage::Format_RGB32
-                                                    : QImage::Format_ARGB32_Premultiplied);
-        const QString path = folder.filePath(name + QStringLiteral(".pix"));
-        if (!write(path, image)) {
-            std::fprintf(stderr, "velmora_picturegen: cannot write %s\n", qPrintable(path));
-            return false;
+    const QDir folder(QString::fromLocal8Bit(argv[first]));
+    std::vector<std::pair<QString, QImage>> pictures;
+    for (int i = first + 1; i < argc; ++i) {
+        const QString name = QString::fromLocal8Bit(argv[i]);
+        QImage image = velmora::paintPicture(name);
+        if (image.isNull()) {
+            std::fprintf(stderr, "velmora_picturegen: no picture is called \"%s\"\n", argv[i]);
+            return 1;
         }
-        return true;
-    };
-    for (const QString& name : velmora::pictureNames())
-        if (!store(name, velmora::paintPicture(name)))
+        pictures.emplace_back(name, std::move(image));
+    }
+    for (const auto& [name, image] : pictures) {
+        const QString path =
+            folder.filePath(name + (png ? QStringLiteral(".png") : QStringLiteral(".pix")));
+        if (!(png ? image.save(path, "PNG") : writePix(path, image))) {
+            std::fprintf(stderr, "velmora_picturegen: cannot write %s\n", qPrintable(path));
             return 1;
-    for (const int size : velmora::embeddedAppIconSizes())
-        if (!store(QStringLiteral("appicon%1").arg(size), velmora::paintAppIcon(size)))
-            return 1;
+        }
+    }
     return 0;
 }

@@ -1,11 +1,14 @@
-// wavegen: synthesises the suite's four sounds and writes them as 8-bit mono 22050 Hz WAVE files.
+// wavegen: synthesises the suite's sounds named on its command line and writes them as 8-bit mono
+// 22050 Hz WAVE files.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
+#include <iterator>
 #include <numbers>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -178,24 +181,37 @@ bool writeWave(const std::string& path, const std::vector<std::uint8_t>& pcm) {
     return static_cast<bool>(file.flush());
 }
 
+// What the build may ask for, by the name of its resource.
+struct Sound {
+    const char* name;
+    std::vector<std::uint8_t> (*make)();
+};
+
+constexpr Sound Sounds[] = {
+    {"WINNO", &makeWinno}, {"BALLHI", &makeBallhi}, {"SPIN", &makeSpin}, {"WINNER", &makeWinner}};
+
 } // namespace
 
+// Every sound is made before any is written, so a name it cannot make leaves no half-made set.
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: wavegen OUTPUT_DIR\n");
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: wavegen OUTPUT_DIR NAME...\n");
         return 2;
     }
     const std::string dir = argv[1];
-    const struct {
-        const char* name;
-        std::vector<std::uint8_t> pcm;
-    } sounds[] = {{"WINNO", makeWinno()},
-                  {"BALLHI", makeBallhi()},
-                  {"SPIN", makeSpin()},
-                  {"WINNER", makeWinner()}};
-    for (const auto& sound : sounds) {
-        const std::string path = dir + "/" + sound.name + ".wav";
-        if (!writeWave(path, sound.pcm)) {
+    std::vector<std::pair<std::string, std::vector<std::uint8_t>>> made;
+    for (int i = 2; i < argc; ++i) {
+        const std::string name = argv[i];
+        const auto sound = std::ranges::find(Sounds, name, &Sound::name);
+        if (sound == std::end(Sounds)) {
+            std::fprintf(stderr, "wavegen: no sound is called \"%s\"\n", name.c_str());
+            return 1;
+        }
+        made.emplace_back(name, sound->make());
+    }
+    for (const auto& [name, pcm] : made) {
+        const std::string path = dir + "/" + name + ".wav";
+        if (!writeWave(path, pcm)) {
             std::fprintf(stderr, "wavegen: cannot write %s\n", path.c_str());
             return 1;
         }

@@ -2,6 +2,7 @@
 #include "platform/appicon.h"
 
 #include "platform/pictures.h"
+#include "resourcenames.h"
 
 #include <QImage>
 #include <QPixmap>
@@ -10,10 +11,10 @@
 namespace velmora {
 
 QIcon applicationIcon() {
-    // The names the build embeds (resources/CMakeLists.txt); the larger sizes are installed
-    // for the desktop only, so that the program does not carry them.
+    // The sizes the build embeds; the larger ones are installed for the desktop only, so that
+    // the program does not carry them.
     QIcon icon;
-    for (const int size : {16, 24, 32, 48, 64}) {
+    for (const int size : resourcenames::WindowIconSizes) {
         const QImage image = pictureImage(QStringLiteral("appicon%1").arg(size));
         if (!image.isNull())
             icon.addPixmap(QPixmap::fromImage(image));

@@ -9,8 +9,9 @@ namespace velmora {
 // (org.velmora.Casino.desktop), its installed icon and its software-centre record.
 inline constexpr char ApplicationId[] = "org.velmora.Casino";
 
-// The red chip with the spade, in the small sizes the program carries for window icons (16, 24,
-// 32, 48 and 64 pixels): built over the embedded pixels, so it costs no painting or decoding.
+// The red chip with the spade, in the small sizes the program carries for window icons
+// (resourcenames.h, WindowIconSizes): built over the embedded pixels, so it costs no painting or
+// decoding.
 // Needs the application object, as every pixmap does.
 QIcon applicationIcon();
 

@@ -335,33 +335,55 @@ QPainterPath crownPath(qreal cx, qreal base, qreal halfWidth, qreal height, int 
     return crown;
 }
 
-// One half of a court figure in frame coordinates: x from -hw to hw, y from -hh (top) to 0.
-void drawCourtHalf(QPainter& p, qreal hw, qreal hh, int rank, int suit) {
-    const CourtLook look = courtLook(rank, suit);
-    const QPen outline(QColor(40, 30, 30), 0.45);
-    const qreal headY = -hh * 0.6;
-    const qreal headRx = hw * 0.3;
-    const qreal headRy = hh * 0.19;
-    const qreal neckY = headY + headRy * 0.95;
+// One half of a court figure, in frame coordinates: x from -hw to hw, y from -hh (top) to 0.
+// The head's measures are shared by the hair, the face, the beard and the headwear.
+struct CourtFigure {
+    qreal hw, hh;
+    int rank, suit;
+    CourtLook look;
+    QPen outline;
+    qreal headY, headRx, headRy;
+    qreal neckY;
+    qreal browY;
+};
 
-    // Robe: square shoulders filling the frame down to its middle line.
+CourtFigure courtFigure(qreal hw, qreal hh, int rank, int suit) {
+    CourtFigure f{hw,
+                  hh,
+                  rank,
+                  suit,
+                  courtLook(rank, suit),
+                  QPen(QColor(40, 30, 30), 0.45),
+                  -hh * 0.6,
+                  hw * 0.3,
+                  hh * 0.19,
+                  0,
+                  0};
+    f.neckY = f.headY + f.headRy * 0.95;
+    f.browY = f.headY - f.headRy * 0.7;
+    return f;
+}
+
+// Robe: square shoulders filling the frame down to its middle line, and a darker fold on each
+// side for the sleeves, lined with the trim colour.
+void drawRobe(QPainter& p, const CourtFigure& f) {
+    const qreal hw = f.hw, hh = f.hh;
     QPainterPath robe;
     robe.moveTo(-hw * 1.05, 0);
     robe.lineTo(-hw * 1.05, -hh * 0.26);
-    robe.cubicTo(-hw * 0.9, -hh * 0.36, -hw * 0.55, -hh * 0.38, -hw * 0.25, neckY);
-    robe.lineTo(hw * 0.25, neckY);
+    robe.cubicTo(-hw * 0.9, -hh * 0.36, -hw * 0.55, -hh * 0.38, -hw * 0.25, f.neckY);
+    robe.lineTo(hw * 0.25, f.neckY);
     robe.cubicTo(hw * 0.55, -hh * 0.38, hw * 0.9, -hh * 0.36, hw * 1.05, -hh * 0.26);
     robe.lineTo(hw * 1.05, 0);
     robe.closeSubpath();
     QLinearGradient robeFill(-hw, 0, hw, 0);
-    robeFill.setColorAt(0, look.robeDark);
-    robeFill.setColorAt(0.5, look.robe);
-    robeFill.setColorAt(1, look.robeDark);
-    p.setPen(outline);
+    robeFill.setColorAt(0, f.look.robeDark);
+    robeFill.setColorAt(0.5, f.look.robe);
+    robeFill.setColorAt(1, f.look.robeDark);
+    p.setPen(f.outline);
     p.setBrush(robeFill);
     p.drawPath(robe);
 
-    // Sleeves: a darker fold on each side, lined with the trim colour.
     for (int side : {-1, 1}) {
         QPainterPath sleeve;
         sleeve.moveTo(side * hw * 1.05, -hh * 0.26);
@@ -369,20 +391,24 @@ void drawCourtHalf(QPainter& p, qreal hw, qreal hh, int rank, int suit) {
                        0);
         sleeve.lineTo(side * hw * 1.05, 0);
         sleeve.closeSubpath();
-        p.setBrush(look.robeDark);
+        p.setBrush(f.look.robeDark);
         p.drawPath(sleeve);
-        p.setPen(QPen(look.trim, 0.9));
+        p.setPen(QPen(f.look.trim, 0.9));
         p.drawLine(QPointF(side * hw * 0.52, -hh * 0.06), QPointF(side * hw * 1.05, -hh * 0.06));
-        p.setPen(outline);
+        p.setPen(f.outline);
     }
+}
 
-    // A band down the front, studded, and a small diamond pattern on the chest.
-    p.setBrush(look.trim);
-    p.drawRect(QRectF(-hw * 0.13, neckY, hw * 0.26, -neckY));
+// A band down the front, studded, and a small diamond pattern on the chest.
+void drawRobeFront(QPainter& p, const CourtFigure& f) {
+    const qreal hw = f.hw, hh = f.hh;
+    p.setPen(f.outline);
+    p.setBrush(f.look.trim);
+    p.drawRect(QRectF(-hw * 0.13, f.neckY, hw * 0.26, -f.neckY));
     p.setBrush(GoldDark);
     for (int i = 0; i < 3; ++i)
         p.drawEllipse(QPointF(0, -hh * (0.07 + 0.1 * i)), hw * 0.055, hw * 0.055);
-    p.setPen(QPen(look.trim, 0.35));
+    p.setPen(QPen(f.look.trim, 0.35));
     for (int i = 0; i < 3; ++i) {
         for (int side : {-1, 1}) {
             const QPointF c(side * hw * (0.3 + 0.14 * (i % 2)), -hh * (0.08 + 0.09 * i));
@@ -396,44 +422,55 @@ void drawCourtHalf(QPainter& p, qreal hw, qreal hh, int rank, int suit) {
             p.drawPath(lozenge);
         }
     }
-    p.setPen(outline);
+}
 
-    // The collar: ermine for the king, lace for the queen, a gold band for the jack.
+// The collar: ermine for the king, lace for the queen, a gold band for the jack.
+void drawCollar(QPainter& p, const CourtFigure& f) {
+    const qreal hw = f.hw, hh = f.hh;
     QPainterPath collar;
     collar.moveTo(-hw * 0.7, -hh * 0.33);
-    collar.quadTo(-hw * 0.3, neckY - hh * 0.02, 0, neckY);
-    collar.quadTo(hw * 0.3, neckY - hh * 0.02, hw * 0.7, -hh * 0.33);
+    collar.quadTo(-hw * 0.3, f.neckY - hh * 0.02, 0, f.neckY);
+    collar.quadTo(hw * 0.3, f.neckY - hh * 0.02, hw * 0.7, -hh * 0.33);
     collar.quadTo(0, -hh * 0.2, -hw * 0.7, -hh * 0.33);
-    p.setBrush(rank == 11 ? look.trim : QColor(252, 252, 248));
+    p.setPen(f.outline);
+    p.setBrush(f.rank == 11 ? f.look.trim : QColor(252, 252, 248));
     p.drawPath(collar);
-    if (rank == 13) {
+    if (f.rank == 13) {
         p.setPen(Qt::NoPen);
         p.setBrush(Ink);
         for (qreal x : {-0.48, -0.2, 0.2, 0.48})
             p.drawEllipse(QPointF(hw * x, -hh * 0.3 - (0.5 - std::abs(x)) * hh * 0.06), 0.45, 0.7);
-        p.setPen(outline);
-    } else if (rank == 12) {
+        p.setPen(f.outline);
+    } else if (f.rank == 12) {
         p.setBrush(QColor(252, 252, 248));
         for (qreal x = -0.6; x <= 0.61; x += 0.2)
             p.drawEllipse(QPointF(hw * x, -hh * 0.3 + std::abs(x) * hh * -0.03), 1.0, 1.0);
     }
+}
 
-    // Hair behind the face.
-    p.setBrush(look.hair);
-    if (rank == 12) {
+// Hair behind the face: long and falling to the shoulders for the queen.
+void drawHair(QPainter& p, const CourtFigure& f) {
+    const qreal headY = f.headY, headRx = f.headRx, headRy = f.headRy;
+    p.setPen(f.outline);
+    p.setBrush(f.look.hair);
+    if (f.rank == 12) {
         QPainterPath hair;
-        hair.moveTo(-headRx * 1.35, -hh * 0.36);
+        hair.moveTo(-headRx * 1.35, -f.hh * 0.36);
         hair.cubicTo(-headRx * 1.7, headY, -headRx * 1.3, headY - headRy * 1.3, 0,
                      headY - headRy * 1.15);
         hair.cubicTo(headRx * 1.3, headY - headRy * 1.3, headRx * 1.7, headY, headRx * 1.35,
-                     -hh * 0.36);
+                     -f.hh * 0.36);
         hair.closeSubpath();
         p.drawPath(hair);
     } else {
         p.drawEllipse(QPointF(0, headY - headRy * 0.15), headRx * 1.25, headRy * 1.12);
     }
+}
 
-    // Face.
+// The face: rosy cheeks, eyes, the line of the nose and the mouth.
+void drawFace(QPainter& p, const CourtFigure& f) {
+    const qreal headY = f.headY, headRx = f.headRx, headRy = f.headRy;
+    p.setPen(f.outline);
     p.setBrush(Flesh);
     p.drawEllipse(QPointF(0, headY), headRx, headRy);
     p.setPen(Qt::NoPen);
@@ -449,108 +486,149 @@ void drawCourtHalf(QPainter& p, qreal hw, qreal hh, int rank, int suit) {
     p.setPen(QPen(QColor(180, 40, 40), 0.5));
     p.drawLine(QPointF(-headRx * 0.2, headY + headRy * 0.55),
                QPointF(headRx * 0.2, headY + headRy * 0.55));
+}
 
-    if (rank == 13) {
-        // A full beard and moustache.
-        QPainterPath beard;
-        beard.moveTo(-headRx * 0.95, headY + headRy * 0.1);
-        beard.cubicTo(-headRx * 0.9, headY + headRy * 1.3, headRx * 0.9, headY + headRy * 1.3,
-                      headRx * 0.95, headY + headRy * 0.1);
-        beard.cubicTo(headRx * 0.5, headY + headRy * 0.75, -headRx * 0.5, headY + headRy * 0.75,
-                      -headRx * 0.95, headY + headRy * 0.1);
-        p.setPen(outline);
-        p.setBrush(look.hair);
-        p.drawPath(beard);
-        p.drawEllipse(QPointF(-headRx * 0.22, headY + headRy * 0.42), headRx * 0.25, headRy * 0.1);
-        p.drawEllipse(QPointF(headRx * 0.22, headY + headRy * 0.42), headRx * 0.25, headRy * 0.1);
-    }
+// The king's full beard and moustache.
+void drawBeard(QPainter& p, const CourtFigure& f) {
+    const qreal headY = f.headY, headRx = f.headRx, headRy = f.headRy;
+    QPainterPath beard;
+    beard.moveTo(-headRx * 0.95, headY + headRy * 0.1);
+    beard.cubicTo(-headRx * 0.9, headY + headRy * 1.3, headRx * 0.9, headY + headRy * 1.3,
+                  headRx * 0.95, headY + headRy * 0.1);
+    beard.cubicTo(headRx * 0.5, headY + headRy * 0.75, -headRx * 0.5, headY + headRy * 0.75,
+                  -headRx * 0.95, headY + headRy * 0.1);
+    p.setPen(f.outline);
+    p.setBrush(f.look.hair);
+    p.drawPath(beard);
+    p.drawEllipse(QPointF(-headRx * 0.22, headY + headRy * 0.42), headRx * 0.25, headRy * 0.1);
+    p.drawEllipse(QPointF(headRx * 0.22, headY + headRy * 0.42), headRx * 0.25, headRy * 0.1);
+}
 
-    // Headwear: crowns for king and queen, a feathered cap for the jack.
-    p.setPen(outline);
-    const qreal browY = headY - headRy * 0.7;
-    if (rank == 13 || rank == 12) {
-        const qreal crownHeight = rank == 13 ? hh * 0.3 : hh * 0.2;
-        const qreal crownHalf = rank == 13 ? headRx * 1.05 : headRx * 0.9;
-        QLinearGradient gold(0, browY - crownHeight, 0, browY);
-        gold.setColorAt(0, QColor(255, 226, 120));
-        gold.setColorAt(1, Gold);
-        p.setBrush(gold);
-        p.drawPath(crownPath(0, browY, crownHalf, crownHeight, rank == 13 ? 3 : 4));
-        p.setBrush(rank == 13 ? SuitRed : QColor(60, 120, 220));
-        p.drawEllipse(QPointF(0, browY - crownHeight * 0.25), 0.9, 0.9);
-        p.setBrush(Qt::white);
-        const int points = rank == 13 ? 3 : 4;
-        const qreal step = 2 * crownHalf / (points - 1);
-        for (int i = 0; i < points; ++i)
-            p.drawEllipse(QPointF(-crownHalf + step * i, browY - crownHeight), 0.6, 0.6);
-    } else {
-        QPainterPath cap;
-        cap.moveTo(-headRx * 1.25, browY + headRy * 0.15);
-        cap.cubicTo(-headRx * 1.2, browY - headRy * 1.1, headRx * 1.3, browY - headRy * 1.0,
-                    headRx * 1.3, browY + headRy * 0.15);
-        cap.closeSubpath();
-        p.setBrush(look.robeDark);
-        p.drawPath(cap);
-        p.setBrush(look.trim);
-        p.drawRect(QRectF(-headRx * 1.3, browY - headRy * 0.05, headRx * 2.6, headRy * 0.28));
-        // The feather sweeps back from the band.
-        QPainterPath feather;
-        feather.moveTo(headRx * 0.9, browY);
-        feather.cubicTo(headRx * 1.6, browY - headRy * 1.6, headRx * 2.6, browY - headRy * 1.4,
-                        headRx * 2.9, browY - headRy * 0.9);
-        feather.cubicTo(headRx * 2.2, browY - headRy * 0.9, headRx * 1.5, browY - headRy * 0.5,
-                        headRx * 0.9, browY);
-        p.setBrush(QColor(214, 40, 48));
-        p.drawPath(feather);
-    }
+// A gold crown with a jewel and pearls on its points: three tall ones for the king, four lower
+// ones for the queen.
+void drawCrown(QPainter& p, const CourtFigure& f) {
+    const bool king = f.rank == 13;
+    const qreal browY = f.browY;
+    const qreal crownHeight = king ? f.hh * 0.3 : f.hh * 0.2;
+    const qreal crownHalf = king ? f.headRx * 1.05 : f.headRx * 0.9;
+    QLinearGradient gold(0, browY - crownHeight, 0, browY);
+    gold.setColorAt(0, QColor(255, 226, 120));
+    gold.setColorAt(1, Gold);
+    p.setPen(f.outline);
+    p.setBrush(gold);
+    p.drawPath(crownPath(0, browY, crownHalf, crownHeight, king ? 3 : 4));
+    p.setBrush(king ? SuitRed : QColor(60, 120, 220));
+    p.drawEllipse(QPointF(0, browY - crownHeight * 0.25), 0.9, 0.9);
+    p.setBrush(Qt::white);
+    const int points = king ? 3 : 4;
+    const qreal step = 2 * crownHalf / (points - 1);
+    for (int i = 0; i < points; ++i)
+        p.drawEllipse(QPointF(-crownHalf + step * i, browY - crownHeight), 0.6, 0.6);
+}
 
-    // What each figure holds: a sceptre, a flower, a halberd.
-    if (rank == 13) {
-        p.setPen(QPen(GoldDark, 1.0, Qt::SolidLine, Qt::RoundCap));
-        p.drawLine(QPointF(hw * 0.62, -hh * 0.02), QPointF(hw * 0.62, -hh * 0.62));
-        p.setPen(outline);
-        p.setBrush(Gold);
-        p.drawEllipse(QPointF(hw * 0.62, -hh * 0.66), 1.6, 1.6);
-        p.setBrush(SuitRed);
-        p.drawEllipse(QPointF(hw * 0.62, -hh * 0.66), 0.6, 0.6);
-    } else if (rank == 12) {
-        p.setPen(QPen(QColor(40, 120, 40), 0.7));
-        p.drawLine(QPointF(hw * 0.62, -hh * 0.1), QPointF(hw * 0.66, -hh * 0.5));
-        p.setPen(outline);
-        p.setBrush(QColor(240, 80, 110));
-        for (int i = 0; i < 5; ++i) {
-            const qreal a = i * 2 * Pi / 5;
-            p.drawEllipse(QPointF(hw * 0.66 + 1.3 * std::cos(a), -hh * 0.55 + 1.3 * std::sin(a)),
-                          1.0, 1.0);
-        }
-        p.setBrush(Gold);
-        p.drawEllipse(QPointF(hw * 0.66, -hh * 0.55), 0.8, 0.8);
-    } else {
-        p.setPen(QPen(QColor(110, 70, 30), 0.9, Qt::SolidLine, Qt::RoundCap));
-        p.drawLine(QPointF(hw * 0.68, -hh * 0.02), QPointF(hw * 0.68, -hh * 0.8));
-        QPainterPath blade;
-        blade.moveTo(hw * 0.68, -hh * 0.95);
-        blade.lineTo(hw * 0.78, -hh * 0.78);
-        blade.quadTo(hw * 0.9, -hh * 0.7, hw * 0.86, -hh * 0.62);
-        blade.lineTo(hw * 0.68, -hh * 0.72);
-        blade.closeSubpath();
-        p.setPen(outline);
-        p.setBrush(QColor(200, 205, 215));
-        p.drawPath(blade);
+// The jack's cap, with a band and a feather sweeping back from it.
+void drawCap(QPainter& p, const CourtFigure& f) {
+    const qreal browY = f.browY, headRx = f.headRx, headRy = f.headRy;
+    QPainterPath cap;
+    cap.moveTo(-headRx * 1.25, browY + headRy * 0.15);
+    cap.cubicTo(-headRx * 1.2, browY - headRy * 1.1, headRx * 1.3, browY - headRy * 1.0,
+                headRx * 1.3, browY + headRy * 0.15);
+    cap.closeSubpath();
+    p.setPen(f.outline);
+    p.setBrush(f.look.robeDark);
+    p.drawPath(cap);
+    p.setBrush(f.look.trim);
+    p.drawRect(QRectF(-headRx * 1.3, browY - headRy * 0.05, headRx * 2.6, headRy * 0.28));
+    QPainterPath feather;
+    feather.moveTo(headRx * 0.9, browY);
+    feather.cubicTo(headRx * 1.6, browY - headRy * 1.6, headRx * 2.6, browY - headRy * 1.4,
+                    headRx * 2.9, browY - headRy * 0.9);
+    feather.cubicTo(headRx * 2.2, browY - headRy * 0.9, headRx * 1.5, browY - headRy * 0.5,
+                    headRx * 0.9, browY);
+    p.setBrush(QColor(214, 40, 48));
+    p.drawPath(feather);
+}
+
+void drawSceptre(QPainter& p, const CourtFigure& f) {
+    const qreal hw = f.hw, hh = f.hh;
+    p.setPen(QPen(GoldDark, 1.0, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(hw * 0.62, -hh * 0.02), QPointF(hw * 0.62, -hh * 0.62));
+    p.setPen(f.outline);
+    p.setBrush(Gold);
+    p.drawEllipse(QPointF(hw * 0.62, -hh * 0.66), 1.6, 1.6);
+    p.setBrush(SuitRed);
+    p.drawEllipse(QPointF(hw * 0.62, -hh * 0.66), 0.6, 0.6);
+}
+
+void drawFlower(QPainter& p, const CourtFigure& f) {
+    const qreal hw = f.hw, hh = f.hh;
+    p.setPen(QPen(QColor(40, 120, 40), 0.7));
+    p.drawLine(QPointF(hw * 0.62, -hh * 0.1), QPointF(hw * 0.66, -hh * 0.5));
+    p.setPen(f.outline);
+    p.setBrush(QColor(240, 80, 110));
+    for (int i = 0; i < 5; ++i) {
+        const qreal a = i * 2 * Pi / 5;
+        p.drawEllipse(QPointF(hw * 0.66 + 1.3 * std::cos(a), -hh * 0.55 + 1.3 * std::sin(a)), 1.0,
+                      1.0);
     }
-    // The hand that holds it.
-    p.setPen(outline);
+    p.setBrush(Gold);
+    p.drawEllipse(QPointF(hw * 0.66, -hh * 0.55), 0.8, 0.8);
+}
+
+void drawHalberd(QPainter& p, const CourtFigure& f) {
+    const qreal hw = f.hw, hh = f.hh;
+    p.setPen(QPen(QColor(110, 70, 30), 0.9, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(hw * 0.68, -hh * 0.02), QPointF(hw * 0.68, -hh * 0.8));
+    QPainterPath blade;
+    blade.moveTo(hw * 0.68, -hh * 0.95);
+    blade.lineTo(hw * 0.78, -hh * 0.78);
+    blade.quadTo(hw * 0.9, -hh * 0.7, hw * 0.86, -hh * 0.62);
+    blade.lineTo(hw * 0.68, -hh * 0.72);
+    blade.closeSubpath();
+    p.setPen(f.outline);
+    p.setBrush(QColor(200, 205, 215));
+    p.drawPath(blade);
+}
+
+// What each figure holds, a sceptre, a flower or a halberd, and the hand that holds it.
+void drawHeldItem(QPainter& p, const CourtFigure& f) {
+    if (f.rank == 13)
+        drawSceptre(p, f);
+    else if (f.rank == 12)
+        drawFlower(p, f);
+    else
+        drawHalberd(p, f);
+    p.setPen(f.outline);
     p.setBrush(Flesh);
-    p.drawEllipse(QPointF(hw * 0.64, -hh * 0.2), 1.8, 1.5);
+    p.drawEllipse(QPointF(f.hw * 0.64, -f.hh * 0.2), 1.8, 1.5);
+}
 
-    // The suit and the letter in the frame's upper left corner.
-    drawPip(p, suit, QPointF(-hw * 0.7, -hh * 0.84), hh * 0.2);
+// The suit and the letter in the frame's upper left corner.
+void drawCourtMark(QPainter& p, const CourtFigure& f) {
+    drawPip(p, f.suit, QPointF(-f.hw * 0.7, -f.hh * 0.84), f.hh * 0.2);
     p.setPen(Qt::NoPen);
-    p.setBrush(suitColour(suit));
-    p.drawPath(fittedText(rankText(rank), QRectF(-hw * 0.86, -hh * 0.68, hw * 0.32, hh * 0.2),
+    p.setBrush(suitColour(f.suit));
+    p.drawPath(fittedText(rankText(f.rank),
+                          QRectF(-f.hw * 0.86, -f.hh * 0.68, f.hw * 0.32, f.hh * 0.2),
                           indexFont()));
 }
 
+void drawCourtHalf(QPainter& p, qreal hw, qreal hh, int rank, int suit) {
+    const CourtFigure f = courtFigure(hw, hh, rank, suit);
+    drawRobe(p, f);
+    drawRobeFront(p, f);
+    drawCollar(p, f);
+    drawHair(p, f);
+    drawFace(p, f);
+    if (rank == 13)
+        drawBeard(p, f);
+    if (rank == 13 || rank == 12)
+        drawCrown(p, f);
+    else
+        drawCap(p, f);
+    drawHeldItem(p, f);
+    drawCourtMark(p, f);
+}
 void drawCourt(QPainter& p, const QSizeF& size, int rank, int suit) {
     const QRectF frame(size.width() * 0.205, size.height() * 0.115, size.width() * 0.59,
                        size.height() * 0.77);
@@ -584,19 +662,21 @@ void drawCourt(QPainter& p, const QSizeF& size, int rank, int suit) {
 
 // --- joker ----------------------------------------------------------------------------
 
-void drawJoker(QPainter& p, const QSizeF& size) {
-    const qreal w = size.width();
-    const qreal h = size.height();
-    const QPen outline(QColor(40, 20, 30), 0.6);
-    const QPointF face(w * 0.5, h * 0.53);
-    const qreal rx = w * 0.16;
-    const qreal ry = h * 0.13;
-    p.setPen(outline);
+// The jester's head, which the ruff, the hat and the face are all placed from.
+struct JokerHead {
+    QPointF face;
+    qreal rx, ry;
+};
 
-    // The ruff: a fan of alternating points below the chin, each with a bobble.
+const QPen JokerOutline(QColor(40, 20, 30), 0.6);
+
+// The ruff: a fan of alternating points below the chin, each with a bobble.
+void drawRuff(QPainter& p, const JokerHead& head) {
+    const qreal rx = head.rx, ry = head.ry;
     const QColor ruff[2] = {QColor(40, 150, 70), QColor(150, 60, 170)};
-    const QPointF neck = face + QPointF(0, ry * 0.7);
+    const QPointF neck = head.face + QPointF(0, ry * 0.7);
     const int points = 7;
+    p.setPen(JokerOutline);
     for (int i = 0; i < points; ++i) {
         const qreal a0 = Pi * (0.02 + 0.96 * i / points);
         const qreal a1 = Pi * (0.02 + 0.96 * (i + 1) / points);
@@ -612,25 +692,21 @@ void drawJoker(QPainter& p, const QSizeF& size) {
         p.setBrush(Gold);
         p.drawEllipse(tip, 1.1, 1.1);
     }
+}
 
-    p.setBrush(Flesh);
-    p.drawEllipse(face, rx, ry);
-
-    // The hat: a cap over the crown of the head and three floppy horns ending in bells.
-    const qreal brim = face.y() - ry * 0.5;
-    QPainterPath head;
-    head.addEllipse(face, rx * 1.04, ry * 1.04);
-    QPainterPath above;
-    above.addRect(QRectF(face.x() - rx * 2, face.y() - ry * 2, rx * 4, brim - (face.y() - ry * 2)));
-    p.setBrush(QColor(120, 40, 110));
-    p.drawPath(head.intersected(above));
-
+// Three floppy horns rising from the hat to the card's top corners and middle, each ending in
+// a bell.
+void drawHorns(QPainter& p, const QSizeF& size, const JokerHead& head, qreal brim) {
+    const qreal w = size.width(), h = size.height();
+    const QPointF face = head.face;
+    const qreal rx = head.rx;
     const QColor hornColour[3] = {SuitRed, QColor(40, 150, 70), QColor(150, 60, 170)};
     const QPointF tips[3] = {QPointF(w * 0.13, h * 0.27), QPointF(w * 0.5, h * 0.1),
                              QPointF(w * 0.87, h * 0.27)};
     const qreal roots[4] = {face.x() - rx * 1.0, face.x() - rx * 0.4, face.x() + rx * 0.4,
                             face.x() + rx * 1.0};
-    const qreal rootY = brim - ry * 0.25;
+    const qreal rootY = brim - head.ry * 0.25;
+    p.setPen(JokerOutline);
     for (int i = 0; i < 3; ++i) {
         const qreal left = roots[i];
         const qreal right = roots[i + 1];
@@ -655,14 +731,33 @@ void drawJoker(QPainter& p, const QSizeF& size) {
         p.setBrush(bell);
         p.drawEllipse(tips[i], 2.3, 2.3);
     }
-    // The band across the brow.
+}
+
+// The hat: a cap over the crown of the head, the horns, and a jewelled band across the brow.
+void drawJesterHat(QPainter& p, const QSizeF& size, const JokerHead& head) {
+    const QPointF face = head.face;
+    const qreal rx = head.rx, ry = head.ry;
+    const qreal brim = face.y() - ry * 0.5;
+    QPainterPath skull;
+    skull.addEllipse(face, rx * 1.04, ry * 1.04);
+    QPainterPath above;
+    above.addRect(QRectF(face.x() - rx * 2, face.y() - ry * 2, rx * 4, brim - (face.y() - ry * 2)));
+    p.setPen(JokerOutline);
+    p.setBrush(QColor(120, 40, 110));
+    p.drawPath(skull.intersected(above));
+
+    drawHorns(p, size, head, brim);
     p.setBrush(Gold);
     p.drawRoundedRect(QRectF(face.x() - rx * 1.12, brim - 1.8, rx * 2.24, 3.6), 1.4, 1.4);
     p.setBrush(SuitRed);
     for (int i = 0; i < 4; ++i)
         p.drawEllipse(QPointF(face.x() - rx * 0.75 + i * rx * 0.5, brim), 0.8, 0.8);
+}
 
-    // The face: rosy cheeks, raised brows, a grin and a pointed nose.
+// The face: rosy cheeks, raised brows, a grin and a pointed nose.
+void drawJokerFace(QPainter& p, const JokerHead& head) {
+    const QPointF face = head.face;
+    const qreal rx = head.rx, ry = head.ry;
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(240, 110, 110, 170));
     p.drawEllipse(face + QPointF(-rx * 0.58, ry * 0.3), rx * 0.22, ry * 0.15);
@@ -684,8 +779,13 @@ void drawJoker(QPainter& p, const QSizeF& size) {
     nose.moveTo(face.x() - 0.8, face.y() - ry * 0.05);
     nose.quadTo(face.x() + 2.5, face.y() + ry * 0.2, face.x() + 0.2, face.y() + ry * 0.3);
     p.drawPath(nose);
+}
 
-    // A question mark in the upper left and lower right corners.
+// A question mark in the upper left and lower right corners, and "JOKER" along the bottom,
+// small, so the card reads at a glance.
+void drawJokerMarks(QPainter& p, const QSizeF& size) {
+    const qreal w = size.width();
+    const qreal h = size.height();
     const QPainterPath mark =
         fittedText(QStringLiteral("?"), QRectF(w * 0.045, h * 0.04, w * 0.15, h * 0.15),
                    boldFont({"DejaVu Serif", "Nimbus Roman", "serif"}));
@@ -694,14 +794,23 @@ void drawJoker(QPainter& p, const QSizeF& size) {
         p.setBrush(SuitRed);
         p.drawPath(mark);
     });
-
-    // "JOKER" along the bottom, small, so the card reads at a glance.
     const QPainterPath word =
         fittedText(QStringLiteral("JOKER"), QRectF(w * 0.25, h * 0.84, w * 0.5, h * 0.07),
                    boldFont({"DejaVu Sans", "Nimbus Sans", "sans-serif"}));
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(150, 60, 170));
     p.drawPath(word);
+}
+
+void drawJoker(QPainter& p, const QSizeF& size) {
+    const JokerHead head{QPointF(size.width() * 0.5, size.height() * 0.53), size.width() * 0.16,
+                         size.height() * 0.13};
+    drawRuff(p, head);
+    p.setBrush(Flesh);
+    p.drawEllipse(head.face, head.rx, head.ry);
+    drawJesterHat(p, size, head);
+    drawJokerFace(p, head);
+    drawJokerMarks(p, size);
 }
 
 // --- wild deuces ----------------------------------------------------------------------
@@ -780,6 +889,7 @@ QPixmap paintNamed(const QString& name) {
 } // namespace
 
 QPixmap cardFace(const QString& name) {
+    // Pixmaps are only made on the user-interface thread, so the cache needs no lock.
     static QHash<QString, QPixmap> cache;
     QString key = name.toLower();
     if (key == QLatin1String("card54"))

@@ -11,7 +11,8 @@ namespace velmora {
 // as card53 and card54, and the deuces marked "Wild" as card2cw, card2dw, card2hw, card2sw.
 // The pixmap is painted at a device pixel ratio above 1 so it stays sharp when stretched; its
 // deviceIndependentSize() is 71 x 96, or 103 x 145 for the wild deuces. Every call for the
-// same face returns the same cached pixmap. Unknown names give a null pixmap.
+// same face returns the same cached pixmap. Unknown names give a null pixmap. Faces are painted
+// when first asked for, on the user-interface thread, the only one that may make pixmaps.
 QPixmap cardFace(const QString& name);
 
 } // namespace velmora

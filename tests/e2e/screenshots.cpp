@@ -19,6 +19,7 @@
 #include "platform/layoutscale.h"
 #include "platform/messages.h"
 #include "platform/soundcues.h"
+#include "resourcenames.h"
 #include "scratch/scratchwindow.h"
 #include "shell/aboutdialog.h"
 #include "shell/creditsdialog.h"
@@ -246,7 +247,7 @@ QImage cardSheet() {
 // and below them the smallest sizes enlarged pixel for pixel, where a blur shows first.
 QImage iconSheet() {
     constexpr int Gap = 16, Zoom = 6;
-    const int sizes[] = {16, 24, 32, 48, 64, 128, 256, 512};
+    const auto& sizes = resourcenames::DesktopIconSizes;
     const int zoomed[] = {16, 24, 32};
     const QColor grounds[] = {QColor(226, 226, 226), QColor(48, 48, 52)};
     int width = Gap;

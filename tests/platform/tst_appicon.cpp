@@ -3,6 +3,7 @@
 #include "appicon.h"
 #include "platform/appicon.h"
 #include "platform/pictures.h"
+#include "resourcenames.h"
 
 #include <QIcon>
 #include <QImage>
@@ -11,9 +12,10 @@
 #include <algorithm>
 #include <cmath>
 
-namespace {
+using velmora::resourcenames::DesktopIconSizes;
+using velmora::resourcenames::WindowIconSizes;
 
-const QList<int> Embedded = {16, 24, 32, 48, 64};
+namespace {
 
 QImage premultiplied(const QImage& image) {
     return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
@@ -35,8 +37,7 @@ private slots:
 
 void TestAppIcon::embeddedIconIsWhatIsPainted_data() {
     QTest::addColumn<int>("size");
-    QCOMPARE(velmora::embeddedAppIconSizes(), Embedded);
-    for (const int size : Embedded)
+    for (const int size : WindowIconSizes)
         QTest::newRow(qPrintable(QString::number(size))) << size;
 }
 
@@ -54,13 +55,13 @@ void TestAppIcon::embeddedIconIsWhatIsPainted() {
 void TestAppIcon::windowIconOffersTheEmbeddedSizes() {
     const QIcon icon = velmora::applicationIcon();
     QList<QSize> expected;
-    for (const int size : Embedded)
+    for (const int size : WindowIconSizes)
         expected << QSize(size, size);
     QList<QSize> offered = icon.availableSizes();
     std::sort(offered.begin(), offered.end(),
               [](const QSize& a, const QSize& b) { return a.width() < b.width(); });
     QCOMPARE(offered, expected);
-    for (const int size : Embedded) {
+    for (const int size : WindowIconSizes) {
         const QImage shown = premultiplied(icon.pixmap(QSize(size, size)).toImage());
         QVERIFY2(shown == premultiplied(velmora::paintAppIcon(size)),
                  qPrintable(QString::number(size)));
@@ -71,7 +72,7 @@ void TestAppIcon::windowIconOffersTheEmbeddedSizes() {
 // and round it a red chip with white inserts.
 void TestAppIcon::showsAChipWithASpade_data() {
     QTest::addColumn<int>("size");
-    for (const int size : {16, 24, 32, 48, 64, 128, 256, 512})
+    for (const int size : DesktopIconSizes)
         QTest::newRow(qPrintable(QString::number(size))) << size;
 }
 

@@ -2,14 +2,18 @@
 // draw, and that each shows its subject.
 #include "paintings.h"
 #include "platform/pictures.h"
+#include "resourcenames.h"
 
 #include <QImage>
 #include <QSet>
 #include <QtTest>
 
 #include <cmath>
+#include <iterator>
 
 using velmora::picture;
+using velmora::resourcenames::Pictures;
+using velmora::resourcenames::SlotSymbols;
 
 namespace {
 
@@ -39,8 +43,6 @@ QImage imageOf(const QString& name) {
     return picture(name).toImage().convertToFormat(QImage::Format_ARGB32);
 }
 
-const char* const Symbols[] = {"cherry", "face", "star", "ant", "chick", "dollar"};
-
 } // namespace
 
 class TestPictures : public QObject {
@@ -51,6 +53,8 @@ private slots:
     void imageIsAViewOfTheEmbeddedPixels();
     void embeddedPictureIsWhatIsPainted_data();
     void embeddedPictureIsWhatIsPainted();
+    void paintsByName_data();
+    void paintsByName();
     void resolvesWithItsSize_data();
     void resolvesWithItsSize();
     void samePictureForEverySpelling_data();
@@ -97,8 +101,8 @@ void TestPictures::imageIsAViewOfTheEmbeddedPixels() {
 // what the painters draw today, translucent edges and all.
 void TestPictures::embeddedPictureIsWhatIsPainted_data() {
     QTest::addColumn<QString>("name");
-    for (const QString& name : velmora::pictureNames())
-        QTest::newRow(qPrintable(name)) << name;
+    for (const char* name : Pictures)
+        QTest::newRow(name) << QString::fromLatin1(name);
 }
 
 void TestPictures::embeddedPictureIsWhatIsPainted() {
@@ -111,6 +115,24 @@ void TestPictures::embeddedPictureIsWhatIsPainted() {
     QVERIFY(shown == painted);
 }
 
+// The build names an icon by its size; any other spelling of a size must not pass for one.
+void TestPictures::paintsByName_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QSize>("size");
+    const QSize none(0, 0); // a null image's
+    QTest::newRow("icon, mixed case") << "AppIcon24" << QSize(24, 24);
+    QTest::newRow("icon, leading zero") << "appicon016" << none;
+    QTest::newRow("icon too small") << "appicon8" << none;
+    QTest::newRow("icon too large") << "appicon4097" << none;
+}
+
+void TestPictures::paintsByName() {
+    QFETCH(QString, name);
+    QFETCH(QSize, size);
+    const QImage painted = velmora::paintPicture(name);
+    QCOMPARE(painted.size(), size);
+}
+
 void TestPictures::resolvesWithItsSize_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QSize>("size");
@@ -118,7 +140,7 @@ void TestPictures::resolvesWithItsSize_data() {
     QTest::newRow("seacoast") << "seacoast" << QSize(640, 480);
     QTest::newRow("seascape") << "seascape" << QSize(640, 480);
     QTest::newRow("cream") << "cream" << QSize(160, 160);
-    for (const char* symbol : Symbols)
+    for (const char* symbol : SlotSymbols)
         QTest::newRow(symbol) << symbol << QSize(32, 32);
     QTest::newRow("upper case") << "SEASCAPE" << QSize(640, 480);
     QTest::newRow("mixed case") << "PalmBeach" << QSize(640, 480);
@@ -155,11 +177,9 @@ void TestPictures::samePictureForEverySpelling() {
 
 void TestPictures::differentNamesDifferentPictures() {
     QSet<qint64> keys;
-    const QStringList names = {"palmbeach", "seacoast", "seascape", "cream", "cherry",
-                               "face",      "star",     "ant",      "chick", "dollar"};
-    for (const QString& name : names)
+    for (const char* name : Pictures)
         keys.insert(picture(name).cacheKey());
-    QCOMPARE(keys.size(), names.size());
+    QCOMPARE(keys.size(), qsizetype(std::size(Pictures)));
 }
 
 void TestPictures::unknownNameGivesNull_data() {
@@ -184,7 +204,7 @@ void TestPictures::isNotFlat_data() {
     QTest::newRow("seacoast") << "seacoast" << 5000;
     QTest::newRow("seascape") << "seascape" << 5000;
     QTest::newRow("cream") << "cream" << 40;
-    for (const char* symbol : Symbols)
+    for (const char* symbol : SlotSymbols)
         QTest::newRow(symbol) << symbol << 20;
 }
 
@@ -243,7 +263,7 @@ void TestPictures::showsItsColours() {
 
 void TestPictures::symbolStandsOnTransparentGround_data() {
     QTest::addColumn<QString>("name");
-    for (const char* symbol : Symbols)
+    for (const char* symbol : SlotSymbols)
         QTest::newRow(symbol) << symbol;
 }
 
