@@ -165,6 +165,24 @@ bool SoundEngine::playingLocked(Clock::time_point now) const {
     return current_ && (loop_ || now < endsAt_);
 }
 
+SoundEngine::Clock::time_point SoundEngine::nowLocked() const {
+    return clock_ ? clock_() : Clock::now();
+}
+
+void SoundEngine::setClock(std::function<Clock::time_point()> now) {
+    {
+        std::lock_guard lock(mutex_);
+        clock_ = std::move(now);
+    }
+    stopped_.notify_all();
+}
+
+void SoundEngine::timeMoved() {
+    // Taking the lock orders the notice after the waiting play's look at the clock.
+    { std::lock_guard lock(mutex_); }
+    stopped_.notify_all();
+}
+
 bool SoundEngine::play(std::shared_ptr<const WaveSound> sound, bool sync, bool loop, bool noStop) {
     if (!sound || sound->samples.empty())
         return false;
@@ -172,7 +190,7 @@ bool SoundEngine::play(std::shared_ptr<const WaveSound> sound, bool sync, bool l
         return false;
 
     std::unique_lock lock(mutex_);
-    const Clock::time_point now = Clock::now();
+    const Clock::time_point now = nowLocked();
     if (noStop && playingLocked(now))
         return false;
     endsAt_ = now + lengthOf(*sound);
@@ -183,9 +201,13 @@ bool SoundEngine::play(std::shared_ptr<const WaveSound> sound, bool sync, bool l
     const std::uint64_t mine = ++generation_;
     ++started_;
 
-    // A synchronous loop would never return; it plays in the background like any loop.
-    if (sync && !loop)
-        stopped_.wait_until(lock, endsAt_, [&] { return generation_ != mine; });
+    // A synchronous loop would never return; it plays in the background like any loop. The
+    // wait lasts what the engine's clock says is left, then reads it again: on the steady
+    // clock that is one wait until the end, on a test's clock it follows the test's moves.
+    if (sync && !loop) {
+        for (Clock::time_point at = now; generation_ == mine && at < endsAt_; at = nowLocked())
+            stopped_.wait_for(lock, endsAt_ - at);
+    }
     return true;
 }
 
@@ -202,7 +224,7 @@ void SoundEngine::stopAll() {
 
 std::shared_ptr<const WaveSound> SoundEngine::playingNow() const {
     std::lock_guard lock(mutex_);
-    return playingLocked(Clock::now()) ? current_ : nullptr;
+    return playingLocked(nowLocked()) ? current_ : nullptr;
 }
 
 std::uint64_t SoundEngine::startCount() const {

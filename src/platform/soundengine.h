@@ -6,6 +6,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 
@@ -48,12 +49,20 @@ public:
     // SDL_AUDIODRIVER says then. Runs by itself at exit.
     void shutdown();
 
+    // The clock that "still playing" is read from; empty means the steady clock, which is all
+    // the program ever uses. A test hands in a clock it moves by hand, so what it checks does
+    // not depend on how fast the machine runs, and calls timeMoved() after each move: a
+    // synchronous play waiting for its sound's end then reads the clock again.
+    void setClock(std::function<Clock::time_point()> now);
+    void timeMoved();
+
 private:
     SoundEngine() = default;
 
     enum class DeviceState { Closed, Open, Failed };
 
     bool playingLocked(Clock::time_point now) const;
+    Clock::time_point nowLocked() const;
     static void feed(void* self, std::uint8_t* stream, int length);
 
     mutable std::mutex mutex_;
@@ -75,6 +84,7 @@ private:
     bool fadeLoop_ = false;
     std::size_t fadeLeft_ = 0;
     Clock::time_point endsAt_{};
+    std::function<Clock::time_point()> clock_;
     std::uint64_t generation_ = 0;
     std::uint64_t started_ = 0;
 };

@@ -80,13 +80,32 @@ private slots:
         QCOMPARE(cardSuit(card), suit);
     }
 
-    void rankTableRunsAceToKingPerSuit() {
+    // Named cards and the rank the table gives them; the table and cardRank never disagree.
+    void rankOfNamedCards_data() {
+        QTest::addColumn<int>("card");
+        QTest::addColumn<int>("rank");
+        QTest::newRow("no card") << 0 << 0;
+        QTest::newRow("the ace of clubs is rank 1") << 1 << 1;
+        QTest::newRow("the queen of clubs is rank 12") << 12 << 12;
+        QTest::newRow("the king of clubs is rank 13") << 13 << 13;
+        QTest::newRow("the ace of diamonds is rank 1") << 14 << 1;
+        QTest::newRow("the five of diamonds is rank 5") << 18 << 5;
+        QTest::newRow("the king of diamonds is rank 13") << 26 << 13;
+        QTest::newRow("the deuce of hearts is rank 2") << 28 << 2;
+        QTest::newRow("the queen of hearts is rank 12") << 38 << 12;
+        QTest::newRow("the ace of spades is rank 1") << 40 << 1;
+        QTest::newRow("the jack of spades is rank 11") << 50 << 11;
+        QTest::newRow("the king of spades is rank 13") << 52 << 13;
+        QTest::newRow("a joker has none") << 53 << 0;
+        QTest::newRow("the wild deuce of spades has none") << 56 << 0;
+    }
+    void rankOfNamedCards() {
+        QFETCH(int, card);
+        QFETCH(int, rank);
         const RankTable table = rankTable();
-        QCOMPARE(table[0], 0);
-        for (int n = 1; n <= 52; ++n)
-            QCOMPARE(table[n], (n - 1) % 13 + 1);
-        for (int n = 53; n <= 56; ++n)
-            QCOMPARE(table[n], 0);
+        QCOMPARE(table[card], rank);
+        for (int n = 0; n <= 56; ++n)
+            QCOMPARE(table[n], cardRank(n));
     }
 
     void newDeckIsInOrder_data() {
@@ -148,11 +167,11 @@ private slots:
         shuffleDeck(twice);
         shuffleDeck(twice);
         QVERIFY(positions(once, 1, 52) != positions(twice, 1, 52));
-        // The second shuffle is the same exchange pass applied to the order the first left.
-        CardDeck manual = once;
-        seed = 0;
-        exchangePass(manual, 52);
-        QCOMPARE(positions(twice, 0, 52), positions(manual, 0, 52));
+        // The second shuffle at the same millisecond goes on from the order the first left;
+        // from the order of a new deck it would give the first order again.
+        QCOMPARE(positions(twice, 1, 10), QList<int>({21, 17, 3, 4, 18, 47, 5, 24, 37, 51}));
+        QCOMPARE(twice.at(52), 44);
+        QVERIFY(isPermutation(twice));
     }
 
     void sameMillisecondSameHand() {

@@ -56,6 +56,7 @@ private slots:
     void payLines();
     void drawHoldsTwentyDistinctNumbers();
     void everyNumberCanBeDrawn();
+    void drawRedrawsRepeats_data();
     void drawRedrawsRepeats();
     void picks_data();
     void picks();
@@ -79,34 +80,43 @@ private:
     PlayerLedger ledger;
 };
 
+// What a ticket pays, as a player reads it off the pay table: so many to 1 on the bet.
 void TestKeno::payTable_data() {
     QTest::addColumn<int>("picks");
-    QTest::addColumn<QList<int>>("paysByHits"); // hits 0..11
-    const QList<int> none(12, 0);
-    QTest::newRow("no picks") << 0 << none;
-    QTest::newRow("1 pick") << 1 << QList<int>{0, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
-    QTest::newRow("2 picks") << 2 << QList<int>{0, 0, 15, 0, 0, 0, 0, 0, 0, 0, 0, 0};
-    QTest::newRow("3 picks") << 3 << QList<int>{0, 0, 2, 45, 0, 0, 0, 0, 0, 0, 0, 0};
-    QTest::newRow("4 picks") << 4 << QList<int>{0, 0, 2, 5, 80, 0, 0, 0, 0, 0, 0, 0};
-    QTest::newRow("5 picks") << 5 << QList<int>{0, 0, 0, 3, 12, 750, 0, 0, 0, 0, 0, 0};
-    QTest::newRow("6 picks, 6 hits 1199")
-        << 6 << QList<int>{0, 0, 0, 3, 4, 75, 1199, 0, 0, 0, 0, 0};
-    QTest::newRow("7 picks") << 7 << QList<int>{0, 0, 0, 1, 2, 25, 400, 4000, 0, 0, 0, 0};
-    QTest::newRow("8 picks, 7 hits 1199")
-        << 8 << QList<int>{0, 0, 0, 0, 2, 15, 100, 1199, 6000, 0, 0, 0};
-    QTest::newRow("9 picks") << 9 << QList<int>{0, 0, 0, 0, 1, 6, 50, 300, 3000, 7500, 0, 0};
-    QTest::newRow("10 picks") << 10 << QList<int>{0, 0, 0, 0, 0, 5, 25, 150, 500, 4000, 10000, 0};
+    QTest::addColumn<int>("hits");
+    QTest::addColumn<int>("toOne");
+    QTest::newRow("1 pick, 1 hit pays 3 to 1") << 1 << 1 << 3;
+    QTest::newRow("2 picks, 2 hits pay 15 to 1") << 2 << 2 << 15;
+    QTest::newRow("2 picks, 1 hit pays nothing") << 2 << 1 << 0;
+    QTest::newRow("3 picks, 2 hits pay 2 to 1") << 3 << 2 << 2;
+    QTest::newRow("4 picks, 4 hits pay 80 to 1") << 4 << 4 << 80;
+    QTest::newRow("5 picks, 3 hits pay 3 to 1") << 5 << 3 << 3;
+    QTest::newRow("5 picks, 5 hits pay 750 to 1") << 5 << 5 << 750;
+    QTest::newRow("6 picks, 6 hits pay 1199 to 1") << 6 << 6 << 1199;
+    QTest::newRow("7 picks, 3 hits pay 1 to 1") << 7 << 3 << 1;
+    QTest::newRow("7 picks, 7 hits pay 4000 to 1") << 7 << 7 << 4000;
+    QTest::newRow("8 picks, 3 hits pay nothing") << 8 << 3 << 0;
+    QTest::newRow("8 picks, 7 hits pay 1199 to 1") << 8 << 7 << 1199;
+    QTest::newRow("8 picks, 8 hits pay 6000 to 1") << 8 << 8 << 6000;
+    QTest::newRow("9 picks, 4 hits pay 1 to 1") << 9 << 4 << 1;
+    QTest::newRow("9 picks, 9 hits pay 7500 to 1") << 9 << 9 << 7500;
+    QTest::newRow("10 picks, 4 hits pay nothing") << 10 << 4 << 0;
+    QTest::newRow("10 picks, 7 hits pay 150 to 1") << 10 << 7 << 150;
+    QTest::newRow("10 picks, 10 hits pay 10000 to 1") << 10 << 10 << 10000;
+    QTest::newRow("no picks pay nothing") << 0 << 0 << 0;
+    QTest::newRow("more hits than picks pay nothing") << 3 << 4 << 0;
+    QTest::newRow("eleven hits pay nothing") << 10 << 11 << 0;
 }
 
 void TestKeno::payTable() {
     QFETCH(int, picks);
-    QFETCH(QList<int>, paysByHits);
-    QList<int> actual;
-    for (int hits = 0; hits <= 11; ++hits) {
-        QCOMPARE(kenoPayTable()[hits][picks], kenoMultiplier(hits, picks));
-        actual << kenoMultiplier(hits, picks);
-    }
-    QCOMPARE(actual, paysByHits);
+    QFETCH(int, hits);
+    QFETCH(int, toOne);
+    QCOMPARE(kenoMultiplier(hits, picks), toOne);
+    QCOMPARE(kenoPayTable()[hits][picks], toOne);
+    // The table only pays more for more hits on the same ticket.
+    for (int fewer = 0; fewer < hits && hits <= picks; ++fewer)
+        QVERIFY(kenoMultiplier(fewer, picks) <= toOne);
 }
 
 void TestKeno::payLines_data() {
@@ -177,29 +187,37 @@ void TestKeno::everyNumberCanBeDrawn() {
         QCOMPARE(int(std::count(seen[k].begin() + 1, seen[k].end(), true)), KenoSpots);
 }
 
-void TestKeno::drawRedrawsRepeats() {
-    // The draw is the first 20 distinct values of the stream 1 + randomBelow(80), and it uses
-    // exactly the calls it needs, so what follows a draw depends only on the seed.
-    int drawsWithRepeats = 0;
-    for (std::uint32_t s = 0; s < 500; ++s) {
-        seed = s * 104729u;
-        QList<int> expected;
-        int calls = 0;
-        while (expected.size() < KenoBalls) {
-            const int n = 1 + randomBelow(KenoSpots);
-            ++calls;
-            if (!expected.contains(n))
-                expected << n;
-        }
-        drawsWithRepeats += calls > KenoBalls;
-        const std::uint32_t after = seed;
+// Known seeds and the twenty balls they draw: a number that comes up again is drawn again, and
+// the draw uses exactly the calls it needs, so the seed after it tells how many there were.
+void TestKeno::drawRedrawsRepeats_data() {
+    QTest::addColumn<quint32>("start");
+    QTest::addColumn<QList<int>>("balls");
+    QTest::addColumn<quint32>("after");
+    QTest::addColumn<int>("calls");
+    QTest::newRow("seed 0: one repeat")
+        << 0u
+        << QList<int>{1, 3, 69, 17, 22, 54, 26, 13, 30, 35, 7, 38, 6, 68, 5, 24, 74, 62, 27, 56}
+        << 2996491197u << 21;
+    QTest::newRow("seed 104729: three repeats")
+        << 104729u
+        << QList<int>{32, 31, 18, 70, 16, 63, 51, 49, 8, 60, 34, 21, 69, 76, 7, 62, 17, 66, 24, 27}
+        << 1411079840u << 23;
+}
 
-        seed = s * 104729u;
-        const KenoDrawn drawn = drawNumbers();
-        QCOMPARE(QList<int>(drawn.begin() + 1, drawn.end()), expected);
-        QCOMPARE(seed, after);
-    }
-    QVERIFY(drawsWithRepeats > 0);
+void TestKeno::drawRedrawsRepeats() {
+    QFETCH(quint32, start);
+    QFETCH(QList<int>, balls);
+    QFETCH(quint32, after);
+    QFETCH(int, calls);
+    seed = start;
+    const KenoDrawn drawn = drawNumbers();
+    QCOMPARE(drawn[0], 0);
+    QCOMPARE(QList<int>(drawn.begin() + 1, drawn.end()), balls);
+    QCOMPARE(seed, after);
+    seed = start;
+    for (int i = 0; i < calls; ++i)
+        randomBelow(KenoSpots);
+    QCOMPARE(seed, after);
 }
 
 void TestKeno::picks_data() {

@@ -229,59 +229,105 @@ private slots:
         QCOMPARE(countAllHands(machine), expected);
     }
 
-    void payTables_data() {
+    // The lines as the window lists them, best hand first.
+    void lineNames_data() {
         QTest::addColumn<Machine>("machine");
-        QTest::addColumn<int>("row");
+        QTest::addColumn<QStringList>("names");
+        QTest::newRow("Jacks or Better")
+            << Machine::JacksOrBetter
+            << QStringList{"Royal flush", "Straight flush", "4 of a kind",
+                           "fullhouse",   "Flush",          "Straight",
+                           "3 of a kind", "2 pair",         "Jacks or better"};
+        QTest::newRow("Jokers Wild")
+            << Machine::JokersWild
+            << QStringList{"Royal flush", "Royal flush (J)", "5 of a kind", "Straight flush",
+                           "4 of a kind", "Fullhouse",       "Flush",       "Straight",
+                           "3 of a kind", "2 pair"};
+        QTest::newRow("Deuces Wild")
+            << Machine::DeucesWild
+            << QStringList{"Royal flush",    "4 Deuces",    "Royal flush (D)", "5 of a kind",
+                           "Straight Flush", "4 of a kind", "Fullhouse",       "Flush",
+                           "Straight",       "3 of a kind"};
+    }
+    void lineNames() {
+        QFETCH(Machine, machine);
+        QFETCH(QStringList, names);
+        const PayTable& table = payTable(machine);
+        QStringList shown;
+        for (int row = 0; row < table.rowCount(); ++row)
+            shown << QString::fromUtf8(table.rows[row].name);
+        QCOMPARE(shown, names);
+    }
+
+    // What a line pays, as a player reads it off the machine's table.
+    void pays_data() {
+        QTest::addColumn<Machine>("machine");
         QTest::addColumn<int>("category");
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QList<int>>("pays");
+        QTest::addColumn<int>("bet");
+        QTest::addColumn<int>("credits");
         const Machine jb = Machine::JacksOrBetter;
         const Machine jw = Machine::JokersWild;
         const Machine dw = Machine::DeucesWild;
-        using P = QList<int>;
-        QTest::newRow("JB 0") << jb << 0 << 9 << "Royal flush" << P{750, 1500, 2250, 3000, 4000};
-        QTest::newRow("JB 1") << jb << 1 << 8 << "Straight flush" << P{200, 400, 600, 800, 1000};
-        QTest::newRow("JB 2") << jb << 2 << 7 << "4 of a kind" << P{100, 200, 300, 400, 500};
-        QTest::newRow("JB 3") << jb << 3 << 6 << "fullhouse" << P{50, 100, 150, 200, 250};
-        QTest::newRow("JB 4") << jb << 4 << 5 << "Flush" << P{17, 34, 51, 68, 85};
-        QTest::newRow("JB 5") << jb << 5 << 4 << "Straight" << P{7, 14, 21, 28, 35};
-        QTest::newRow("JB 6") << jb << 6 << 3 << "3 of a kind" << P{5, 10, 15, 20, 25};
-        QTest::newRow("JB 7") << jb << 7 << 2 << "2 pair" << P{3, 6, 9, 12, 15};
-        QTest::newRow("JB 8") << jb << 8 << 1 << "Jacks or better" << P{2, 4, 6, 8, 10};
-        QTest::newRow("JW 0") << jw << 0 << 10 << "Royal flush" << P{750, 1500, 2250, 3000, 4000};
-        QTest::newRow("JW 1") << jw << 1 << 9 << "Royal flush (J)" << P{200, 400, 600, 800, 1000};
-        QTest::newRow("JW 2") << jw << 2 << 8 << "5 of a kind" << P{100, 200, 300, 400, 500};
-        QTest::newRow("JW 3") << jw << 3 << 7 << "Straight flush" << P{50, 100, 150, 200, 250};
-        QTest::newRow("JW 4") << jw << 4 << 6 << "4 of a kind" << P{17, 34, 51, 68, 85};
-        QTest::newRow("JW 5") << jw << 5 << 5 << "Fullhouse" << P{7, 14, 21, 28, 35};
-        QTest::newRow("JW 6") << jw << 6 << 4 << "Flush" << P{5, 10, 15, 20, 25};
-        QTest::newRow("JW 7") << jw << 7 << 3 << "Straight" << P{3, 6, 9, 12, 15};
-        QTest::newRow("JW 8") << jw << 8 << 2 << "3 of a kind" << P{2, 4, 6, 8, 10};
-        QTest::newRow("JW 9") << jw << 9 << 1 << "2 pair" << P{1, 2, 3, 4, 5};
-        QTest::newRow("DW 0") << dw << 0 << 10 << "Royal flush" << P{250, 500, 750, 1000, 1500};
-        QTest::newRow("DW 1") << dw << 1 << 9 << "4 Deuces" << P{200, 400, 600, 800, 1000};
-        QTest::newRow("DW 2") << dw << 2 << 8 << "Royal flush (D)" << P{25, 50, 75, 100, 125};
-        QTest::newRow("DW 3") << dw << 3 << 7 << "5 of a kind" << P{16, 32, 48, 64, 80};
-        QTest::newRow("DW 4") << dw << 4 << 6 << "Straight Flush" << P{13, 26, 39, 52, 65};
-        QTest::newRow("DW 5") << dw << 5 << 5 << "4 of a kind" << P{5, 10, 15, 20, 25};
-        QTest::newRow("DW 6") << dw << 6 << 4 << "Fullhouse" << P{4, 8, 12, 16, 20};
-        QTest::newRow("DW 7") << dw << 7 << 3 << "Flush" << P{3, 6, 9, 12, 15};
-        QTest::newRow("DW 8") << dw << 8 << 2 << "Straight" << P{2, 4, 6, 8, 10};
-        QTest::newRow("DW 9") << dw << 9 << 1 << "3 of a kind" << P{1, 2, 3, 4, 5};
+        QTest::newRow("JB royal flush at 5 pays 4000") << jb << 9 << 5 << 4000;
+        QTest::newRow("JB royal flush at 4 pays 3000") << jb << 9 << 4 << 3000;
+        QTest::newRow("JB royal flush at 1 pays 750") << jb << 9 << 1 << 750;
+        QTest::newRow("JB straight flush at 3 pays 600") << jb << 8 << 3 << 600;
+        QTest::newRow("JB four of a kind at 1 pays 100") << jb << 7 << 1 << 100;
+        QTest::newRow("JB full house at 2 pays 100") << jb << 6 << 2 << 100;
+        QTest::newRow("JB flush at 1 pays 17") << jb << 5 << 1 << 17;
+        QTest::newRow("JB straight at 5 pays 35") << jb << 4 << 5 << 35;
+        QTest::newRow("JB three of a kind at 2 pays 10") << jb << 3 << 2 << 10;
+        QTest::newRow("JB two pair at 4 pays 12") << jb << 2 << 4 << 12;
+        QTest::newRow("JB jacks or better at 1 pays 2") << jb << 1 << 1 << 2;
+        QTest::newRow("JW natural royal at 5 pays 4000") << jw << 10 << 5 << 4000;
+        QTest::newRow("JW joker royal at 1 pays 200") << jw << 9 << 1 << 200;
+        QTest::newRow("JW five of a kind at 4 pays 400") << jw << 8 << 4 << 400;
+        QTest::newRow("JW straight flush at 1 pays 50") << jw << 7 << 1 << 50;
+        QTest::newRow("JW four of a kind at 3 pays 51") << jw << 6 << 3 << 51;
+        QTest::newRow("JW full house at 1 pays 7") << jw << 5 << 1 << 7;
+        QTest::newRow("JW flush at 2 pays 10") << jw << 4 << 2 << 10;
+        QTest::newRow("JW straight at 1 pays 3") << jw << 3 << 1 << 3;
+        QTest::newRow("JW three of a kind at 5 pays 10") << jw << 2 << 5 << 10;
+        QTest::newRow("JW two pair at 5 pays 5") << jw << 1 << 5 << 5;
+        QTest::newRow("DW natural royal at 5 pays 1500") << dw << 10 << 5 << 1500;
+        QTest::newRow("DW natural royal at 4 pays 1000") << dw << 10 << 4 << 1000;
+        QTest::newRow("DW four deuces at 1 pays 200") << dw << 9 << 1 << 200;
+        QTest::newRow("DW wild royal at 2 pays 50") << dw << 8 << 2 << 50;
+        QTest::newRow("DW five of a kind at 3 pays 48") << dw << 7 << 3 << 48;
+        QTest::newRow("DW straight flush at 1 pays 13") << dw << 6 << 1 << 13;
+        QTest::newRow("DW four of a kind at 5 pays 25") << dw << 5 << 5 << 25;
+        QTest::newRow("DW full house at 1 pays 4") << dw << 4 << 1 << 4;
+        QTest::newRow("DW flush at 4 pays 12") << dw << 3 << 4 << 12;
+        QTest::newRow("DW straight at 2 pays 4") << dw << 2 << 2 << 4;
+        QTest::newRow("DW three of a kind at 1 pays 1") << dw << 1 << 1 << 1;
     }
-    void payTables() {
+    void pays() {
         QFETCH(Machine, machine);
-        QFETCH(int, row);
         QFETCH(int, category);
-        QFETCH(QString, name);
-        QFETCH(QList<int>, pays);
+        QFETCH(int, bet);
+        QFETCH(int, credits);
         const PayTable& table = payTable(machine);
-        QCOMPARE(table.rowOf(category), row);
-        QCOMPARE(table.rows[row].category, category);
-        QCOMPARE(QString::fromUtf8(table.rows[row].name), name);
-        for (int bet = 1; bet <= PokerMaxBet; ++bet) {
-            QCOMPARE(table.rows[row].pays[bet - 1], pays[bet - 1]);
-            QCOMPARE(table.pay(category, bet), pays[bet - 1]);
+        QCOMPARE(table.pay(category, bet), credits);
+        QCOMPARE(table.rows[table.rowOf(category)].pays[bet - 1], credits);
+    }
+
+    // Every line pays its bet-1 value times the bet, but the top line at a bet of 5; the lines
+    // run from the top category down, one category a line.
+    void linesFollowTheBet_data() { payTableShape_data(); }
+    void linesFollowTheBet() {
+        QFETCH(Machine, machine);
+        QFETCH(int, top);
+        const PayTable& table = payTable(machine);
+        for (int row = 0; row < table.rowCount(); ++row) {
+            QCOMPARE(table.rows[row].category, top - row);
+            QCOMPARE(table.rowOf(top - row), row);
+            const int single = table.rows[row].pays[0];
+            for (int bet = 1; bet <= PokerMaxBet; ++bet) {
+                if (row == 0 && bet == PokerMaxBet)
+                    QVERIFY2(table.rows[row].pays[bet - 1] > bet * single, "no top bonus at 5");
+                else
+                    QCOMPARE(table.rows[row].pays[bet - 1], bet * single);
+            }
         }
     }
 

@@ -16,6 +16,7 @@ private slots:
         for (int i = 0; i < 6; ++i)
             got << randomBelow(52);
         QCOMPARE(got, QList<int>({0, 1, 44, 10, 14, 34}));
+        QCOMPARE(seed, 2884733762u);
     }
 
     void rangeOneAdvancesSeed() {
@@ -26,12 +27,35 @@ private slots:
         QCOMPARE(seed, 134775814u);
     }
 
-    void wrapsModulo32Bits() {
-        seed = 0xFFFFFFFFu;
-        randomBelow(10);
-        QCOMPARE(seed, 0xFFFFFFFFu * 134775813u + 1u);
-        seed = 0xFFFFFFFFu;
-        QVERIFY(randomBelow(2147483647) < 2147483647);
+    // Seeds and the draws they give, worked out once and kept as numbers: a changed multiplier,
+    // increment, wrap or scaling of the range shows as other draws or another seed after.
+    void knownDraws_data() {
+        QTest::addColumn<quint32>("start");
+        QTest::addColumn<int>("range");
+        QTest::addColumn<QList<int>>("draws");
+        QTest::addColumn<quint32>("after");
+        QTest::newRow("seed 12345, 37 numbers")
+            << 12345u << 37 << QList<int>{14, 10, 2, 20, 23, 12} << 1467157059u;
+        QTest::newRow("the day's last millisecond, 80 spots")
+            << 86399999u << 80 << QList<int>{57, 79, 27, 18, 12, 6} << 364024377u;
+        // Seed 1 is where seed 0 stands after one draw: five draws on, both meet.
+        QTest::newRow("seed 1, 1000 numbers")
+            << 1u << 1000 << QList<int>{31, 861, 202, 272, 671} << 2884733762u;
+        QTest::newRow("the top seed wraps") << 0xFFFFFFFFu << 10 << QList<int>{9} << 4160191484u;
+        QTest::newRow("the largest range")
+            << 0xFFFFFFFFu << 2147483647 << QList<int>{2080095741} << 4160191484u;
+    }
+    void knownDraws() {
+        QFETCH(quint32, start);
+        QFETCH(int, range);
+        QFETCH(QList<int>, draws);
+        QFETCH(quint32, after);
+        seed = start;
+        QList<int> got;
+        for (qsizetype i = 0; i < draws.size(); ++i)
+            got << randomBelow(range);
+        QCOMPARE(got, draws);
+        QCOMPARE(seed, after);
     }
 
     void clockSeed_data() {

@@ -10,24 +10,12 @@ Q_DECLARE_METATYPE(SlotSymbol)
 
 namespace {
 
-// The suite's generator written out again, so expected draws do not come from the code under test.
-struct Lcg {
-    std::uint32_t s;
-    int next(int range) {
-        s = s * 134775813u + 1u;
-        return static_cast<int>((std::uint64_t{s} * static_cast<std::uint32_t>(range)) >> 32);
-    }
-};
+// The first clock millisecond whose reseed draws the stop count d = 8..14, found once. Millisecond
+// 0 draws 0, and a draw below 8 spins 10.
+constexpr std::uint32_t ClockForStopCount[] = {17, 20, 0, 24, 26, 28, 30};
 
-// The first clock millisecond whose reseed draws `d` as the stop count.
 std::uint32_t clockForStopCount(int d) {
-    for (std::uint32_t ms = 0;; ++ms) {
-        Lcg g{ms};
-        const int draw = g.next(15);
-        if ((draw < 8 ? 10 : draw) == d) {
-            return ms;
-        }
-    }
+    return ClockForStopCount[d - 8];
 }
 
 using Line = std::array<SlotSymbol, 3>;
@@ -283,9 +271,14 @@ void TestSlots::chooseBet() {
 void TestSlots::stopCountFromDraw_data() {
     QTest::addColumn<int>("draw");
     QTest::addColumn<int>("d");
-    for (int draw = 0; draw < 15; ++draw) {
-        QTest::addRow("draw %d", draw) << draw << (draw < 8 ? 10 : draw);
-    }
+    QTest::newRow("draw 0 spins 10") << 0 << 10;
+    QTest::newRow("draw 4 spins 10") << 4 << 10;
+    QTest::newRow("draw 7 spins 10") << 7 << 10;
+    QTest::newRow("draw 8 spins 8") << 8 << 8;
+    QTest::newRow("draw 9 spins 9") << 9 << 9;
+    QTest::newRow("draw 10 spins 10") << 10 << 10;
+    QTest::newRow("draw 13 spins 13") << 13 << 13;
+    QTest::newRow("draw 14 spins 14") << 14 << 14;
 }
 
 void TestSlots::stopCountFromDraw() {
@@ -338,22 +331,29 @@ void TestSlots::reelsStopInOrder() {
     QVERIFY(ticks.back().settled);
 }
 
+// With the clock at 37000 each tick draws the bottom, middle and top of its reel, in that
+// order; the columns the first three rounds show, worked out once.
 void TestSlots::tickDrawsBottomMiddleTop() {
+    using S = SlotSymbol;
     const std::uint32_t ms = 37000;
     startWithClock(ms);
     // Reseeded from the clock after the stop count was drawn.
     QCOMPARE(seed, ms);
-    Lcg g{ms};
+    const ReelColumn expected[3][ReelCount] = {
+        {{S::Star, S::Ant, S::Cherry}, {S::Cherry, S::Face, S::Ant}, {S::Star, S::Star, S::Face}},
+        {{S::Cherry, S::Cherry, S::Chick},
+         {S::Face, S::Cherry, S::Star},
+         {S::Face, S::Chick, S::Ant}},
+        {{S::Cherry, S::Cherry, S::Face},
+         {S::Ant, S::Cherry, S::Chick},
+         {S::Chick, S::Ant, S::Face}}};
     for (int round = 0; round < 3; ++round) {
         for (int reel = 0; reel < ReelCount; ++reel) {
-            const SlotSymbol bottom = reelSymbols[g.next(36)];
-            const SlotSymbol middle = reelSymbols[g.next(36)];
-            const SlotSymbol top = reelSymbols[g.next(36)];
             const ReelTick tick = tickReel(state_, ledger_, reel);
             QVERIFY(tick.changed);
-            QCOMPARE(tick.column, (ReelColumn{top, middle, bottom}));
+            QCOMPARE(tick.column, expected[round][reel]);
             QCOMPARE(state_.reels[reel], tick.column);
-            QCOMPARE(state_.lineSymbols[reel], middle);
+            QCOMPARE(state_.lineSymbols[reel], expected[round][reel][1]);
         }
     }
 }

@@ -184,24 +184,24 @@ private slots:
         QCOMPARE(ledger.stats(GameId::JacksOrBetter).played, 1);
     }
 
+    // With the clock at 0 each machine shuffles its own deck: the jokers' 54 cards deal
+    // otherwise than the 52 of Jacks or Better, which Deuces Wild shares.
     void dealUsesTheMachinesDeck_data() {
         QTest::addColumn<Machine>("machine");
-        QTest::newRow("jokers") << Machine::JokersWild;
-        QTest::newRow("deuces") << Machine::DeucesWild;
+        QTest::addColumn<Hand>("hand");
+        QTest::addColumn<int>("lastCard"); // at the deck's last position
+        QTest::newRow("jokers") << Machine::JokersWild << Hand{43, 46, 4, 3, 36} << 18;
+        QTest::newRow("deuces") << Machine::DeucesWild << Hand{38, 44, 4, 3, 34} << 2;
     }
     void dealUsesTheMachinesDeck() {
         QFETCH(Machine, machine);
+        QFETCH(Hand, hand);
+        QFETCH(int, lastCard);
         VideoPokerState state(machine);
-        CardDeck expected(deckSize(machine));
-        seed = 0;
-        exchangePass(expected, expected.size());
-        Hand hand{};
-        dealHand(expected, hand);
-        evaluateHand(machine, hand);
         PlayerLedger ledger = freshLedger(10);
         dealPokerHand(state, ledger);
         QCOMPARE(state.hand, hand);
-        QCOMPARE(state.deck.at(state.deck.size()), expected.at(expected.size()));
+        QCOMPARE(state.deck.at(state.deck.size()), lastCard);
     }
 
     void holds() {
@@ -330,27 +330,15 @@ private slots:
     void deucesStayWild() {
         PlayerLedger ledger = freshLedger(10);
         VideoPokerState state(Machine::DeucesWild);
-        // Find the clock millisecond whose shuffle deals a deuce, with the core's own shuffle.
-        std::uint32_t ms = 0;
-        Hand hand{};
-        for (;; ++ms) {
-            CardDeck deck = state.deck;
-            seed = ms;
-            exchangePass(deck, deck.size());
-            dealHand(deck, hand);
-            if (std::any_of(hand.begin(), hand.end(),
-                            [](CardNumber n) { return cardRank(n) == 2; }))
-                break;
-            QVERIFY(ms < 5000);
-        }
-        setClockSource([ms] { return ms; });
+        // At millisecond 2 the deal is the ten of diamonds, nine of hearts, six and four of
+        // diamonds, and the deuce of hearts last.
+        const Hand hand{card(10, D), card(9, H), card(6, D), card(4, D), card(2, H)};
+        const int slot = 4;
+        setClockSource([] { return std::uint32_t{2}; });
         dealPokerHand(state, ledger);
         setClockSource([] { return std::uint32_t{0}; });
-        int slot = 0;
-        while (cardRank(hand[slot]) != 2)
-            ++slot;
-        QCOMPARE(state.hand[slot], 53 + cardSuit(hand[slot]));
-        QCOMPARE(cardFaceName(Machine::DeucesWild, state.hand[slot]).substr(0, 5), "card2");
+        QCOMPARE(state.hand, (Hand{hand[0], hand[1], hand[2], hand[3], 55}));
+        QCOMPARE(cardFaceName(Machine::DeucesWild, state.hand[slot]), "card2hw");
         toggleHold(state, slot);
         // The other three deuces and a nine come in on the draw.
         QList<CardNumber> incoming{card(9, C)};

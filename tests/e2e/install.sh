@@ -68,14 +68,7 @@ wmclass=$(sed -n 's/^StartupWMClass=//p' "$desktop")
 xprop -id "$main" WM_CLASS | grep -q "= \"$wmclass\"," ||
     fail "WM_CLASS is not '$wmclass': $(xprop -id "$main" WM_CLASS)"
 keys "$main" alt+g q
-for _ in $(seq 1 100); do
-    kill -0 "$APP_PID" 2>/dev/null || break
-    sleep 0.1
-done
-kill -0 "$APP_PID" 2>/dev/null && fail "the installed program did not end"
-status=0
-wait "$APP_PID" || status=$?
-APP_PID=
-[ "$status" -eq 0 ] ||
-    fail "the installed program ended with status $status: $(cat "$APPDIR/stdout.log")"
+wait_exit
+[ "$EXIT_STATUS" -eq 0 ] ||
+    fail "the installed program ended with status $EXIT_STATUS: $(cat "$APPDIR/stdout.log")"
 echo "PASS"

@@ -43,7 +43,6 @@ start_installed() {
 # 1. First run: one Keno round, then Quit.
 start_installed
 main=$(wait_window "$(title 'Velmora Casino')")
-sleep 0.5
 click_control "$main" Tmainform Button3D1
 keno=$(wait_window "$(title 'Velmora Casino Keno')")
 for spot in 3 14 25 36 47; do click_control "$keno" Tkenoform "ProPanel$spot"; done
@@ -69,10 +68,9 @@ cp "$own" "$home/after-first.cfg"
 # 2. Second run: the user's file is the one read now; About names it. Quit at once.
 start_installed
 main=$(wait_window "$(title 'Velmora Casino')")
-sleep 0.5
 keys "$main" alt+a
 about=$(wait_window "$(title 'Velmora Casino - About')")
-sleep 0.3
+wait_still "$about"
 screenshot_window "$about" installed-about
 keys "$about" Return
 wait_no_window "$(title 'Velmora Casino - About')"

@@ -12,21 +12,34 @@ fail() {
     exit 1
 }
 
-# Starts Xvfb on a free display number and exports DISPLAY.
-start_xvfb() {
-    local n
-    for n in $(seq 90 140); do
-        [ -e "/tmp/.X$n-lock" ] && continue
-        Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-        XVFB_PID=$!
-        export DISPLAY=":$n"
-        for _ in $(seq 1 50); do
-            xdpyinfo >/dev/null 2>&1 && return 0
-            kill -0 "$XVFB_PID" 2>/dev/null || break
-            sleep 0.1
-        done
+# Runs a command every 0.1 s until it succeeds; after `limit` seconds the test fails with `what`.
+# Every wait of these tests goes through it: they wait for what they need, never a fixed time.
+wait_until() {
+    local limit=$1 what=$2
+    shift 2
+    local deadline=$((SECONDS + limit))
+    until "$@"; do
+        ((SECONDS < deadline)) || fail "$what (waited $limit s)"
+        sleep 0.1 # how often to look, not how long anything takes
     done
-    fail "could not start Xvfb"
+}
+
+# Starts Xvfb on a display number it picks itself, so runs at the same time never meet on one,
+# and exports DISPLAY once the server answers.
+start_xvfb() {
+    XVFB_DIR=$(mktemp -d)
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$XVFB_DIR/display" \
+        >"$XVFB_DIR/log" 2>&1 &
+    XVFB_PID=$!
+    wait_until 20 "Xvfb did not start" xvfb_ready
+    export DISPLAY=":$(head -n 1 "$XVFB_DIR/display")"
+    xdpyinfo >/dev/null 2>&1 || fail "Xvfb on $DISPLAY does not answer"
+}
+
+# Xvfb writes its display number, a whole line, once it takes connections.
+xvfb_ready() {
+    kill -0 "$XVFB_PID" 2>/dev/null || fail "Xvfb ended: $(cat "$XVFB_DIR/log")"
+    grep -q '^[0-9][0-9]*$' "$XVFB_DIR/display"
 }
 
 # Copies the executable into a fresh folder (its orv.cfg lives beside it) and exports APPDIR.
@@ -45,54 +58,96 @@ cleanup() {
     [ -n "${APP_PID:-}" ] && kill "$APP_PID" 2>/dev/null || true
     [ -n "${XVFB_PID:-}" ] && kill "$XVFB_PID" 2>/dev/null || true
     [ -n "${APPDIR:-}" ] && rm -rf "$APPDIR"
+    [ -n "${XVFB_DIR:-}" ] && rm -rf "$XVFB_DIR"
     return 0
 }
 trap cleanup EXIT
 
+# Whether the suite still runs; a wait for its windows ends at once when it does not.
+app_alive() {
+    kill -0 "$APP_PID" 2>/dev/null || fail "the suite ended: $(cat "$APPDIR/stdout.log" 2>/dev/null)"
+}
+
+# The id of the last visible window whose title matches the regex; fails when there is none.
+visible_window() {
+    app_alive
+    xdotool search --onlyvisible --name "$1" 2>/dev/null | tail -n 1 | grep .
+}
+
 # Prints the id of the visible window whose title matches the regex, waiting up to 20 s.
 wait_window() {
-    local id
-    for _ in $(seq 1 200); do
-        id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | tail -n 1 || true)
-        if [ -n "$id" ]; then
-            echo "$id"
-            return 0
-        fi
-        kill -0 "$APP_PID" 2>/dev/null || fail "the suite ended while waiting for '$1'"
-        sleep 0.1
-    done
-    fail "no window '$1' appeared"
+    wait_until 20 "no window '$1' appeared" visible_window "$1" >/dev/null
+    visible_window "$1"
+}
+
+no_window() {
+    ! xdotool search --onlyvisible --name "$1" >/dev/null 2>&1
 }
 
 wait_no_window() {
-    for _ in $(seq 1 200); do
-        xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 || return 0
-        sleep 0.1
-    done
-    fail "window '$1' did not close"
+    wait_until 20 "window '$1' did not close" no_window "$1"
+}
+
+# How many windows are on screen, menus and other pop-ups included.
+visible_count() {
+    xdotool search --onlyvisible --name '' 2>/dev/null | wc -l
+}
+
+count_differs() {
+    [ "$(visible_count)" != "$1" ]
+}
+
+has_focus() {
+    [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]
 }
 
 focus() {
     xdotool windowfocus --sync "$1" 2>/dev/null || xdotool windowfocus "$1"
-    sleep 0.2
+    wait_until 10 "window $1 did not take the keyboard focus" has_focus "$1"
 }
 
+# Types keys into a window, one after the other. A key followed by another opens a menu (alt+g
+# then q), so the next is typed once the menu is on screen.
 keys() {
     local w=$1
     shift
     focus "$w"
-    for k in "$@"; do
-        xdotool key --clearmodifiers "$k"
-        sleep 0.4
+    local keys=("$@") i before
+    for ((i = 0; i < ${#keys[@]}; i++)); do
+        before=$(visible_count)
+        xdotool key --clearmodifiers "${keys[i]}"
+        if ((i + 1 < ${#keys[@]})); then
+            wait_until 10 "no menu opened on ${keys[i]}" count_differs "$before"
+        fi
     done
 }
 
-# Clicks at a position relative to a window's top-left corner.
+# Clicks at a position relative to a window's top-left corner. The click reaches the program
+# after everything sent before it; what it changes on screen is for the caller to wait for.
 click_at() {
-    xdotool mousemove --window "$1" "$2" "$3"
-    sleep 0.1
+    xdotool mousemove --sync --window "$1" "$2" "$3"
     xdotool click 1
-    sleep 0.3
+}
+
+# A fingerprint of a window's picture as the X server holds it now.
+picture_sum() {
+    import -window "$1" -depth 8 rgb:- 2>/dev/null | md5sum | cut -d' ' -f1
+}
+
+picture_differs() {
+    [ "$(picture_sum "$1")" != "$2" ]
+}
+
+# Whether two looks at a window, one after the other, find the same picture.
+picture_still() {
+    local first
+    first=$(picture_sum "$1") || return 1
+    [ "$first" = "$(picture_sum "$1")" ]
+}
+
+# Waits until a window's picture stops changing: drawn, and nothing more on its way to it.
+wait_still() {
+    wait_until "${2:-10}" "window $1 kept changing" picture_still "$1"
 }
 
 screenshot() {
@@ -153,34 +208,34 @@ is_usable() {
     ((r > 200 && g > 200 && b < 100)) || ((g > r + 60 && g > b + 60))
 }
 
+# Whether a button is usable (state "usable") or not ("unusable").
+button_is() {
+    local id=$1 cls=$2 name=$3 state=$4 fx=$5 fy=$6
+    app_alive
+    if is_usable "$id" "$cls" "$name" "$fx" "$fy"; then
+        [ "$state" = usable ]
+    else
+        [ "$state" = unusable ]
+    fi
+}
+
 # Waits until a button is usable (state "usable") or not ("unusable"), at most $5 seconds.
 wait_button() {
     local id=$1 cls=$2 name=$3 state=$4 limit=${5:-10} fx=${6:-0.12} fy=${7:-0.25}
-    local deadline=$((SECONDS + limit))
-    while ((SECONDS <= deadline)); do
-        if is_usable "$id" "$cls" "$name" "$fx" "$fy"; then
-            [ "$state" = usable ] && return 0
-        else
-            [ "$state" = unusable ] && return 0
-        fi
-        kill -0 "$APP_PID" 2>/dev/null || fail "the suite ended while waiting for $cls $name"
-        sleep 0.1
-    done
-    fail "$cls $name did not become $state within $limit s"
+    wait_until "$limit" "$cls $name did not become $state" button_is "$id" "$cls" "$name" \
+        "$state" "$fx" "$fy"
+}
+
+app_ended() {
+    ! kill -0 "$APP_PID" 2>/dev/null
 }
 
 # Waits for the suite to end and puts its exit status in EXIT_STATUS.
 wait_exit() {
-    for _ in $(seq 1 100); do
-        if ! kill -0 "$APP_PID" 2>/dev/null; then
-            EXIT_STATUS=0
-            wait "$APP_PID" || EXIT_STATUS=$?
-            APP_PID=
-            return 0
-        fi
-        sleep 0.1
-    done
-    fail "the suite did not end"
+    wait_until 20 "the suite did not end" app_ended
+    EXIT_STATUS=0
+    wait "$APP_PID" || EXIT_STATUS=$?
+    APP_PID=
 }
 
 # The same, and the status must be 0.

@@ -14,7 +14,7 @@ counters=(); for i in $(seq 4 24); do counters+=("$i"); done
 cfg_lines 37 Y 5000 "${counters[@]}"
 start_app
 main=$(wait_window '^Velmora Casino$')
-sleep 0.5
+wait_still "$main"
 screenshot main-window
 keys "$main" alt+g n
 confirm=$(wait_window '^Confirm$')

@@ -21,7 +21,7 @@ touch "$APPDIR/orv.cfg.Ab12Cd" "$APPDIR/orv.cfg.x9Y8z7" "$APPDIR/orv.cfg.keep" \
 start_app
 first=$APP_PID
 main=$(wait_window "$(title 'Velmora Casino')")
-sleep 0.5
+# The leftovers go and the lock is taken before the window shows.
 [ ! -e "$APPDIR/orv.cfg.Ab12Cd" ] && [ ! -e "$APPDIR/orv.cfg.x9Y8z7" ] ||
     fail "leftovers of killed saves were not removed: $(ls "$APPDIR")"
 for kept in orv.cfg.keep orv.cfg.Ab12Cd7 notes.txt; do
@@ -39,8 +39,8 @@ wait_no_window '^Confirm$'
 # A second start on the same file: gone at once with status 0, no second window, first alive.
 SDL_AUDIODRIVER=dummy "$APPDIR/velmora-casino" >"$APPDIR/second.log" 2>&1 &
 second=$!
-for _ in $(seq 1 100); do kill -0 "$second" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$second" 2>/dev/null && fail "the second copy is still running"
+second_ended() { ! kill -0 "$second" 2>/dev/null; }
+wait_until 10 "the second copy is still running" second_ended
 status=0
 wait "$second" || status=$?
 [ "$status" -eq 0 ] || fail "the second copy exited with $status: $(cat "$APPDIR/second.log")"
@@ -63,7 +63,6 @@ wait_exit
 [ -e "$APPDIR/orv.cfg.lock" ] || fail "the killed copy left no lock (the test needs one)"
 start_app
 main=$(wait_window "$(title 'Velmora Casino')")
-sleep 0.5
 keys "$main" alt+g q
 wait_clean_exit
 expect_cfg 500 Y 500 "${zeros[@]}"

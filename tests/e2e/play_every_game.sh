@@ -24,7 +24,6 @@ stake=(1 2 1 1 1 1 2) # the first bet of each game window
 
 start_app
 main=$(wait_window "$(title 'Velmora Casino')")
-sleep 0.5
 
 # Opens a game from its button and prints the game window's id.
 open_game() {
@@ -46,30 +45,40 @@ wait_button "$keno" Tkenoform Panel3 usable 20
 screenshot_window "$keno" play-keno
 close_game "$keno" Tkenoform Panel2 'Velmora Casino Keno'
 
-# BlackJack: DEAL, then STAND, after which the dealer has played and DEAL is offered again.
+# BlackJack: DEAL, then STAND, after which the dealer has played and DEAL is offered again. A
+# blackjack dealt to either side ends the round by itself, with STAND never offered.
 bjack=$(open_game Button3D2 'Velmora Casino - BlackJack')
+wait_still "$bjack"
+before=$(picture_sum "$bjack")
 click_control "$bjack" Tbjackform dealbutton
-wait_button "$bjack" Tbjackform standbutton usable 3
-click_control "$bjack" Tbjackform standbutton
+wait_until 10 "DEAL changed nothing on the table" picture_differs "$bjack" "$before"
+wait_still "$bjack"
+if is_usable "$bjack" Tbjackform standbutton; then
+    click_control "$bjack" Tbjackform standbutton
+fi
 wait_button "$bjack" Tbjackform dealbutton usable 3
 wait_button "$bjack" Tbjackform standbutton unusable 1
 screenshot_window "$bjack" play-blackjack
 close_game "$bjack" Tbjackform exit 'Velmora Casino - BlackJack'
 
+first_card_held() {
+    local pos cx cy w h rgb r g b
+    pos=$(control "$2" draw1) || exit 1
+    read -r cx cy w h <<<"$pos"
+    rgb=$(pixel "$1" $((cx - w / 2 + 4)) "$cy")
+    read -r r g b <<<"$rgb"
+    ((r > 180 && g < 80 && b < 80))
+}
+
 # Each poker machine: DEAL, hold the first card by clicking its face, DRAW.
 poker() {
     local button=$1 cls=$2 caption=$3 artefact=$4 id
     id=$(open_game "$button" "$caption")
+    # The deal is made before the click on the card reaches the window.
     click_control "$id" "$cls" dealbutton
-    sleep 0.3
     click_control "$id" "$cls" card1
     # A held card shows a red "HOLD" below it; a click without a hand dealt holds nothing.
-    local pos cx cy w h rgb
-    pos=$(control "$cls" draw1) || exit 1
-    read -r cx cy w h <<<"$pos"
-    rgb=$(pixel "$id" $((cx - w / 2 + 4)) "$cy")
-    read -r r g b <<<"$rgb"
-    ((r > 180 && g < 80 && b < 80)) || fail "$caption: card 1 not held after DEAL (draw1 is $rgb)"
+    wait_until 10 "$caption: card 1 not held after DEAL" first_card_held "$id" "$cls"
     click_control "$id" "$cls" dealbutton
     wait_button "$id" "$cls" dealbutton usable 3
     screenshot_window "$id" "$artefact"
@@ -98,14 +107,15 @@ close_game "$scratch" Tscratchform Panel2 'Velmora Casino - Scratch Card'
 # Stats from the menu bar, with every visit booked.
 click_control "$main" Tmainform Stats1
 stats=$(wait_window "$(title 'Velmora Casino - Stats')")
-sleep 0.3
+wait_still "$stats"
 screenshot_window "$stats" play-stats
 click_control "$stats" Tstatsform BitBtn1
 wait_no_window "$(title 'Velmora Casino - Stats')"
 
-# The main window as it stood last, the credits refresh (1 s) included, then Game > Quit.
-xdotool mousemove 0 0
-sleep 1.2
+# The main window as it stood last, drawn again where Stats covered it, then Game > Quit. Its
+# credits were brought up to date when the last game closed.
+xdotool mousemove --sync 0 0
+wait_still "$main"
 screenshot_window "$main" play-main
 keys "$main" alt+g q
 wait_exit

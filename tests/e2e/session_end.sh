@@ -34,7 +34,6 @@ expect_visit() {
 cfg_lines "${start[@]}"
 start_app
 main=$(wait_window "$(title 'Velmora Casino')")
-sleep 0.5
 click_control "$main" Tmainform Button3D1
 keno=$(wait_window "$(title 'Velmora Casino Keno')")
 for spot in 7 18 29 44 63; do click_control "$keno" Tkenoform "ProPanel$spot"; done
@@ -51,14 +50,17 @@ echo "keno: credits $(cfg_line 1), net won $(cfg_line 5)"
 cfg_lines "${start[@]}"
 start_app
 main=$(wait_window "$(title 'Velmora Casino')")
-sleep 0.5
 click_control "$main" Tmainform Button3D2
 bjack=$(wait_window "$(title 'Velmora Casino - BlackJack')")
+wait_still "$bjack"
 deals=0
 while :; do
+    # A deal always changes the table; once it has settled, STAND says whether a hand waits.
+    before=$(picture_sum "$bjack")
     click_control "$bjack" Tbjackform dealbutton
     deals=$((deals + 1))
-    sleep 0.5
+    wait_until 10 "DEAL changed nothing on the table" picture_differs "$bjack" "$before"
+    wait_still "$bjack"
     is_usable "$bjack" Tbjackform standbutton && break
     ((deals < 6)) || fail "six blackjacks in a row"
 done
@@ -73,8 +75,8 @@ for sig in HUP INT; do
     start[0]=$((start[0] + 1))
     cfg_lines "${start[@]}"
     start_app
+    # The signals are caught before the window shows.
     wait_window "$(title 'Velmora Casino')" >/dev/null
-    sleep 0.5
     rm "$APPDIR/orv.cfg"
     kill "-$sig" "$APP_PID"
     wait_clean_exit

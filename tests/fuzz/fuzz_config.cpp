@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -70,16 +71,17 @@ std::vector<std::int64_t> fields() {
     return out;
 }
 
-// One file for the whole run, rewritten for each input.
+// One file for the whole run, rewritten for each input, in the temporary folder the
+// environment names ($TMPDIR, else the system's).
 const std::string& scratchFile() {
     static const std::string path = [] {
-        char name[] = "/tmp/fuzz_config.XXXXXX";
-        const int fd = ::mkstemp(name);
+        std::string name = (std::filesystem::temp_directory_path() / "fuzz_config.XXXXXX").string();
+        const int fd = ::mkstemp(name.data());
         if (fd < 0)
             std::abort();
         ::close(fd);
         std::atexit([] { ::unlink(scratchFile().c_str()); });
-        return std::string(name);
+        return name;
     }();
     return path;
 }

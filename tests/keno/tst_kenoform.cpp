@@ -1,4 +1,5 @@
 // The keno window: clicks on spots and buttons, the ball-by-ball draw, labels and the booking.
+#include "common/windowtest.h"
 #include "core/ledger.h"
 #include "core/random.h"
 #include "core/showinfo.h"
@@ -40,19 +41,17 @@ bool isDrawn(const KenoDrawn& drawn, int n) {
 
 } // namespace
 
-class TestKenoform : public QObject {
+class TestKenoform : public QObject, public test::WindowTest {
     Q_OBJECT
 
     std::unique_ptr<Tkenoform> form;
     QStringList infos;
 
-    BevelPanel* panel(const QString& name) { return form->findChild<BevelPanel*>(name); }
+    QWidget* testedWindow() const override { return form.get(); }
     BevelPanel* spot(int n) { return panel(QStringLiteral("ProPanel%1").arg(n)); }
-    QLabel* label(const QString& name) { return form->findChild<QLabel*>(name); }
-    QString text(const QString& name) { return label(name)->text(); }
     BallShape* ball(int k) {
-        return form->findChild<BallShape*>(k == 1 ? QStringLiteral("shape1")
-                                                  : QStringLiteral("Shape%1").arg(k));
+        return control<BallShape>(k == 1 ? QStringLiteral("shape1")
+                                         : QStringLiteral("Shape%1").arg(k));
     }
     QLabel* ballLabel(int k) { return label(QStringLiteral("Label%1").arg(k + 5)); }
     QStringList payLines() {
@@ -61,13 +60,7 @@ class TestKenoform : public QObject {
             lines << text(QStringLiteral("Label%1").arg(i));
         return lines;
     }
-    void click(const QString& name) { QTest::mouseClick(panel(name), Qt::LeftButton); }
-    void clickSpot(int n) { QTest::mouseClick(spot(n), Qt::LeftButton); }
-    void spin(bool up, int times = 1) {
-        auto* s = form->findChild<SpinButton*>("SpinButton1");
-        for (int i = 0; i < times; ++i)
-            QTest::mouseClick(s, Qt::LeftButton, {}, (up ? s->upRect() : s->downRect()).center());
-    }
+    void clickSpot(int n) { click(QStringLiteral("ProPanel%1").arg(n)); }
     void tick() {
         form->Timer1->stop();
         form->Timer1Timer();
@@ -381,7 +374,7 @@ void TestKenoform::drawShowsBallsOneByOne() {
     form->Timer1Timer();
     QCOMPARE(ledger().credits, 100 - bet + won);
     if (picks == 4)
-        QVERIFY(form->grab().save(QStringLiteral("/tmp/kenoform.png")));
+        test::saveShot(form.get(), QStringLiteral("kenoform"));
 }
 
 void TestKenoform::clicksIgnoredDuringDraw() {

@@ -1,10 +1,10 @@
 // Tests of PlayCue: which player and sound each cue uses, waiting, dropping, and silence.
+#include "common/soundclock.h"
 #include "core/ledger.h"
 #include "core/showinfo.h"
 #include "platform/soundcues.h"
 #include "platform/soundengine.h"
 
-#include <QElapsedTimer>
 #include <QtTest>
 
 #include <string>
@@ -47,6 +47,8 @@ private:
 class TestPlayCue : public QObject {
     Q_OBJECT
     SoundEngine& engine = SoundEngine::instance();
+    // The sounds' time passes only when a test says so.
+    test::StillClock clock;
     std::vector<std::string> shown;
 
 private slots:
@@ -129,23 +131,19 @@ void TestPlayCue::cuePlaysItsSound() {
     QFETCH(bool, waits);
 
     const std::uint64_t before = engine.startCount();
-    QElapsedTimer clock;
-    clock.start();
-    PlayCue(cue);
-    const qint64 elapsed = clock.elapsed();
-
-    QCOMPARE(engine.startCount(), before + 1);
-    QCOMPARE(soundform->findChild<WavePlayer*>(player)->WaveName, name);
-    const double length = sound(name)->seconds();
     if (waits) {
-        // ballhi lasts 0.28 s: the draw holds for it.
-        QVERIFY2(elapsed >= 200, qPrintable(QString::number(elapsed)));
+        // ballhi holds the draw until it has sounded to its end.
+        const std::chrono::duration<double> length(sound(name)->seconds());
+        QVERIFY2(clock.playWaitsForTheEnd(length, [&] { PlayCue(cue); }),
+                 "the cue did not wait for the end of its sound");
         QVERIFY(!engine.isPlaying());
     } else {
-        QVERIFY2(elapsed < 150, qPrintable(QString::number(elapsed)));
-        if (length > 0.2) // still sounding after the call returned
-            QCOMPARE(engine.playingNow().get(), sound(name).get());
+        // The clock stands still: a cue that waited would never return.
+        PlayCue(cue);
+        QCOMPARE(engine.playingNow().get(), sound(name).get());
     }
+    QCOMPARE(engine.startCount(), before + 1);
+    QCOMPARE(soundform->findChild<WavePlayer*>(player)->WaveName, name);
 }
 
 void TestPlayCue::cueDuringAnEarlierOneIsDropped_data() {

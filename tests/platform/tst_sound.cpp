@@ -1,14 +1,13 @@
-// Tests of WavePlayer and the sound engine on SDL's dummy driver, which plays in real time.
+// Tests of WavePlayer and the sound engine on SDL's dummy driver, timed by a clock of the test's.
+#include "common/soundclock.h"
 #include "platform/soundengine.h"
 #include "platform/waveplayer.h"
 
-#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <thread>
-
 using namespace velmora;
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -18,11 +17,17 @@ std::shared_ptr<const WaveSound> cueSound(const char* name) {
     return waveResource("WAVE", name);
 }
 
+std::chrono::duration<double> lengthOf(const char* name) {
+    return std::chrono::duration<double>(cueSound(name)->seconds());
+}
+
 } // namespace
 
 class TestSound : public QObject {
     Q_OBJECT
     SoundEngine& engine = SoundEngine::instance();
+    // The sounds' time passes only when a test says so.
+    test::StillClock clock;
 
     // Plays `name` with `options` on a fresh player and says whether it started.
     bool play(const QString& name, WavePlayer::Options options) {
@@ -173,11 +178,12 @@ void TestSound::fadesOutACutSound() {
 }
 
 void TestSound::syncPlayReturnsWhenTheSoundHasEnded() {
-    QElapsedTimer clock;
-    clock.start();
-    QVERIFY(play("ballhi", Opt::woSync | Opt::woNoDefault | Opt::woNoStop));
-    // The sound lasts 0.28 s; it may not return much sooner.
-    QVERIFY2(clock.elapsed() >= 250, qPrintable(QString::number(clock.elapsed())));
+    bool started = false;
+    QVERIFY2(clock.playWaitsForTheEnd(
+                 lengthOf("BALLHI"),
+                 [&] { started = play("ballhi", Opt::woSync | Opt::woNoDefault | Opt::woNoStop); }),
+             "the synchronous play did not wait for the end of its sound");
+    QVERIFY(started);
     QVERIFY(!engine.isPlaying());
 }
 
@@ -187,14 +193,12 @@ void TestSound::asyncPlayReturnsWhileTheSoundPlays_data() {
     QTest::newRow("winner") << "winner";
 }
 
+// The clock stands still, so a play that waited for its sound would never return.
 void TestSound::asyncPlayReturnsWhileTheSoundPlays() {
     QFETCH(QString, name);
 
     const std::uint64_t before = engine.startCount();
-    QElapsedTimer clock;
-    clock.start();
     QVERIFY(play(name, Opt::woNoDefault | Opt::woNoStop));
-    QVERIFY2(clock.elapsed() < 150, qPrintable(QString::number(clock.elapsed())));
     QCOMPARE(engine.playingNow().get(), cueSound(qPrintable(name)).get());
     QCOMPARE(engine.startCount(), before + 1);
 }
@@ -223,9 +227,13 @@ void TestSound::secondSoundWhileOnePlays() {
     QCOMPARE(engine.playingNow().get(), cueSound(qPrintable(playing)).get());
 }
 
+// The slot is busy for exactly the sound's length on the engine's clock.
 void TestSound::endedSoundFreesTheSlot() {
     QVERIFY(play("SPIN", Opt::woNoStop));
-    std::this_thread::sleep_for(std::chrono::milliseconds(120)); // SPIN lasts 0.05 s
+    clock.advance(lengthOf("SPIN") - 1ms);
+    QCOMPARE(engine.playingNow().get(), cueSound("SPIN").get());
+    QVERIFY(!play("WINNO", Opt::woNoStop));
+    clock.advance(2ms);
     QVERIFY(!engine.isPlaying());
     QVERIFY(play("WINNO", Opt::woNoStop));
     QCOMPARE(engine.playingNow().get(), cueSound("WINNO").get());
@@ -242,7 +250,7 @@ void TestSound::loopRepeatsUntilStopAll() {
     QFETCH(int, options);
 
     QVERIFY(play("spin", WavePlayer::Options(options)));
-    std::this_thread::sleep_for(std::chrono::milliseconds(200)); // four times its length
+    clock.advance(4 * lengthOf("SPIN"));
     QCOMPARE(engine.playingNow().get(), cueSound("SPIN").get());
     QVERIFY(!play("winner", Opt::woNoStop));
 

@@ -320,8 +320,8 @@ void TestWidgets::spinHoldArmsRepeat() {
     QVERIFY(!timer->isActive());
 }
 
-// Real time, with bounds a slow machine cannot miss: a hold of a second repeats at least
-// twice, never faster than the repeat rate allows, and nothing repeats after the release.
+// Real time, with bounds a slow machine cannot miss: a hold repeats, never faster than the
+// repeat rate allows, and nothing repeats after the release.
 void TestWidgets::spinHoldRepeats() {
     SpinButton spin;
     spin.resize(20, 40);
@@ -330,12 +330,12 @@ void TestWidgets::spinHoldRepeats() {
     QElapsedTimer held;
     held.start();
     QTest::mousePress(&spin, Qt::LeftButton, {}, spin.upRect().center());
-    QTest::qWait(1000);
+    // Held until the second repeat, however long a busy machine takes to get there.
+    QVERIFY(QTest::qWaitFor([&] { return upSpy.count() >= 3; }, 10000));
     QTest::mouseRelease(&spin, Qt::LeftButton, {}, spin.upRect().center());
     const qint64 ms = held.elapsed();
 
     const int clicks = upSpy.count();
-    QVERIFY2(clicks >= 3, qPrintable(QString::number(clicks)));
     const qint64 most = 1 + (ms - SpinButton::FirstRepeatMs) / SpinButton::RepeatMs + 1;
     QVERIFY2(clicks <= most, qPrintable(QStringLiteral("%1 clicks in %2 ms").arg(clicks).arg(ms)));
 

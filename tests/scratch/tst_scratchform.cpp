@@ -1,4 +1,5 @@
 // The scratch card window: PLAY, the squares opening tick by tick, the marks, labels and booking.
+#include "common/windowtest.h"
 #include "core/ledger.h"
 #include "core/random.h"
 #include "core/showinfo.h"
@@ -51,17 +52,15 @@ void arrangeCard(TokenPool& pool, const QList<int>& squares) {
 
 } // namespace
 
-class TestScratchform : public QObject {
+class TestScratchform : public QObject, public test::WindowTest {
     Q_OBJECT
 
     std::unique_ptr<Tscratchform> form;
     QStringList infos;
 
-    BevelPanel* panel(const QString& name) { return form->findChild<BevelPanel*>(name); }
-    QLabel* label(const QString& name) { return form->findChild<QLabel*>(name); }
-    QString text(const QString& name) { return label(name)->text(); }
-    AlignGrid* draw() { return form->findChild<AlignGrid*>("draw"); }
-    AlignGrid* card() { return form->findChild<AlignGrid*>("card"); }
+    QWidget* testedWindow() const override { return form.get(); }
+    AlignGrid* draw() { return control<AlignGrid>("draw"); }
+    AlignGrid* card() { return control<AlignGrid>("card"); }
     QStringList squares() {
         QStringList s;
         for (int row = 0; row < 3; ++row)
@@ -85,12 +84,6 @@ class TestScratchform : public QObject {
             marks << red;
         }
         return marks;
-    }
-    void click(const QString& name) { QTest::mouseClick(panel(name), Qt::LeftButton); }
-    void spin(bool up, int times = 1) {
-        auto* s = form->findChild<SpinButton*>("SpinButton1");
-        for (int i = 0; i < times; ++i)
-            QTest::mouseClick(s, Qt::LeftButton, {}, (up ? s->upRect() : s->downRect()).center());
     }
     // The cue PlayCue last asked the sound window for, then forgotten.
     QString takeCue() {
@@ -262,7 +255,7 @@ void TestScratchform::cardOpensSquareBySquare() {
     QCOMPARE(ledger().credits, 100 - bet + won);
     QCOMPARE(takeCue(), QString());
     if (values.first() == 5)
-        QVERIFY(form->grab().save(QStringLiteral("/tmp/scratchform.png")));
+        test::saveShot(form.get(), QStringLiteral("scratchform"));
 }
 
 void TestScratchform::playRefused() {

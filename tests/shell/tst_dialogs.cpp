@@ -1,4 +1,5 @@
 // The menu's dialogs: the credits value choice, the statistics snapshot and the about box.
+#include "common/windowtest.h"
 #include "core/ledger.h"
 #include "core/showinfo.h"
 #include "platform/aligngrid.h"
@@ -27,13 +28,6 @@ struct Notice {
     std::string text;
     std::int32_t bankrollThen; // the bankroll at the moment the notice was shown
 };
-
-// Saved only when asked for (VELMORA_SHOTS names a folder), so a test run leaves nothing.
-void saveShot(QWidget* w, const char* name) {
-    const QString dir = qEnvironmentVariable("VELMORA_SHOTS");
-    if (!dir.isEmpty())
-        w->grab().save(dir + QStringLiteral("/shell-%1.png").arg(QLatin1String(name)));
-}
 
 } // namespace
 
@@ -110,7 +104,7 @@ void TestDialogs::brollLayout() {
     ledger().bankroll = 1000;
     brollform->show();
     QVERIFY(QTest::qWaitForWindowExposed(brollform));
-    saveShot(brollform, "credits");
+    test::saveShot(brollform, "shell-credits");
 }
 
 void TestDialogs::brollSelectsBankroll_data() {
@@ -244,7 +238,7 @@ void TestDialogs::statsShowsCounters() {
     QCOMPARE(statsform->sg->cell(3, row),
              (i % 2 ? QStringLiteral("-") : QString()) + QString::number((i + 1) * 100));
     if (row == 1)
-        saveShot(statsform, "stats");
+        test::saveShot(statsform, "shell-stats");
 }
 
 void TestDialogs::statsIsSnapshot() {
@@ -299,7 +293,7 @@ void TestDialogs::aboutLayout() {
     QTimer::singleShot(0, [&] {
         shownModal = QApplication::activeModalWidget() == aboutregform;
         playerFile = aboutregform->PlayerFile->text();
-        saveShot(aboutregform, "about");
+        test::saveShot(aboutregform, "shell-about");
         QTest::mouseClick(aboutregform->OKButton, Qt::LeftButton);
     });
     QCOMPARE(aboutregform->exec(), int(QDialog::Accepted));

@@ -1,4 +1,5 @@
 // The main window: booking of game visits, the menu commands, hints, size rule and saving.
+#include "common/windowtest.h"
 #include "core/ledger.h"
 #include "core/showinfo.h"
 #include "platform/aligngrid.h"
@@ -52,16 +53,13 @@ protected:
     }
 };
 
-QString panelText(Tmainform* w, const char* name) {
-    auto* panel = w->findChild<QLabel*>(QString::fromLatin1(name));
-    return panel ? panel->text() : QStringLiteral("<no panel>");
-}
+using test::control;
 
-// Saved only when asked for (VELMORA_SHOTS names a folder), so a test run leaves nothing.
-void saveShot(QWidget* w, const char* name) {
-    const QString dir = qEnvironmentVariable("VELMORA_SHOTS");
-    if (!dir.isEmpty())
-        w->grab().save(dir + QStringLiteral("/shell-%1.png").arg(QLatin1String(name)));
+// A menu command, or the item that opens a submenu, by its name.
+QAction* menuItem(Tmainform* w, const QString& name) {
+    if (auto* menu = w->findChild<QMenu*>(name))
+        return menu->menuAction();
+    return w->findChild<QAction*>(name);
 }
 
 // Runs `step` once the next modal window is up (it is called from inside exec()).
@@ -179,14 +177,12 @@ void TestMainform::gameButtonBooksVisit() {
         w->setGameWindow(g, &visit);
     ledger().stats(GameId::Keno).netWon = 0;
 
-    auto* b = w->findChild<Button3D*>(button);
-    QVERIFY(b);
-    QTest::mouseClick(b, Qt::LeftButton);
+    test::click(w.get(), button);
 
     QCOMPARE(visit.visits, 1);
     QCOMPARE(visit.isVisible(), false);
     QCOMPARE(ledger().credits, 100 + change);
-    QCOMPARE(panelText(w.get(), "StatusPanel0"), QStringLiteral("Credits: %1").arg(100 + change));
+    QCOMPARE(test::text(w.get(), "StatusPanel0"), QStringLiteral("Credits: %1").arg(100 + change));
     for (GameId g : AllGames)
         QCOMPARE(ledger().stats(g).netWon, int(g) == game ? change : 0);
 }
@@ -215,9 +211,8 @@ void TestMainform::gameButtonsInOrder() {
     QFETCH(QString, caption);
     auto w = makeMainWindow();
     QVERIFY(w);
-    auto* first = w->findChild<Button3D*>(QStringLiteral("Button3D1"));
-    auto* b = w->findChild<Button3D*>(QStringLiteral("Button3D%1").arg(index + 1));
-    QVERIFY(first && b);
+    auto* first = control<Button3D>(w.get(), QStringLiteral("Button3D1"));
+    auto* b = control<Button3D>(w.get(), QStringLiteral("Button3D%1").arg(index + 1));
     QCOMPARE(b->text(), caption);
     // One column of equal buttons, top to bottom, in the right half of the window.
     QCOMPARE(b->size(), first->size());
@@ -233,13 +228,13 @@ void TestMainform::creditsPanelFollowsTimer() {
     auto w = makeMainWindow();
     QVERIFY(w);
     QCOMPARE(w->windowTitle(), QStringLiteral("Velmora Casino"));
-    QCOMPARE(panelText(w.get(), "StatusPanel0"), QStringLiteral("Credits: 100"));
+    QCOMPARE(test::text(w.get(), "StatusPanel0"), QStringLiteral("Credits: 100"));
     QCOMPARE(w->Timer2->interval(), 1000);
     QCOMPARE(w->Timer2->isActive(), true);
-    saveShot(w.get(), "main");
+    test::saveShot(w.get(), "shell-main");
     ledger().credits = -7;
     w->Timer2Timer();
-    QCOMPARE(panelText(w.get(), "StatusPanel0"), QStringLiteral("Credits: -7"));
+    QCOMPARE(test::text(w.get(), "StatusPanel0"), QStringLiteral("Credits: -7"));
     QCOMPARE(w->Timer2->isActive(), true);
 }
 
@@ -281,7 +276,7 @@ void TestMainform::newGame() {
         QCOMPARE(ledger().stats(g).netWon, netWon);
         QCOMPARE(ledger().stats(g).bet, played * 10);
     }
-    QCOMPARE(panelText(w.get(), "StatusPanel0"), QStringLiteral("Credits: %1").arg(credits));
+    QCOMPARE(test::text(w.get(), "StatusPanel0"), QStringLiteral("Credits: %1").arg(credits));
     QVERIFY(!QFile::exists(configFile())); // New writes nothing
 }
 
@@ -359,16 +354,14 @@ void TestMainform::menuMatchesTable() {
     QFETCH(QString, holder);
     auto w = makeMainWindow();
     QVERIFY(w);
-    QAction* action = w->findChild<QAction*>(name);
-    if (auto* menu = w->findChild<QMenu*>(name))
-        action = menu->menuAction();
-    QVERIFY(action);
+    QAction* action = menuItem(w.get(), name);
+    QVERIFY2(action, qPrintable("no menu item " + name));
     QCOMPARE(action->text(), caption);
     QCOMPARE(action->statusTip(), hint);
     QCOMPARE(action->shortcut(), QKeySequence());
     const QList<QAction*> held = holder == QLatin1String("bar")
                                      ? w->menuBar()->actions()
-                                     : w->findChild<QMenu*>(holder)->actions();
+                                     : control<QMenu>(w.get(), holder)->actions();
     QVERIFY(held.contains(action));
 
     QStringList bar;
@@ -404,15 +397,13 @@ void TestMainform::hintGoesToPanel1() {
     QFETCH(QString, hint);
     auto w = makeMainWindow();
     QVERIFY(w);
-    QAction* action = w->findChild<QAction*>(name);
-    if (auto* menu = w->findChild<QMenu*>(name))
-        action = menu->menuAction();
-    QVERIFY(action);
+    QAction* action = menuItem(w.get(), name);
+    QVERIFY2(action, qPrintable("no menu item " + name));
     w->StatusPanel1->setText(QStringLiteral("previous"));
     // What a menu does for its highlighted item: the item's status tip, sent from the bar.
     action->showStatusText(w->menuBar());
-    QCOMPARE(panelText(w.get(), "StatusPanel1"), hint);
-    QCOMPARE(panelText(w.get(), "StatusPanel0"), QStringLiteral("Credits: 100"));
+    QCOMPARE(test::text(w.get(), "StatusPanel1"), hint);
+    QCOMPARE(test::text(w.get(), "StatusPanel0"), QStringLiteral("Credits: 100"));
     QCOMPARE(w->statusBar()->currentMessage(), QString());
 }
 
@@ -424,10 +415,10 @@ void TestMainform::hintWhileBrowsingMenu() {
                       bar->actionGeometry(w->File1->menuAction()).center());
     QTRY_VERIFY(w->File1->isVisible());
     QTest::mouseMove(w->File1, w->File1->actionGeometry(w->New1).center());
-    QTRY_COMPARE(panelText(w.get(), "StatusPanel1"), QStringLiteral("Start a new game"));
+    QTRY_COMPARE(test::text(w.get(), "StatusPanel1"), QStringLiteral("Start a new game"));
     w->File1->hide();
-    QTRY_COMPARE(panelText(w.get(), "StatusPanel1"), QString());
-    QCOMPARE(panelText(w.get(), "StatusPanel0"), QStringLiteral("Credits: 100"));
+    QTRY_COMPARE(test::text(w.get(), "StatusPanel1"), QString());
+    QCOMPARE(test::text(w.get(), "StatusPanel0"), QStringLiteral("Credits: 100"));
 }
 
 void TestMainform::sizeRule_data() {
@@ -510,7 +501,7 @@ void TestMainform::creditsCommand() {
     QCOMPARE(notices_.size(), std::size_t(1));
     QCOMPARE(ledger().bankroll, 5000);
     QCOMPARE(ledger().credits, 100);
-    QCOMPARE(panelText(w.get(), "StatusPanel0"), QStringLiteral("Credits: 100"));
+    QCOMPARE(test::text(w.get(), "StatusPanel0"), QStringLiteral("Credits: 100"));
 
     answer_ = true;
     w->New1->trigger();
@@ -568,9 +559,9 @@ void TestMainform::helpCommandOpensContents() {
     QCOMPARE(help->browser->source(), QUrl(QStringLiteral("qrc:/help/contents.html")));
     QVERIFY(help->browser->toHtml().contains(QStringLiteral("name=\"contents\"")));
     QVERIFY(help->browser->toPlainText().contains(QStringLiteral("Keno")));
-    saveShot(help, "help");
+    test::saveShot(help, "shell-help");
     help->showTopic(QStringLiteral("poker"));
-    saveShot(help, "help-poker");
+    test::saveShot(help, "shell-help-poker");
     QVERIFY(w->close());
     QCOMPARE(help->isVisible(), false);
 }

@@ -1,5 +1,6 @@
 // A long seeded random session over every window of the suite, checking the ledger after each step.
 #include "blackjack/blackjacktable.h"
+#include "common/windowtest.h"
 #include "core/ledger.h"
 #include "core/random.h"
 #include "core/showinfo.h"
@@ -246,7 +247,7 @@ protected:
     virtual Action pickOwn(std::mt19937& rng) = 0;
 
     QLabel* label(const char* name) const {
-        return window->findChild<QLabel*>(QString::fromLatin1(name));
+        return test::control<QLabel>(window, QString::fromLatin1(name));
     }
     void addTimers(std::initializer_list<const char*> names) {
         for (const char* name : names)
@@ -264,19 +265,11 @@ protected:
     // A real click on a named control, at `at` (its centre when null).
     void click(const QString& name, QPoint at = {}) {
         markUsed(name);
-        auto* control = window->findChild<QWidget*>(name);
-        if (!control)
-            return;
-        QTest::mouseClick(control, Qt::LeftButton, Qt::NoModifier,
-                          at.isNull() ? control->rect().center() : at);
+        test::click(window, name, at);
     }
     void clickSpin(const QString& name, bool up) {
-        auto* spin = window->findChild<QWidget*>(name);
         markUsed(name + (up ? QStringLiteral(" up") : QStringLiteral(" down")));
-        if (spin)
-            QTest::mouseClick(
-                spin, Qt::LeftButton, Qt::NoModifier,
-                QPoint(spin->width() / 2, up ? spin->height() / 4 : spin->height() * 3 / 4));
+        test::spin(window, name, up);
     }
     Action clickAction(const QString& name, Action::Kind kind = Action::Kind::Other) {
         return {kind, name, [this, name] { click(name); }};

@@ -1,4 +1,5 @@
 // Tests of the Slots window: BET, SPIN, the reel timers, the pay shown, sounds and closing.
+#include "common/windowtest.h"
 #include "core/ledger.h"
 #include "core/random.h"
 #include "core/showinfo.h"
@@ -59,7 +60,7 @@ QImage imageOf(const QLabel* label) {
 
 Q_DECLARE_METATYPE(SoundLog)
 
-class TestSlotForm : public QObject {
+class TestSlotForm : public QObject, public test::WindowTest {
     Q_OBJECT
 
 private slots:
@@ -84,16 +85,13 @@ private slots:
     void screenshot();
 
 private:
+    QWidget* testedWindow() const override { return form_.get(); }
     void setClock(std::uint32_t ms) {
         setClockSource([ms] { return ms; });
     }
-    void clickBet(int bet) {
-        auto* label = form_->findChild<Label3D*>(QStringLiteral("betsel%1").arg(bet));
-        QVERIFY(label);
-        QTest::mouseClick(label, Qt::LeftButton);
-    }
+    void clickBet(int bet) { click(QStringLiteral("betsel%1").arg(bet)); }
     void clickSpin() {
-        QTest::mouseClick(form_->findChild<BevelButton*>("spinbutton"), Qt::LeftButton);
+        click("spinbutton");
         running_ = stopTimers();
     }
     // The test delivers every tick itself, so no real timer may fire in between.
@@ -106,8 +104,7 @@ private:
         return running;
     }
     std::array<QTimer*, 3> timers() const {
-        return {form_->findChild<QTimer*>("Timer1"), form_->findChild<QTimer*>("Timer2"),
-                form_->findChild<QTimer*>("Timer3")};
+        return {control<QTimer>("Timer1"), control<QTimer>("Timer2"), control<QTimer>("Timer3")};
     }
     // One 100 ms round: each running reel timer's handler once, in the order they fall due.
     // Records in stopRound the round in which each reel stopped.
@@ -135,11 +132,10 @@ private:
         }
         return round;
     }
-    QString text(const char* name) const { return form_->findChild<QLabel*>(name)->text(); }
     QColor betColour(int bet) const {
-        return form_->findChild<Label3D*>(QStringLiteral("betsel%1").arg(bet))->color();
+        return control<Label3D>(QStringLiteral("betsel%1").arg(bet))->color();
     }
-    QLabel* image(const char* name) const { return form_->findChild<QLabel*>(name); }
+    QLabel* image(const QString& name) const { return label(name); }
 
     std::unique_ptr<Tslotform> form_;
     std::vector<std::string> infos_;
@@ -182,8 +178,8 @@ void TestSlotForm::createdLayout() {
     }
     QCOMPARE(text("pay1000"), QString("1000"));
     QCOMPARE(text("pay3"), QString("3"));
-    QCOMPARE(form_->findChild<QTimer*>("Timer3")->interval(), 100);
-    QVERIFY(!form_->findChild<QTimer*>("Timer1")->isActive());
+    QCOMPARE(timers()[2]->interval(), 100);
+    QVERIFY(!timers()[0]->isActive());
     QVERIFY(form_->findChild<QWidget*>("Shape1"));
 }
 
@@ -446,7 +442,7 @@ void TestSlotForm::closingMidSpinIsBooked() {
                 timers()[reel]->start();
             }
         }
-        QTest::mouseClick(form_->findChild<BevelButton*>("ktBevelButton2"), Qt::LeftButton);
+        click("ktBevelButton2");
     });
     main.BitBtn1Click();
 
@@ -478,7 +474,7 @@ void TestSlotForm::screenshot() {
     clickBet(3);
     clickSpin();
     runReels();
-    QVERIFY(form_->grab().save(QDir::temp().filePath("slotform.png")));
+    test::saveShot(form_.get(), QStringLiteral("slotform"));
 }
 
 QTEST_MAIN(TestSlotForm)

@@ -1,4 +1,5 @@
 // The three video poker windows: clicks on the bar, the pay table and the cards, read back.
+#include "common/windowtest.h"
 #include "core/ledger.h"
 #include "core/poker.h"
 #include "core/random.h"
@@ -64,35 +65,25 @@ QStringList allFaceNames() {
 
 } // namespace
 
-class TestVideoPokerTable : public QObject {
+class TestVideoPokerTable : public QObject, public test::WindowTest {
     Q_OBJECT
 
     std::unique_ptr<VideoPokerTable> form;
     QStringList infos;
 
+    QWidget* testedWindow() const override { return form.get(); }
     Machine machineKind() const { return form->state.machine; }
     GameStats& stats() { return ledger().stats(videoPokerGame(machineKind())); }
-    AlignGrid* grid() { return form->findChild<AlignGrid*>("StringAlignGrid1"); }
-    BevelPanel* panel(const QString& name) { return form->findChild<BevelPanel*>(name); }
-    QString text(const char* name) { return form->findChild<QLabel*>(name)->text(); }
-    void click(const QString& name) {
-        BevelPanel* p = panel(name);
-        QVERIFY2(p, qPrintable(name));
-        QTest::mouseClick(p, Qt::LeftButton);
-    }
+    AlignGrid* grid() { return control<AlignGrid>("StringAlignGrid1"); }
+    QLabel* cardPicture(int slot) { return label(QStringLiteral("card%1").arg(slot)); }
     void clickCell(int column, int row) {
-        QTest::mouseClick(grid(), Qt::LeftButton, {}, grid()->cellRect(column, row).center());
-    }
-    void spin(bool up) {
-        auto* s = form->findChild<SpinButton*>("SpinButton1");
-        QTest::mouseClick(s, Qt::LeftButton, {}, (up ? s->upRect() : s->downRect()).center());
+        click("StringAlignGrid1", grid()->cellRect(column, row).center());
     }
     QString discardAllName() { return form->machineDescription().discardAllName; }
 
     // The face a card picture shows, by name; "" before the first deal.
     QString shownFace(int slot) {
-        const QPixmap shown =
-            form->findChild<QLabel*>(QStringLiteral("card%1").arg(slot))->pixmap();
+        const QPixmap shown = cardPicture(slot)->pixmap();
         if (shown.isNull())
             return {};
         for (const QString& name : allFaceNames())
@@ -208,8 +199,7 @@ private slots:
         QCOMPARE(shownFaces(), QStringList(5, QString()));
         for (int k = 1; k <= 5; ++k) {
             QCOMPARE(panel(QStringLiteral("draw%1").arg(k))->caption(), QString("DRAW"));
-            QCOMPARE(form->findChild<QLabel*>(QStringLiteral("card%1").arg(k))->size(),
-                     QSize(expected(80), expected(104)));
+            QCOMPARE(cardPicture(k)->size(), QSize(expected(80), expected(104)));
         }
 
         // The pay table shows the machine's table; the bet's column is light red.
@@ -474,11 +464,11 @@ private slots:
         QCOMPARE(panel("draw2")->caption(), QString("HOLD"));
         QCOMPARE(panel("draw2")->color(), QColor(Qt::red));
         QCOMPARE(panel("hold2")->color(), QColor(Qt::yellow));
-        QTest::mouseClick(panel("hold2"), Qt::LeftButton, {}, QPoint(2, 2)); // the frame's edge
+        click("hold2", QPoint(2, 2)); // the frame's edge
         QCOMPARE(panel("draw2")->caption(), QString("DRAW"));
         QCOMPARE(panel("draw2")->color(), ButtonFace);
         QCOMPARE(panel("hold2")->color(), ButtonFace);
-        QTest::mouseClick(form->findChild<QLabel*>("card4"), Qt::LeftButton);
+        click("card4");
         QCOMPARE(form->state.held, (HeldFlags{false, false, false, true, false}));
         QCOMPARE(panel("draw4")->caption(), QString("HOLD"));
         QCOMPARE(panel("hold4")->color(), QColor(Qt::yellow));
@@ -525,8 +515,7 @@ private slots:
         QVERIFY2(QStringList({"card2cw", "card2dw", "card2hw", "card2sw"}).contains(wild),
                  qPrintable(wild));
         QCOMPARE(cardFace(wild).deviceIndependentSize(), QSizeF(103, 145));
-        QTest::mouseClick(form->findChild<QLabel*>(QStringLiteral("card%1").arg(slot)),
-                          Qt::LeftButton);
+        click(QStringLiteral("card%1").arg(slot));
         QCOMPARE(panel(QStringLiteral("draw%1").arg(slot))->caption(), QString("HOLD"));
         click("dealbutton");
         QCOMPARE(shownFace(slot), wild);
@@ -559,7 +548,7 @@ private slots:
         QCOMPARE(stats().played, 1);
         QCOMPARE(shownFace(3), dealtFaces[2]);
         QCOMPARE(text("cmessage"), QString("GAME OVER"));
-        form->grab().save(QStringLiteral("/tmp/vpoker-%1.png").arg(QTest::currentDataTag()));
+        test::saveShot(form.get(), QStringLiteral("vpoker-%1").arg(QTest::currentDataTag()));
     }
 
     // The main window books each visit's change of credits: a hand left dealt counts its
