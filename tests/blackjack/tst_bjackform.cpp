@@ -8,6 +8,8 @@
 #include "platform/label3d.h"
 #include "platform/spinbutton.h"
 
+#include "common/windowtest.h"
+
 #include <QLabel>
 #include <QTest>
 
@@ -43,24 +45,21 @@ QPixmap face(CardNumber n) {
 
 } // namespace
 
-class TestBjackform : public QObject {
+class TestBjackform : public QObject, public test::WindowTest {
     Q_OBJECT
 
     std::unique_ptr<Tbjackform> form;
     QStringList infos;
 
-    BevelPanel* button(const char* name) { return form->findChild<BevelPanel*>(name); }
+    QWidget* testedWindow() const override { return form.get(); }
+    BevelPanel* button(const char* name) { return panel(QString::fromLatin1(name)); }
+    // The scores and outcomes are 3-D labels; the money labels plain ones.
     QString text(const char* name) {
         if (auto* label3d = form->findChild<Label3D*>(name))
             return label3d->text();
-        return form->findChild<QLabel*>(name)->text();
+        return WindowTest::text(QString::fromLatin1(name));
     }
-    QLabel* image(const QString& name) { return form->findChild<QLabel*>(name); }
-    void click(const char* name) { QTest::mouseClick(button(name), Qt::LeftButton); }
-    void spin(bool up) {
-        auto* s = form->findChild<SpinButton*>("SpinButton1");
-        QTest::mouseClick(s, Qt::LeftButton, {}, (up ? s->upRect() : s->downRect()).center());
-    }
+    QLabel* image(const QString& name) { return label(name); }
     GameStats& stats() { return ledger().stats(GameId::BlackJack); }
 
 private slots:
@@ -308,7 +307,7 @@ private slots:
         QCOMPARE(text("gameovertext"), QString("GAME OVER"));
         QCOMPARE(stats().played, 1);
         QCOMPARE(stats().bet, 2);
-        form->grab().save("/tmp/bjackform.png");
+        test::saveShot(form.get(), "bjackform");
     }
 };
 
