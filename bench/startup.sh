@@ -9,13 +9,14 @@ suite=$(realpath "$build/velmora-casino")
 bare=$(realpath "$build/bench/bare_window")
 bench=$(realpath "$build/bench/startbench")
 
-for n in $(seq 150 199); do [ -e "/tmp/.X$n-lock" ] || break; done
-Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
 work=$(mktemp -d)
+# Xvfb picks a free display itself and writes its number once it takes connections.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
+xvfb=$!
 trap 'kill $xvfb 2>/dev/null; rm -rf "$work"' EXIT
-export DISPLAY=":$n" SDL_AUDIODRIVER=dummy
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+for _ in $(seq 100); do grep -q '^[0-9][0-9]*$' "$work/display" && break; sleep 0.1; done
+export DISPLAY=":$(head -n 1 "$work/display")" SDL_AUDIODRIVER=dummy
+xdpyinfo >/dev/null 2>&1 || { echo "startup.sh: Xvfb did not start" >&2; exit 1; }
 
 cp "$suite" "$work/velmora-casino" # its orv.cfg (never written: runs are killed) stays here
 "$bench" 1 0 "$bare" >/dev/null     # warm the file cache for both
