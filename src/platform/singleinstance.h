@@ -32,7 +32,6 @@ public:
     // the owner may hold the lock a moment before it listens. True once the owner was reached.
     bool wakeOwner(int timeoutMs = 3000);
 
-    QString lockPath() const { return lockPath_; }
     QString serverName() const { return serverName_; }
 
 signals:

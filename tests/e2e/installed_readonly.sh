@@ -43,11 +43,7 @@ start_installed() {
 # 1. First run: one Keno round, then Quit.
 start_installed
 main=$(wait_window "$(title 'Velmora Casino')")
-click_control "$main" Tmainform Button3D1
-keno=$(wait_window "$(title 'Velmora Casino Keno')")
-for spot in 3 14 25 36 47; do click_control "$keno" Tkenoform "ProPanel$spot"; done
-click_control "$keno" Tkenoform Panel3
-wait_button "$keno" Tkenoform Panel3 unusable 3
+keno=$(start_keno_draw "$main" 3 14 25 36 47)
 wait_button "$keno" Tkenoform Panel3 usable 20
 click_control "$keno" Tkenoform Panel2
 wait_no_window "$(title 'Velmora Casino Keno')"

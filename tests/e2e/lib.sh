@@ -264,3 +264,16 @@ expect_cfg() {
 cfg_lines() {
     for v in "$@"; do printf '%s\r\n' "$v"; done >"$APPDIR/orv.cfg"
 }
+
+# Opens Keno from the main window, picks the given spots and presses Play; returns once the
+# draw is running, printing the Keno window's id. start_keno_draw <main window id> <spot>...
+start_keno_draw() {
+    local main=$1 keno spot
+    shift
+    click_control "$main" Tmainform Button3D1
+    keno=$(wait_window "$(title 'Velmora Casino Keno')")
+    for spot in "$@"; do click_control "$keno" Tkenoform "ProPanel$spot"; done
+    click_control "$keno" Tkenoform Panel3
+    wait_button "$keno" Tkenoform Panel3 unusable 3
+    echo "$keno"
+}

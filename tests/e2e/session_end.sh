@@ -34,11 +34,7 @@ expect_visit() {
 cfg_lines "${start[@]}"
 start_app
 main=$(wait_window "$(title 'Velmora Casino')")
-click_control "$main" Tmainform Button3D1
-keno=$(wait_window "$(title 'Velmora Casino Keno')")
-for spot in 7 18 29 44 63; do click_control "$keno" Tkenoform "ProPanel$spot"; done
-click_control "$keno" Tkenoform Panel3
-wait_button "$keno" Tkenoform Panel3 unusable 3
+start_keno_draw "$main" 7 18 29 44 63 >/dev/null
 kill -TERM "$APP_PID"
 wait_clean_exit
 expect_visit 0 1 1

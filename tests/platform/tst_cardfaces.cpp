@@ -1,23 +1,14 @@
 // The card faces: every name resolves at its size, case does not matter, faces are cached.
 #include "platform/cardfaces.h"
 
+#include "common/cardfacenames.h"
+
 #include <QPainter>
 #include <QtTest>
 
 using namespace velmora;
 
 namespace {
-
-QStringList allFaceNames() {
-    QStringList names;
-    for (int n = 1; n <= 54; ++n)
-        names << QStringLiteral("card%1").arg(n);
-    names << "card2cw"
-          << "card2dw"
-          << "card2hw"
-          << "card2sw";
-    return names;
-}
 
 QColor pixelAt(const QPixmap& face, QPointF logical) {
     const QImage image = face.toImage();
@@ -32,7 +23,7 @@ private slots:
     void everyFaceHasItsSize_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QSize>("size");
-        for (const QString& name : allFaceNames())
+        for (const QString& name : test::allFaceNames())
             QTest::newRow(qPrintable(name))
                 << name << (name.endsWith('w') ? QSize(103, 145) : QSize(71, 96));
     }
@@ -73,7 +64,7 @@ private slots:
     }
 
     void facesAreCached() {
-        for (const QString& name : allFaceNames())
+        for (const QString& name : test::allFaceNames())
             QCOMPARE(cardFace(name).cacheKey(), cardFace(name).cacheKey());
         // The two jokers are the same picture.
         QCOMPARE(cardFace("card53").cacheKey(), cardFace("card54").cacheKey());
@@ -82,7 +73,7 @@ private slots:
     void facesDiffer() {
         // Each of the 52 faces and the four wild deuces is its own picture.
         QSet<QByteArray> seen;
-        for (const QString& name : allFaceNames()) {
+        for (const QString& name : test::allFaceNames()) {
             if (name == "card54")
                 continue;
             const QImage image = cardFace(name).toImage();
@@ -137,7 +128,7 @@ private slots:
 
     // With VELMORA_CARDSHEET set to a file name, writes every face on one sheet to look at.
     void sheet() {
-        const QStringList names = allFaceNames();
+        const QStringList names = test::allFaceNames();
         const int columns = 13;
         const qreal zoom = 2.0; // shown larger than life, to judge the detail
         const QSize cell(110, 150);

@@ -1,4 +1,5 @@
 // The three video poker windows: clicks on the bar, the pay table and the cards, read back.
+#include "common/cardfacenames.h"
 #include "common/windowtest.h"
 #include "core/ledger.h"
 #include "core/poker.h"
@@ -51,18 +52,6 @@ void addMachineRows() {
     QTest::newRow("deuces") << int(Deuces);
 }
 
-// The face names a table can show, so a failure names the card instead of a pixmap.
-QStringList allFaceNames() {
-    QStringList names;
-    for (int n = 1; n <= 54; ++n)
-        names << QStringLiteral("card%1").arg(n);
-    names << "card2cw"
-          << "card2dw"
-          << "card2hw"
-          << "card2sw";
-    return names;
-}
-
 } // namespace
 
 class TestVideoPokerTable : public QObject, public test::WindowTest {
@@ -86,7 +75,7 @@ class TestVideoPokerTable : public QObject, public test::WindowTest {
         const QPixmap shown = cardPicture(slot)->pixmap();
         if (shown.isNull())
             return {};
-        for (const QString& name : allFaceNames())
+        for (const QString& name : test::allFaceNames())
             if (cardFace(name).cacheKey() == shown.cacheKey())
                 return name;
         return QStringLiteral("?");
