@@ -72,10 +72,12 @@ fuzz: deps
 	    -print_final_stats=1 -artifact_prefix=$(FUZZ_BUILD)/ \
 	    $(FUZZ_BUILD)/corpus tests/fuzz/corpus
 
-# Benchmarks, not tests: poker evaluations per second, and start-up and memory of the suite
-# against a bare Qt window.
+# Benchmarks, not tests: poker evaluations per second, the time of every game's exact odds, and
+# start-up and memory of the suite against a bare Qt window.
 bench: deps build
 	cmake -S . -B $(BUILD) >/dev/null # finds the benchmark libraries if the tools tier just came
-	cmake --build $(BUILD) -j$(JOBS) --target bench_poker startbench bare_window
+	cmake --build $(BUILD) -j$(JOBS) --target bench_poker bench_odds bench_blackjack_odds startbench bare_window
 	$(BUILD)/bench/bench_poker
+	$(BUILD)/bench/bench_odds
+	$(BUILD)/bench/bench_blackjack_odds
 	bench/startup.sh $(BUILD)
