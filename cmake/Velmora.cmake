@@ -34,6 +34,10 @@ endfunction()
 # so nobody has to remember it by hand.
 function(velmora_tests)
     cmake_parse_arguments(ARG "QT" "" "LIBS" ${ARGN})
+    # No test reads or writes the real home: preferences, history and caches land in the build
+    # folder, and a test that needs a folder of its own makes one there.
+    set(VELMORA_TEST_HOME ${PROJECT_BINARY_DIR}/test-home)
+    file(MAKE_DIRECTORY ${VELMORA_TEST_HOME})
     file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tst_*.cpp)
     get_filename_component(folder ${CMAKE_CURRENT_SOURCE_DIR} NAME)
     foreach(src ${tests})
@@ -50,7 +54,7 @@ function(velmora_tests)
         endif()
         add_test(NAME ${folder}/${stem} COMMAND ${target})
         set_tests_properties(${folder}/${stem} PROPERTIES
-            ENVIRONMENT "QT_QPA_PLATFORM=offscreen;SDL_AUDIODRIVER=dummy;VELMORA_TEST_DATA=${CMAKE_CURRENT_SOURCE_DIR};${VELMORA_TEST_ENV}"
+            ENVIRONMENT "QT_QPA_PLATFORM=offscreen;SDL_AUDIODRIVER=dummy;VELMORA_TEST_DATA=${CMAKE_CURRENT_SOURCE_DIR};HOME=${VELMORA_TEST_HOME};XDG_CONFIG_HOME=${VELMORA_TEST_HOME}/config;XDG_DATA_HOME=${VELMORA_TEST_HOME}/data;XDG_CACHE_HOME=${VELMORA_TEST_HOME}/cache;${VELMORA_TEST_ENV}"
             TIMEOUT 600)
     endforeach()
 endfunction()

@@ -23,6 +23,12 @@ namespace velmora {
 // different cards of the machine's deck gives all zeros.
 std::array<double, 32> holdValues(Machine machine, const Hand& hand, int bet);
 
+// holdValues reads tables of the machine's whole deck, built on its first use (a few tenths of
+// a second). prepareHoldTables builds them now (on any thread, once); holdTablesReady says
+// whether they are built, without waiting.
+void prepareHoldTables(Machine machine);
+bool holdTablesReady(Machine machine);
+
 // The same sums as exact counts: for each hold mask, how many of the equally likely draws end
 // in each pay table category (index 0 = no paying hand .. 10), and how many draws there are.
 struct HoldOutcomes {

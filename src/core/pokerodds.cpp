@@ -8,6 +8,7 @@
 #include "core/odds.h"
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <memory>
 #include <mutex>
@@ -222,12 +223,15 @@ std::unique_ptr<DrawTables> buildTables(Machine machine) {
     return tables;
 }
 
+// Built once per machine and kept for the life of the program (never destroyed, so a build
+// still running on another thread at exit touches nothing already gone).
+std::array<std::atomic<const DrawTables*>, 3> builtTables{};
+
 const DrawTables& drawTables(Machine machine) {
     static std::once_flag once[3];
-    static std::unique_ptr<DrawTables> tables[3];
     const auto m = static_cast<std::size_t>(machine);
-    std::call_once(once[m], [&] { tables[m] = buildTables(machine); });
-    return *tables[m];
+    std::call_once(once[m], [&] { builtTables[m].store(buildTables(machine).release()); });
+    return *builtTables[m].load();
 }
 
 // The dealt hand as sorted card indices, and for each slot its place in that order.
@@ -315,6 +319,14 @@ const std::array<int, Masks>& tieOrder() {
 }
 
 } // namespace
+
+void prepareHoldTables(Machine machine) {
+    drawTables(machine);
+}
+
+bool holdTablesReady(Machine machine) {
+    return builtTables[static_cast<std::size_t>(machine)].load() != nullptr;
+}
 
 HoldOutcomes holdOutcomes(Machine machine, const Hand& hand) {
     HoldOutcomes outcomes;

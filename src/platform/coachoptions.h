@@ -1,0 +1,44 @@
+// Whether the coach is on, and its record per game for this run and for all runs, remembered in
+// the suite's preferences.
+#pragma once
+
+#include "core/coach.h"
+#include "core/ledger.h"
+
+#include <QObject>
+#include <array>
+
+namespace velmora {
+
+class CoachOptions : public QObject {
+    Q_OBJECT
+public:
+    // The one instance; reads the preferences on first use, never at start-up.
+    static CoachOptions& instance();
+
+    bool enabled() const { return enabled_; }
+    // Remembered at once; false when the preferences could not be saved (settingsProblem()).
+    bool setEnabled(bool on);
+
+    CoachRecord runRecord(GameId game) const;
+    CoachRecord allRunsRecord(GameId game) const;
+    bool anyRecord() const; // a decision judged in any run
+    void record(GameId game, const CoachVerdict& verdict);
+
+    // Tests: read the preferences again and start a new run.
+    void reloadForTest();
+
+signals:
+    void enabledChanged(bool on);
+    void recordChanged();
+
+private:
+    CoachOptions();
+    void load();
+
+    bool enabled_ = false;
+    std::array<CoachRecord, GameCount> run_{};
+    std::array<CoachRecord, GameCount> allRuns_{};
+};
+
+} // namespace velmora
