@@ -45,10 +45,14 @@ asan-test: deps
 	cmake --build $(ASAN_BUILD) -j$(JOBS)
 	cd $(ASAN_BUILD) && ctest --output-on-failure -j$(JOBS)
 
-# A PNG of every window of the suite, each game after a played round, in $(BUILD)/screenshots/.
+# A PNG of every window of the suite, each game after a played round, in $(BUILD)/screenshots/;
+# the same on a screen of twice the density in $(BUILD)/screenshots-2x/, and with the windows
+# at 150 % (Options > Size) in $(BUILD)/screenshots-150/.
 screenshots: configure
 	cmake --build $(BUILD) -j$(JOBS) --target velmora-screenshots
 	$(BUILD)/velmora-screenshots $(BUILD)/screenshots
+	$(BUILD)/velmora-screenshots --ratio 2 $(BUILD)/screenshots-2x
+	$(BUILD)/velmora-screenshots --size 150 $(BUILD)/screenshots-150
 
 format: deps
 	find src tests bench resources -name '*.cpp' -o -name '*.h' | xargs clang-format -i
@@ -76,8 +80,10 @@ fuzz: deps
 # start-up and memory of the suite against a bare Qt window.
 bench: deps build
 	cmake -S . -B $(BUILD) >/dev/null # finds the benchmark libraries if the tools tier just came
-	cmake --build $(BUILD) -j$(JOBS) --target bench_poker bench_odds bench_blackjack_odds startbench bare_window
+	cmake --build $(BUILD) -j$(JOBS) --target bench_poker bench_odds bench_blackjack_odds bench_coach bench_history startbench bare_window
 	$(BUILD)/bench/bench_poker
 	$(BUILD)/bench/bench_odds
 	$(BUILD)/bench/bench_blackjack_odds
+	$(BUILD)/bench/bench_coach
+	$(BUILD)/bench/bench_history
 	bench/startup.sh $(BUILD)

@@ -19,6 +19,8 @@ export DISPLAY=":$(head -n 1 "$work/display")" SDL_AUDIODRIVER=dummy
 xdpyinfo >/dev/null 2>&1 || { echo "startup.sh: Xvfb did not start" >&2; exit 1; }
 
 cp "$suite" "$work/velmora-casino" # its orv.cfg (never written: runs are killed) stays here
+# The round history and the preferences too, never in the home of whoever runs the benchmark.
+export XDG_DATA_HOME="$work/data" XDG_CONFIG_HOME="$work/config"
 "$bench" 1 0 "$bare" >/dev/null     # warm the file cache for both
 "$bench" 1 0 "$work/velmora-casino" >/dev/null
 

@@ -48,9 +48,9 @@ void layOpenSea(QImage& image, QPainter& p, double horizon, const QGradientStops
 // Darkened corners and a fine grain over the whole picture; stored opaque, which is quicker to
 // stretch.
 QImage finishLandscape(QImage& image, QPainter& p, int darkCorners, Rng& rng) {
-    vignette(p, image.size(), darkCorners);
+    vignette(p, QSize(Width, Height), darkCorners);
     p.end();
-    texture(image, image.rect(), {}, 0.025, rng);
+    texture(image, QRect(0, 0, Width, Height), {}, 0.025, rng);
     return image.convertToFormat(QImage::Format_RGB32);
 }
 
@@ -361,10 +361,10 @@ void drawPalmGrove(QPainter& p) {
 
 } // namespace
 
-QImage paintPalmBeach() {
+QImage paintPalmBeach(double ratio) {
     const double horizon = 238;
     const QPointF sun(520, 70);
-    QImage image = canvas(Width, Height);
+    QImage image = canvas(Width, Height, ratio);
     Rng rng(0x9a1b);
     const QPolygonF shore = palmBeachShore();
     laySand(image, rng);
@@ -563,9 +563,9 @@ void drawForeshore(QPainter& p, Rng& rng) {
 
 } // namespace
 
-QImage paintSeaCoast() {
+QImage paintSeaCoast(double ratio) {
     const double horizon = 196;
-    QImage image = canvas(Width, Height);
+    QImage image = canvas(Width, Height, ratio);
     QPainter p(&image);
     p.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
     Rng rng(0xc0a57);
@@ -688,10 +688,10 @@ void drawSailboat(QPainter& p, const QPointF& at) {
 
 } // namespace
 
-QImage paintSeascape() {
+QImage paintSeascape(double ratio) {
     const double horizon = 228;
     const QPointF sun(470, 86);
-    QImage image = canvas(Width, Height);
+    QImage image = canvas(Width, Height, ratio);
     QPainter p(&image);
     p.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
     Rng rng(0x5ea5);
@@ -711,8 +711,9 @@ QImage paintSeascape() {
 // ---------------------------------------------------------------- cream texture
 
 // Linen-like paper: threads across and down plus soft blotches, all of which wrap round at the
-// edges, so the tile repeats without a seam.
-QImage paintCream() {
+// edges, so the tile repeats without a seam. A thread is one unit wide; a denser tile gives each
+// thread more pixels and its grain a finer speckle.
+QImage paintCream(double ratio) {
     const int size = 160;
     Rng rng(0xc4ea);
     const int cells = 8;
@@ -737,30 +738,36 @@ QImage paintCream() {
     const std::vector<double> rowsSlub = smoothLine(3);
     const std::vector<double> colsSlub = smoothLine(3);
 
-    QImage image(size, size, QImage::Format_RGB32);
+    const int pixels = int(std::lround(size * ratio));
+    QImage image(pixels, pixels, QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
     const double cell = double(size) / cells;
-    for (int y = 0; y < size; ++y) {
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        const double fy = y / cell;
+    for (int py = 0; py < pixels; ++py) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(py));
+        const double uy = py / ratio;
+        const int y = std::min(int(uy), size - 1); // the thread across
+        const double fy = uy / cell;
         const int y0 = int(fy) % cells, y1 = (y0 + 1) % cells;
         const double ty = fy - std::floor(fy);
         const double sy = ty * ty * (3 - 2 * ty);
-        for (int x = 0; x < size; ++x) {
-            const double fx = x / cell;
+        for (int px = 0; px < pixels; ++px) {
+            const double ux = px / ratio;
+            const int x = std::min(int(ux), size - 1); // the thread down
+            const double fx = ux / cell;
             const int x0 = int(fx) % cells, x1 = (x0 + 1) % cells;
             const double tx = fx - std::floor(fx);
             const double sx = tx * tx * (3 - 2 * tx);
             const double top = blot[y0][x0] + (blot[y0][x1] - blot[y0][x0]) * sx;
             const double bottom = blot[y1][x0] + (blot[y1][x1] - blot[y1][x0]) * sx;
             const double soft = top + (bottom - top) * sy;
-            // The weave: alternate threads lie over and under, a one-pixel checker.
+            // The weave: alternate threads lie over and under, a checker of one unit.
             const double weave = ((x + y) & 1) ? 0.6 : -0.6;
             const double v = soft * 5 + (rowsFine[y] + colsFine[x]) * 2.2 +
                              (rowsSlub[y] + colsSlub[x]) * 3 + weave + rng.uniform(-2.5, 2.5);
             const int r = std::clamp(int(243 + v), 0, 255);
             const int g = std::clamp(int(231 + v * 1.05), 0, 255);
             const int b = std::clamp(int(200 + v * 1.2), 0, 255);
-            line[x] = qRgb(r, g, b);
+            line[px] = qRgb(r, g, b);
         }
     }
     return image;

@@ -5,10 +5,11 @@
 
 namespace velmora::painting {
 
-QImage paintPalmBeach();
-QImage paintSeaCoast();
-QImage paintSeascape();
+// Each is painted at `ratio` pixels per unit: the same picture, with that much more detail.
+QImage paintPalmBeach(double ratio = 1);
+QImage paintSeaCoast(double ratio = 1);
+QImage paintSeascape(double ratio = 1);
 // Linen-like paper that tiles without a seam.
-QImage paintCream();
+QImage paintCream(double ratio = 1);
 
 } // namespace velmora::painting

@@ -12,7 +12,7 @@ namespace {
 
 struct Painting {
     const char* name;
-    QImage (*paint)();
+    QImage (*paint)(double ratio);
 };
 
 constexpr Painting Paintings[] = {
@@ -38,15 +38,44 @@ int appIconSize(const QString& name) {
     return ok && QString::number(size) == digits ? size : 0;
 }
 
+// The densest a picture is painted: enough for any screen made, and a slip in a name must not
+// ask for gigabytes.
+constexpr int MaxRatio = 4;
+
+// The ratio a name asks for with "@<n>x" (n from 2 to MaxRatio, written the one way), taken off
+// the name; 1 without it, 0 for a suffix that is not one of those.
+int takeRatio(QString& name) {
+    const qsizetype at = name.lastIndexOf(QLatin1Char('@'));
+    if (at < 0)
+        return 1;
+    const QStringView suffix = QStringView(name).mid(at + 1);
+    int ratio = 0;
+    if (suffix.size() == 2 && suffix.endsWith(QLatin1Char('x')) && suffix[0] >= QLatin1Char('2') &&
+        suffix[0] <= QLatin1Char('0' + MaxRatio))
+        ratio = suffix[0].unicode() - '0';
+    name.truncate(at);
+    return ratio;
+}
+
 } // namespace
 
 QImage paintPicture(const QString& name) {
+    QString key = name.toLower();
+    const int ratio = takeRatio(key);
+    if (ratio == 0)
+        return QImage();
+    if (const int size = appIconSize(key); size > 0)
+        return ratio == 1 && size <= MaxIconSide ? paintAppIcon(size) : QImage();
+    return paintPicture(key, ratio);
+}
+
+QImage paintPicture(const QString& name, double ratio) {
+    if (!(ratio > 0 && ratio <= MaxRatio))
+        return QImage();
     const QString key = name.toLower();
     for (const Painting& painting : Paintings)
         if (key == QLatin1String(painting.name))
-            return painting.paint();
-    if (const int size = appIconSize(key); size <= MaxIconSide)
-        return paintAppIcon(size);
+            return painting.paint(ratio);
     return QImage();
 }
 

@@ -31,6 +31,11 @@ double hashNoise(quint32 x) {
 
 void texture(QImage& image, QRect area, std::initializer_list<Octave> octaves, double grainAmount,
              Rng& rng) {
+    // The area and the blotches are in the picture's units; on a denser image both cover more
+    // pixels, so each blotch keeps its place and the same draws come out of the scatter.
+    const double ratio = image.devicePixelRatio();
+    if (ratio != 1)
+        area = QRectF(QPointF(area.topLeft()) * ratio, QSizeF(area.size()) * ratio).toRect();
     area &= image.rect();
     if (area.isEmpty())
         return;
@@ -38,7 +43,8 @@ void texture(QImage& image, QRect area, std::initializer_list<Octave> octaves, d
     std::vector<float> field(size_t(w) * size_t(h), 0.0f);
     std::vector<int> column(w);
     std::vector<float> blendX(w);
-    for (const Octave& octave : octaves) {
+    for (Octave octave : octaves) {
+        octave.cell *= ratio;
         const int cols = int(w / octave.cell) + 2, rows = int(h / octave.cell) + 2;
         std::vector<float> grid(size_t(cols) * size_t(rows));
         for (float& v : grid)
@@ -190,6 +196,7 @@ namespace {
 // Trims a layer to a shape with antialiased edges (a clip path would leave them jagged).
 void maskTo(QImage& layer, const QPainterPath& shape, const QPointF& origin) {
     QImage mask = canvas(layer.width(), layer.height());
+    mask.setDevicePixelRatio(layer.devicePixelRatio());
     {
         QPainter mp(&mask);
         mp.setRenderHint(QPainter::Antialiasing);
@@ -330,10 +337,10 @@ void drawBedding(QPainter& lp, const QRect& bounds, const RockStyle& style, Rng&
 
 // The rock's surface, filling its bounds: shade, facets, weathering, bedding and grain, and
 // darker towards the foot, where the rock turns away from the light and the sea wets it.
-QImage rockSurface(const QRect& bounds, const RockStyle& style, Rng& rng) {
+QImage rockSurface(const QRect& bounds, const RockStyle& style, double ratio, Rng& rng) {
     const QColor& base = style.base;
     const double lightTop = 1.2;
-    QImage layer = canvas(bounds.width(), bounds.height());
+    QImage layer = canvas(bounds.width(), bounds.height(), ratio);
     QPainter lp(&layer);
     lp.translate(-bounds.topLeft());
     QLinearGradient shade(bounds.topLeft(), bounds.bottomLeft());
@@ -345,7 +352,7 @@ QImage rockSurface(const QRect& bounds, const RockStyle& style, Rng& rng) {
     weather(lp, bounds, style.streaks, rng);
     drawBedding(lp, bounds, style, rng);
     lp.end();
-    texture(layer, layer.rect(),
+    texture(layer, QRect(QPoint(0, 0), bounds.size()),
             {{std::max(bounds.width(), bounds.height()) / 6.0, 0.2}, {14, 0.12}, {4, 0.08}}, 0.1,
             rng);
 
@@ -395,7 +402,7 @@ void drawRockRim(QPainter& p, const QPolygonF& outline, const QPainterPath& shap
 
 void drawRock(QPainter& p, const QPolygonF& outline, const RockStyle& style, Rng& rng) {
     const QRect bounds = outline.boundingRect().toAlignedRect().adjusted(-2, -2, 2, 2);
-    QImage layer = rockSurface(bounds, style, rng);
+    QImage layer = rockSurface(bounds, style, p.device()->devicePixelRatio(), rng);
     QPainterPath shape;
     shape.addPolygon(outline);
     shape.closeSubpath();

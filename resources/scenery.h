@@ -51,6 +51,7 @@ struct Octave {
 
 // Gives an opaque area the look of a surface: each pixel is scaled by one plus the sum of the
 // blotch layers plus a fine grain. Done in place, which is far quicker than blending textures.
+// The area and the blotches' cells are in the picture's units, its pixels at a ratio of 1.
 void texture(QImage& image, QRect area, std::initializer_list<Octave> octaves, double grainAmount,
              Rng& rng);
 

@@ -17,10 +17,10 @@ namespace velmora::painting {
 
 namespace {
 
-// Symbols are drawn on a 32 x 32 grid with one-pixel outlines on half-pixel lines, so they stay
-// crisp at their own size.
-QImage symbolCanvas() {
-    return canvas(32, 32);
+// Symbols are drawn on a 32 x 32 grid with one-unit outlines on half-unit lines, so they stay
+// crisp at their own size and at any whole multiple of it.
+QImage symbolCanvas(double ratio) {
+    return canvas(32, 32, ratio);
 }
 
 QRadialGradient ball(const QPointF& centre, double radius, const QColor& shine, const QColor& body,
@@ -34,8 +34,8 @@ QRadialGradient ball(const QPointF& centre, double radius, const QColor& shine, 
 
 } // namespace
 
-QImage paintCherry() {
-    QImage image = symbolCanvas();
+QImage paintCherry(double ratio) {
+    QImage image = symbolCanvas(ratio);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     QPainterPath stalks;
@@ -73,8 +73,8 @@ QImage paintCherry() {
     return image;
 }
 
-QImage paintFace() {
-    QImage image = symbolCanvas();
+QImage paintFace(double ratio) {
+    QImage image = symbolCanvas(ratio);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     const QPointF c(16, 16);
@@ -96,8 +96,8 @@ QImage paintFace() {
     return image;
 }
 
-QImage paintStar() {
-    QImage image = symbolCanvas();
+QImage paintStar(double ratio) {
+    QImage image = symbolCanvas(ratio);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     const QPointF c(16, 16.8);
@@ -133,8 +133,8 @@ QImage paintStar() {
     return image;
 }
 
-QImage paintAnt() {
-    QImage image = symbolCanvas();
+QImage paintAnt(double ratio) {
+    QImage image = symbolCanvas(ratio);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     const QColor outline(5, 35, 38), leg(10, 50, 54);
@@ -260,8 +260,8 @@ void drawChickFace(QPainter& p) {
 
 } // namespace
 
-QImage paintChick() {
-    QImage image = symbolCanvas();
+QImage paintChick(double ratio) {
+    QImage image = symbolCanvas(ratio);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     drawChickFeet(p);
@@ -270,8 +270,8 @@ QImage paintChick() {
     return image;
 }
 
-QImage paintDollar() {
-    QImage image = symbolCanvas();
+QImage paintDollar(double ratio) {
+    QImage image = symbolCanvas(ratio);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     QPainterPath s(QPointF(22.5, 10));

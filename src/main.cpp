@@ -3,7 +3,9 @@
 // session, however it comes.
 #include "core/ledger.h"
 #include "platform/appicon.h"
+#include "platform/history.h"
 #include "platform/messages.h"
+#include "platform/preferences.h"
 #include "platform/quitsignals.h"
 #include "platform/singleinstance.h"
 #include "shell/mainwindow.h"
@@ -63,6 +65,8 @@ int main(int argc, char** argv) {
     }
 
     installInfoBox();
+    // The player's size and deck choices, before the first window is laid out.
+    loadPreferences();
     // The main window goes up on its own; the others are made, once and in their fixed order,
     // when one of its buttons or menu items first needs one. A session that only looks at the
     // balance never pays for eleven windows.
@@ -78,8 +82,11 @@ int main(int argc, char** argv) {
     QObject::connect(&app, &QCoreApplication::aboutToQuit, mainform, &Tmainform::endSession);
 
     mainform->show();
+    // The round history opens once the window is on the screen: start-up never waits for it.
+    openHistoryAfterFirstFrame(mainform);
     const int status = app.exec();
     const bool saved = mainform->lastSaveOk();
+    closeHistory(); // after the last round the session's end finished
     destroySuiteWindows();
     return status != 0 ? status : saved ? 0 : 1;
 }

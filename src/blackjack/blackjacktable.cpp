@@ -3,8 +3,12 @@
 
 #include "core/ledger.h"
 #include "core/showinfo.h"
+#include "platform/accessibility.h"
+#include "platform/artlabel.h"
 #include "platform/bevelpanel.h"
 #include "platform/cardfaces.h"
+#include "platform/coachoptions.h"
+#include "platform/history.h"
 #include "platform/label3d.h"
 #include "platform/moneylabel.h"
 #include "platform/palette.h"
@@ -41,15 +45,24 @@ constexpr int PlayerRowTop = 196;
 constexpr int RowHeight = 120;
 
 // The sea-coast photograph with the table's felt laid over each card row and pale plates
-// behind the navy texts, so they read against rock and sea alike.
-QPixmap tablePicture(const QSize& size, const QList<QRect>& felts, const QList<QRect>& plates) {
-    QPixmap pix(size);
+// behind the navy texts, so they read against rock and sea alike. Painted for the screen's
+// pixels: `ratio` device pixels to each pixel of `size`; `zoom` is the window's share of its
+// scale that the player chose, which the photograph is stretched by as well.
+QPixmap tablePicture(const QSize& size, qreal ratio, double zoom, const QList<QRect>& felts,
+                     const QList<QRect>& plates) {
+    QPixmap pix(ratio == 1 ? size
+                           : QSize(qRound(size.width() * ratio), qRound(size.height() * ratio)));
+    pix.setDevicePixelRatio(ratio);
     pix.fill(QColor(18, 70, 40));
     QPainter painter(&pix);
     painter.setRenderHint(QPainter::Antialiasing);
-    const QPixmap coast = picture("seacoast");
-    if (!coast.isNull())
-        painter.drawPixmap(pix.rect(), coast);
+    const QRect whole(QPoint(0, 0), size);
+    if (ratio * zoom > 1) {
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(whole, pictureImageAt("seacoast", ratio * zoom));
+    } else if (const QPixmap coast = picture("seacoast"); !coast.isNull()) {
+        painter.drawPixmap(whole, coast);
+    }
     const QColor gold(212, 175, 55);
     for (const QRect& r : felts) {
         QPainterPath path;
@@ -92,6 +105,22 @@ Tbjackform::Tbjackform(QWidget* parent)
     : GameDialog(parent), scale_(LayoutScale::forWindow(120, DesignWidth, 640, 110.0 / 100.0)) {
     buildLayout();
     FormCreate();
+
+    // Every action has a key; each does what a click on its button does.
+    bindKey(Qt::Key_Return, dealbutton);
+    bindKey(Qt::Key_Enter, dealbutton);
+    bindKey(Qt::Key_H, hitbutton);
+    bindKey(Qt::Key_S, standbutton);
+    bindKey(Qt::Key_D, doublebutton);
+    bindBetKeys(SpinButton1);
+    bindKey(Qt::Key_Escape, exit);
+    dealbutton->setToolTip(QStringLiteral("Deal a new round (Enter)"));
+    hitbutton->setToolTip(QStringLiteral("Take another card (H)"));
+    standbutton->setToolTip(QStringLiteral("Take no more cards (S)"));
+    doublebutton->setToolTip(QStringLiteral("Double the bet for one more card (D)"));
+    SpinButton1->setToolTip(QStringLiteral("Bet up (+) or down (-)"));
+    exit->setToolTip(QStringLiteral("Leave the table (Esc)"));
+    setSpokenName(SpinButton1, QStringLiteral("Bet up or down"));
 }
 
 Tbjackform::~Tbjackform() {
@@ -105,8 +134,9 @@ void Tbjackform::buildLayout() {
 
     Image1 = new PictureLabel(this, "Image1", PictureLabel::Source(), QColor(18, 70, 40));
     Image1->setGeometry(s.rect(0, 0, DesignWidth, StripTop));
-    // Felt behind each row, wide enough for eleven cards and as tall as a face needs.
-    const QSize face(71, 96);
+    // Felt behind each row, wide enough for eleven cards and as tall as a face needs. A face
+    // keeps its own pixel size whatever the screen, but grows with the player's zoom.
+    const QSize face = (cardFaceSize(QStringLiteral("card1")) * s.zoom()).toSize();
     const int feltWidth = s(24 + 10 * CardStep) + face.width();
     auto feltFor = [&](int rowTop) {
         return QRect(s(RowLeft) - s(12), s(rowTop) - s(8), feltWidth, face.height() + s(16));
@@ -125,7 +155,7 @@ void Tbjackform::buildLayout() {
 
     auto row = [&](std::array<QLabel*, HandPlaces + 1>& images, const char* prefix, int top) {
         for (int k = 1; k <= HandPlaces; ++k) {
-            auto* image = new QLabel(this);
+            auto* image = new ArtLabel(this); // the face drawn for the screen's pixels
             image->setObjectName(QStringLiteral("%1%2").arg(QLatin1String(prefix)).arg(k));
             image->setGeometry(QRect(QPoint(s(RowLeft + (k - 1) * CardStep), s(top)), face));
             image->hide();
@@ -198,9 +228,30 @@ void Tbjackform::buildLayout() {
     const QList<QRect> felts = {feltFor(DealerRowTop), feltFor(PlayerRowTop)};
     const QList<QRect> plates = {plateFor(Label3D1, Label3D1->text()),
                                  plateFor(Label3D2, Label3D2->text()), scoreLine};
-    Image1->setSource([size = Image1->size(), felts, plates] {
-        return tablePicture(size, felts, plates).toImage();
+    Image1->setSource([size = Image1->size(), zoom = s.zoom(), felts, plates](qreal ratio) {
+        return tablePicture(size, ratio, zoom, felts, plates).toImage();
     });
+
+    // The coach's panel in the free strip right of the felts.
+    {
+        const int left = feltFor(DealerRowTop).right() + s(10);
+        coachpanel = new QLabel(this);
+        coachpanel->setObjectName("coachpanel");
+        coachpanel->setGeometry(left, s(DealerRowTop), s(DesignWidth) - left - s(10), s(150));
+        coachpanel->setFont(s.font(base, 13, true));
+        coachpanel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        coachpanel->setWordWrap(true);
+        coachpanel->setTextFormat(Qt::RichText);
+        coachpanel->setMargin(s(6));
+        coachpanel->setAutoFillBackground(true);
+        QPalette pal = coachpanel->palette();
+        pal.setColor(QPalette::Window, QColor(0, 30, 20, 170));
+        pal.setColor(QPalette::WindowText, Qt::white);
+        coachpanel->setPalette(pal);
+        coachpanel->hide();
+        connect(&CoachOptions::instance(), &CoachOptions::enabledChanged, this,
+                [this](bool) { showCoach(); });
+    }
 
     connect(exit, &BevelPanel::clicked, this, &Tbjackform::exitClick);
     connect(dealbutton, &BevelPanel::clicked, this, &Tbjackform::dealbuttonClick);
@@ -270,6 +321,7 @@ void Tbjackform::resetTable() {
 
 void Tbjackform::reshuffle() {
     velmora::reshuffle(table, ledger().shufflePasses);
+    seenCards.reset();
 }
 
 void Tbjackform::dealCard(const DealtCard& card) {
@@ -278,8 +330,14 @@ void Tbjackform::dealCard(const DealtCard& card) {
     QLabel* image = (card.toPlayer ? p : d)[card.place];
     const QPixmap face = cardFace(QStringLiteral("card%1").arg(card.card));
     image->setPixmap(face);
+    const QString spoken = spokenCard(QStringLiteral("card%1").arg(card.card));
+    setSpokenName(image,
+                  QStringLiteral("%1 card %2: %3")
+                      .arg(card.toPlayer ? QStringLiteral("Player") : QStringLiteral("Dealer"))
+                      .arg(card.place)
+                      .arg(spoken.isEmpty() ? QStringLiteral("face down") : spoken));
     if (!face.isNull())
-        image->resize(face.deviceIndependentSize().toSize());
+        image->resize((face.deviceIndependentSize() * scale_.zoom()).toSize());
     image->show();
 }
 
@@ -297,6 +355,11 @@ void Tbjackform::dealbuttonClick() {
         ShowInfo(step.refusal);
     if (!step.accepted)
         return;
+    seenCards.see(step);
+    coachRound_ = false;
+    coachNote_.clear();
+    coachBest_.reset();
+    coachCost_ = 0;
     showCredits(showcredits);
     resetTable();
     for (const DealtCard& card : step.cards)
@@ -304,18 +367,79 @@ void Tbjackform::dealbuttonClick() {
     showButtons();
     showPlayerScore();
     showDealerScore();
+    showCoach();
 }
 
 void Tbjackform::hitbuttonClick() {
-    showPlayerStep(hitPlayer(table, ledger()));
+    playMove(BlackjackMove::Hit);
 }
 
 void Tbjackform::standbuttonClick() {
-    showPlayerStep(standPlayer(table, ledger()));
+    playMove(BlackjackMove::Stand);
 }
 
 void Tbjackform::doublebuttonClick() {
-    showPlayerStep(doublePlayer(table, ledger()));
+    playMove(BlackjackMove::DoubleDown);
+}
+
+void Tbjackform::playMove(BlackjackMove move) {
+    const bool judged = CoachOptions::instance().enabled() && coachAdvice.ready &&
+                        table.phase == TablePhase::PlayerTurn;
+    const CoachVerdict verdict =
+        judged ? BlackjackCoach::judge(coachAdvice, move, table.currentBet) : CoachVerdict{};
+    const TableStep step = move == BlackjackMove::Hit     ? hitPlayer(table, ledger())
+                           : move == BlackjackMove::Stand ? standPlayer(table, ledger())
+                                                          : doublePlayer(table, ledger());
+    if (step.accepted) {
+        seenCards.see(step);
+        // A refused DOUBLE was no decision; a move taken is judged once.
+        if (judged) {
+            CoachOptions::instance().record(GameId::BlackJack, verdict);
+            // The round's record: the best value at its first judged move, less what every
+            // mistake in it cost.
+            if (!coachBest_)
+                coachBest_ = verdict.best;
+            coachCost_ += verdict.mistake ? verdict.cost() : 0.0;
+            if (verdict.mistake)
+                coachNote_ = QString::fromStdString(verdict.note);
+        }
+    }
+    showPlayerStep(step);
+    showCoach();
+}
+
+void Tbjackform::showCoach() {
+    const bool on = CoachOptions::instance().enabled();
+    coachpanel->setVisible(on);
+    coachAdvice = {};
+    if (!on)
+        return;
+    QString html = QStringLiteral("<b>Coach</b> (expected credits)");
+    if (table.phase == TablePhase::PlayerTurn) {
+        if (!coachRound_) {
+            coach_.startRound(table, seenCards);
+            coachRound_ = true;
+        }
+        coachAdvice = coach_.advise(table, ledger().credits >= table.currentBet);
+        for (int i = 0; i < coachAdvice.rankedCount; ++i) {
+            const BlackjackMove move = coachAdvice.ranked[std::size_t(i)];
+            const double perCredit = move == BlackjackMove::Stand ? coachAdvice.choices.stand
+                                     : move == BlackjackMove::Hit ? coachAdvice.choices.hit
+                                                                  : coachAdvice.choices.doubleDown;
+            const QString value = QString::number(perCredit * table.currentBet, 'f', 2)
+                                      .replace(QLatin1Char('-'), QChar(0x2212));
+            html += i == 0 ? QStringLiteral("<br><span style=\"color:#7CFC7C\">%1 %2</span>")
+                           : QStringLiteral("<br>%1 %2");
+            html = html.arg(QLatin1String(moveName(move)), value);
+        }
+    }
+    if (!coachNote_.isEmpty())
+        html += QStringLiteral("<br><span style=\"color:#FFD27F\">%1</span>")
+                    .arg(coachNote_.toHtmlEscaped());
+    coachpanel->setText(html);
+    // As tall as its lines, no taller than the room right of the felts.
+    coachpanel->resize(coachpanel->width(),
+                       qMin(scale_(150), coachpanel->heightForWidth(coachpanel->width())));
 }
 
 void Tbjackform::showPlayerStep(const TableStep& step) {
@@ -333,14 +457,22 @@ void Tbjackform::showPlayerStep(const TableStep& step) {
         return;
     showDealerScore();
     whowinstext->setText(QString::fromStdString(step.outcome.text));
+    announce(whowinstext);
     // A round that returns nothing leaves the credits and "Won: 0" as they are.
     if (step.outcome.returned > 0) {
         showCredits(showcredits);
         showwin->setText(QStringLiteral("Won: %1").arg(step.outcome.returned));
     }
+    RoundRecord round = blackjackRecord(table, step);
+    if (coachBest_) {
+        round.bestValue = *coachBest_;
+        round.playedValue = *coachBest_ - coachCost_;
+    }
+    recordRound(round);
     if (step.outcome.cue != CueNone)
         PlayCue(step.outcome.cue);
     gameovertext->setText("GAME OVER");
+    announce(showwin);
 }
 
 } // namespace velmora

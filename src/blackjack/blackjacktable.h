@@ -2,11 +2,13 @@
 #pragma once
 
 #include "core/blackjack.h"
+#include "core/coach.h"
 #include "platform/gamedialog.h"
 #include "platform/layoutscale.h"
 #include "platform/picturelabel.h"
 
 #include <array>
+#include <optional>
 
 class QLabel;
 
@@ -44,6 +46,13 @@ public:
     QLabel* showbet = nullptr;
     QLabel* showwin = nullptr;
     QLabel* showcredits = nullptr;
+    // The coach, right of the felts: the expected result of each usable move, best first, and
+    // after a move that was not the best, what it cost. Hidden while the coach is off.
+    QLabel* coachpanel = nullptr;
+    // Every card shown since the last reshuffle is counted, whether the coach is on or not,
+    // so turning it on mid-deck still gives the count a player at the table would have.
+    SeenCards seenCards;
+    BlackjackAdvice coachAdvice;
 
     const LayoutScale& layoutScale() const { return scale_; }
 
@@ -73,6 +82,15 @@ private:
     void showButtons();
     // HIT, STAND and DOUBLE: the new cards and, when the step settled the round, its outcome.
     void showPlayerStep(const TableStep& step);
+    // A move the player makes: judged by the coach when it is on, then taken.
+    void playMove(BlackjackMove move);
+    void showCoach();
+
+    BlackjackCoach coach_;
+    bool coachRound_ = false; // the coach has started on the round under way
+    QString coachNote_;       // the verdict on a move that was not the best, until the next DEAL
+    std::optional<double> coachBest_; // the round's best value at its first judged move
+    double coachCost_ = 0;            // what the round's mistakes cost
 
     LayoutScale scale_;
 };

@@ -3,8 +3,10 @@
 
 #include "core/random.h"
 #include "core/showinfo.h"
+#include "platform/accessibility.h"
 #include "platform/bevelpanel.h"
 #include "platform/controlbar.h"
+#include "platform/history.h"
 #include "platform/moneylabel.h"
 #include "platform/palette.h"
 #include "platform/picturelabel.h"
@@ -13,6 +15,7 @@
 #include "platform/spinbutton.h"
 
 #include <QGraphicsDropShadowEffect>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
@@ -104,6 +107,64 @@ protected:
     }
 };
 
+// The keyboard's place on the board: a ring over one spot. It shows from the first key that
+// moves it, so a player who uses the mouse never sees it.
+class SpotCursor : public QWidget {
+public:
+    explicit SpotCursor(QWidget* board) : QWidget(board) {
+        setObjectName(QStringLiteral("spotcursor"));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        hide();
+    }
+    int spot() const { return spot_; }
+
+    void place(int n, const QWidget* spotPanel) {
+        spot_ = n;
+        setGeometry(spotPanel->geometry());
+        raise();
+        show();
+        update();
+        setSpokenName(this, QStringLiteral("Cursor on ") + spotPanel->accessibleName());
+        announce(this);
+    }
+
+    // Two digits in a row name a spot where that spot is on the board ("1" "7" is 17); any
+    // other digit names its own spot at once ("9" "5" is 9, then 5), so no key waits on a
+    // clock. 0 on its own names no spot.
+    int type(int digit) {
+        const int both = typed_ * 10 + digit;
+        if (typed_ >= 0 && both >= 1 && both <= KenoSpots) {
+            typed_ = -1;
+            return both;
+        }
+        typed_ = digit;
+        return digit;
+    }
+    void forgetTyped() { typed_ = -1; }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        const int w = qMax(2, width() / 10);
+        p.setPen(QPen(QColor(255, 96, 0), w, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+        p.drawRect(QRectF(rect()).adjusted(w / 2.0, w / 2.0, -w / 2.0, -w / 2.0));
+    }
+
+private:
+    int spot_ = 1;
+    int typed_ = -1;
+};
+
+// What a reader hears for spot n: its number, whether it is picked, and whether the draw hit it.
+void nameSpot(BevelPanel* spot, int n, bool picked) {
+    QString name = QStringLiteral("Spot %1").arg(n);
+    if (picked)
+        name += QStringLiteral(", picked");
+    if (spot->color() == Navy)
+        name += QStringLiteral(", hit");
+    setSpokenName(spot, name);
+}
+
 } // namespace
 
 BallShape::BallShape(QWidget* parent, const QString& objectName) : QWidget(parent), color_(Maroon) {
@@ -139,6 +200,46 @@ Tkenoform::Tkenoform(QWidget* parent)
     setObjectName(QStringLiteral("kenoform"));
     buildLayout();
     FormCreate();
+
+    // Every action has a key; each does what a click on its control does. The arrows and the
+    // digits move a cursor over the board and Space picks the spot under it.
+    auto* cursor = new SpotCursor(Panel5);
+    const auto moveTo = [this, cursor](int n) {
+        if (n >= 1 && n <= KenoSpots)
+            cursor->place(n, spots_[n]);
+    };
+    const auto step = [cursor, moveTo](int by) {
+        cursor->forgetTyped();
+        if (cursor->isHidden()) // the first key shows where the cursor is
+            moveTo(cursor->spot());
+        else
+            moveTo(qBound(1, cursor->spot() + by, int(KenoSpots)));
+    };
+    bindKey(Qt::Key_Left, [step] { step(-1); });
+    bindKey(Qt::Key_Right, [step] { step(+1); });
+    bindKey(Qt::Key_Up, [step] { step(-SpotsPerRow); });
+    bindKey(Qt::Key_Down, [step] { step(+SpotsPerRow); });
+    for (int digit = 0; digit <= 9; ++digit)
+        bindKey(Qt::Key_0 + digit, [cursor, moveTo, digit] { moveTo(cursor->type(digit)); });
+    bindKey(Qt::Key_Space, [this, cursor, step] {
+        if (cursor->isHidden())
+            step(0); // a pick needs a spot the player can see
+        else
+            clickControl(spots_[cursor->spot()]);
+    });
+    bindKey(Qt::Key_Return, Panel3);
+    bindKey(Qt::Key_Enter, Panel3);
+    bindKey(Qt::Key_C, Panel4);
+    bindBetKeys(SpinButton1);
+    bindKey(Qt::Key_Escape, Panel2);
+    Panel5->setToolTip(
+        QStringLiteral("Arrows or a spot's number move the cursor; Space picks its spot"));
+    Panel3->setToolTip(QStringLiteral("Draw the twenty balls (Enter)"));
+    Panel4->setToolTip(QStringLiteral("Clear the picks (C)"));
+    SpinButton1->setToolTip(QStringLiteral("Bet up (+) or down (-)"));
+    Panel2->setToolTip(QStringLiteral("Leave the game (Esc)"));
+    setSpokenName(SpinButton1, QStringLiteral("Bet up or down"));
+    Panel5->setAccessibleName(QStringLiteral("Board"));
 }
 
 void Tkenoform::buildLayout() {
@@ -280,6 +381,7 @@ void Tkenoform::FormCreate() {
         spots_[n]->setFontColor(unpickedColour_);
         connect(spots_[n], &BevelPanel::clicked, this, &Tkenoform::Edit2Click,
                 Qt::UniqueConnection);
+        nameSpot(spots_[n], n, game_.picked[n]);
     }
     // 9.
     for (int i = 1; i <= 15; ++i)
@@ -315,6 +417,7 @@ void Tkenoform::Edit2Click() {
         ShowInfo(refusal);
     if (result.changed)
         cell->setFontColor(result.picked ? pickedColour_ : unpickedColour_);
+    nameSpot(cell, n, game_.picked[n]);
     Label4->setText(QStringLiteral("SELECTED: ") + number(game_.pickCount));
     showPayTable();
     Panel1->setFocus();
@@ -324,8 +427,10 @@ void Tkenoform::Panel4Click() {
     if (!kenoClear(game_))
         return;
     resetCellColours();
-    for (int n = 1; n <= KenoSpots; ++n)
+    for (int n = 1; n <= KenoSpots; ++n) {
         spots_[n]->setFontColor(unpickedColour_);
+        nameSpot(spots_[n], n, game_.picked[n]);
+    }
     Label4->setText(QStringLiteral("SELECTED: 0"));
     showPayTable();
 }
@@ -398,6 +503,7 @@ void Tkenoform::showBall(const KenoTickResult& tick) {
     if (tick.hit) {
         ball->setBrushColor(Blue);
         spots_[tick.number]->setColor(Navy);
+        nameSpot(spots_[tick.number], tick.number, game_.picked[tick.number]);
         Label5->setText(QStringLiteral("HITS: ") + number(game_.hitCount));
     } else {
         ball->setBrushColor(Maroon);
@@ -413,7 +519,10 @@ void Tkenoform::showSettlement(const KenoTickResult& tick, bool withSound) {
     if (withSound)
         PlayCue(tick.cue);
     Label2->setText(QStringLiteral("Won: ") + number(tick.won));
+    announce(GAMEOVERTEXT);
+    announce(Label2);
     showCredits(Label3);
+    recordRound(kenoRecord(game_, tick.won));
 }
 
 void Tkenoform::showPayTable() {
@@ -426,6 +535,7 @@ void Tkenoform::resetCellColours() {
     for (int n = 1; n <= KenoSpots; ++n) {
         spots_[n]->setColor(ButtonFace);
         spots_[n]->repaint();
+        nameSpot(spots_[n], n, game_.picked[n]);
     }
 }
 

@@ -6,20 +6,26 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmapCache>
 #include <QRadialGradient>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <functional>
+#include <optional>
 
 namespace velmora {
 
 namespace {
 
-// Faces are painted at three device pixels per logical pixel, so they stay sharp when a
-// poker table stretches them to 80 x 104 or the screen runs at a higher ratio.
+// The faces a label is handed are painted at three device pixels per logical pixel, so they
+// stay sharp when a poker table stretches them to 80 x 104 on a screen of ratio 1. Denser
+// screens and larger zooms get faces painted for their own pixels (the sized cardFace).
 constexpr qreal RenderRatio = 3.0;
+// The largest face painted on request: past any screen and zoom, short of a slip that asks
+// for gigabytes.
+constexpr int MaxFacePixels = 4096;
 constexpr qreal Pi = 3.14159265358979323846;
 const QSizeF FaceSize(71, 96);
 const QSizeF WildDeuceSize(103, 145);
@@ -28,11 +34,21 @@ enum Suit { Clubs, Diamonds, Hearts, Spades };
 
 const QColor Ink(24, 24, 30);
 const QColor SuitRed(206, 22, 34);
+// The four-colour deck's clubs and diamonds: darker than the red, so the four suits differ in
+// lightness as well as in hue, for the eyes that tell red from green poorly.
+const QColor SuitGreen(0, 118, 46);
+const QColor SuitBlue(16, 72, 196);
 const QColor Gold(226, 178, 48);
 const QColor GoldDark(150, 104, 18);
 const QColor Flesh(252, 218, 184);
 
+bool fourColours = false;
+
 QColor suitColour(int suit) {
+    if (fourColours && suit == Clubs)
+        return SuitGreen;
+    if (fourColours && suit == Diamonds)
+        return SuitBlue;
     return suit == Diamonds || suit == Hearts ? SuitRed : Ink;
 }
 
@@ -837,6 +853,12 @@ void drawWildDeuce(QPainter& p, const QSizeF& size, int suit) {
 
 // --- names ----------------------------------------------------------------------------
 
+// How one face is drawn: its own size in units and the painter of everything over the blank.
+struct FaceDrawing {
+    QSizeF size;
+    std::function<void(QPainter&)> draw;
+};
+
 QPixmap paint(const QSizeF& size, const std::function<void(QPainter&)>& draw) {
     QPixmap pixmap((size * RenderRatio).toSize());
     pixmap.setDevicePixelRatio(RenderRatio);
@@ -850,57 +872,139 @@ QPixmap paint(const QSizeF& size, const std::function<void(QPainter&)>& draw) {
     return pixmap;
 }
 
-QPixmap paintCard(int number) {
-    const int rank = (number - 1) % 13 + 1;
-    const int suit = (number - 1) / 13;
-    return paint(FaceSize, [&](QPainter& p) {
-        drawIndex(p, FaceSize, rank, suit);
-        if (rank == 1)
-            drawAce(p, FaceSize, suit);
-        else if (rank > 10)
-            drawCourt(p, FaceSize, rank, suit);
-        else
-            drawPips(p, FaceSize, rank, suit);
-    });
+// The face drawn straight onto `pixels`, stretched to them as a label stretches its picture.
+QPixmap paintAt(const FaceDrawing& face, const QSize& pixels, qreal ratio) {
+    QPixmap pixmap(pixels);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.scale(pixels.width() / face.size.width(), pixels.height() / face.size.height());
+    drawBlank(p, face.size);
+    face.draw(p);
+    p.end();
+    pixmap.setDevicePixelRatio(ratio);
+    return pixmap;
 }
 
-// The face for a lower-case name, or a null pixmap when the name is not a face.
-QPixmap paintNamed(const QString& name) {
+FaceDrawing cardDrawing(int number) {
+    const int rank = (number - 1) % 13 + 1;
+    const int suit = (number - 1) / 13;
+    return {FaceSize, [rank, suit](QPainter& p) {
+                drawIndex(p, FaceSize, rank, suit);
+                if (rank == 1)
+                    drawAce(p, FaceSize, suit);
+                else if (rank > 10)
+                    drawCourt(p, FaceSize, rank, suit);
+                else
+                    drawPips(p, FaceSize, rank, suit);
+            }};
+}
+
+// The drawing for a lower-case name, or none when the name is not a face.
+std::optional<FaceDrawing> faceDrawing(const QString& name) {
     static const QString wildNames[4] = {"card2cw", "card2dw", "card2hw", "card2sw"};
     for (int suit = 0; suit < 4; ++suit)
         if (name == wildNames[suit])
-            return paint(WildDeuceSize,
-                         [&](QPainter& p) { drawWildDeuce(p, WildDeuceSize, suit); });
+            return FaceDrawing{WildDeuceSize,
+                               [suit](QPainter& p) { drawWildDeuce(p, WildDeuceSize, suit); }};
     if (!name.startsWith(QLatin1String("card")))
-        return {};
+        return std::nullopt;
     bool ok = false;
     const QStringView digits = QStringView(name).mid(4);
     const int number = digits.toInt(&ok);
     // Only the canonical spelling: "card7", not "card07" or "card+7".
     if (!ok || QString::number(number) != digits)
-        return {};
+        return std::nullopt;
     if (number >= 1 && number <= 52)
-        return paintCard(number);
+        return cardDrawing(number);
     if (number == 53 || number == 54)
-        return paint(FaceSize, [&](QPainter& p) { drawJoker(p, FaceSize); });
-    return {};
+        return FaceDrawing{FaceSize, [](QPainter& p) { drawJoker(p, FaceSize); }};
+    return std::nullopt;
+}
+
+// The one spelling a face is cached under: lower case, the two jokers as one picture.
+QString faceKey(const QString& name) {
+    QString key = name.toLower();
+    if (key == QLatin1String("card54"))
+        key = QStringLiteral("card53");
+    return key;
+}
+
+// The look a face has now, a part of every cache key: a face of one look is never shown as
+// the other.
+QString lookKey(const QString& key) {
+    return fourColours ? key + QStringLiteral("/4") : key;
+}
+
+// Pixmaps are only made on the user-interface thread, so the caches need no lock.
+QHash<QString, QPixmap>& faceCache() {
+    static QHash<QString, QPixmap> faces;
+    return faces;
+}
+
+// Which face each cached picture is, for a label that is handed one to find its name.
+QHash<qint64, QString>& faceNames() {
+    static QHash<qint64, QString> names;
+    return names;
 }
 
 } // namespace
 
 QPixmap cardFace(const QString& name) {
-    // Pixmaps are only made on the user-interface thread, so the cache needs no lock.
-    static QHash<QString, QPixmap> cache;
-    QString key = name.toLower();
-    if (key == QLatin1String("card54"))
-        key = QStringLiteral("card53"); // the two jokers are one picture
-    const auto found = cache.constFind(key);
+    const QString key = faceKey(name);
+    const QString cacheKey = lookKey(key);
+    auto& cache = faceCache();
+    const auto found = cache.constFind(cacheKey);
     if (found != cache.constEnd())
         return *found;
-    const QPixmap face = paintNamed(key);
-    if (!face.isNull())
-        cache.insert(key, face);
+    const std::optional<FaceDrawing> drawing = faceDrawing(key);
+    if (!drawing)
+        return {};
+    const QPixmap face = paint(drawing->size, drawing->draw);
+    cache.insert(cacheKey, face);
+    faceNames().insert(face.cacheKey(), key);
     return face;
+}
+
+QPixmap cardFace(const QString& name, const QSize& pixels, qreal ratio) {
+    if (pixels.isEmpty() || pixels.width() > MaxFacePixels || pixels.height() > MaxFacePixels ||
+        !(ratio > 0))
+        return {};
+    const QString key = faceKey(name);
+    // Sizes come and go with the windows and the zoom: these live in Qt's own bounded cache,
+    // where the least used make way.
+    const QString cacheKey = QStringLiteral("velmora-face/%1/%2x%3/%4")
+                                 .arg(lookKey(key))
+                                 .arg(pixels.width())
+                                 .arg(pixels.height())
+                                 .arg(ratio);
+    QPixmap face;
+    if (QPixmapCache::find(cacheKey, &face))
+        return face;
+    const std::optional<FaceDrawing> drawing = faceDrawing(key);
+    if (!drawing)
+        return {};
+    face = paintAt(*drawing, pixels, ratio);
+    QPixmapCache::insert(cacheKey, face);
+    return face;
+}
+
+QSizeF cardFaceSize(const QString& name) {
+    const std::optional<FaceDrawing> drawing = faceDrawing(faceKey(name));
+    return drawing ? drawing->size : QSizeF();
+}
+
+QString cardFaceName(const QPixmap& face) {
+    return face.isNull() ? QString() : faceNames().value(face.cacheKey());
+}
+
+void setFourColourFaces(bool on) {
+    fourColours = on;
+}
+
+bool fourColourFaces() {
+    return fourColours;
 }
 
 } // namespace velmora

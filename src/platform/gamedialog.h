@@ -2,8 +2,12 @@
 #pragma once
 
 #include <QDialog>
+#include <QList>
+#include <functional>
 
 namespace velmora {
+
+class SpinButton;
 
 // Puts a window, frame included, in the middle of the screen it is on.
 void centreOnScreen(QWidget* window);
@@ -28,9 +32,31 @@ public:
 
     void done(int result) override;
 
+    // A key that does what a click on `control` does (a BevelPanel, a Label3D or a button),
+    // and nothing while the control is unusable or hidden. The first binding of a key wins.
+    void bindKey(int key, QWidget* control);
+    // A key that runs `action`; the action itself refuses what the window cannot do now.
+    void bindKey(int key, std::function<void()> action);
+    // "+" (and "=", its unshifted key) and "-" step the bet as the arrows' halves do.
+    void bindBetKeys(SpinButton* spin);
+
 protected:
     virtual void completePendingRound() {}
-    void keyPressEvent(QKeyEvent* event) override; // Escape closes like the close box
+    // A bound key runs its binding once per press; Escape, unless bound, closes like the
+    // close box.
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    struct KeyBinding {
+        int key;
+        QWidget* control;
+        std::function<void()> action;
+    };
+    QList<KeyBinding> keys_;
 };
+
+// What a click on `control` does, when it can be clicked now: the same signal the mouse
+// raises, so every handler the click runs runs once. Returns whether it clicked.
+bool clickControl(QWidget* control);
 
 } // namespace velmora

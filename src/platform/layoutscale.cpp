@@ -16,10 +16,19 @@ int& widthOverride() {
 
 namespace {
 double factorOverride = 0;
+double zoomChoice = 1.0;
 } // namespace
 
 void LayoutScale::setFactorOverride(double factor) {
     factorOverride = factor;
+}
+
+void LayoutScale::setPlayerZoom(double zoom) {
+    zoomChoice = zoom >= MinZoom && zoom <= MaxZoom ? zoom : 1.0;
+}
+
+double LayoutScale::playerZoom() {
+    return zoomChoice;
 }
 
 LayoutScale LayoutScale::forWindow(int designPpi, int designClientWidth, int threshold,
@@ -29,7 +38,13 @@ LayoutScale LayoutScale::forWindow(int designPpi, int designClientWidth, int thr
         scale.factor_ = factorOverride;
         return scale;
     }
-    return compute(designPpi, designClientWidth, threshold, upFactor, screenPpi(), screenWidth());
+    // The scale-up rule looks at the window as the screen shows it at 100 %, so a zoom never
+    // turns the rule on or off.
+    LayoutScale scale =
+        compute(designPpi, designClientWidth, threshold, upFactor, screenPpi(), screenWidth());
+    scale.factor_ *= zoomChoice;
+    scale.zoom_ = zoomChoice;
+    return scale;
 }
 
 LayoutScale LayoutScale::compute(int designPpi, int designClientWidth, int threshold,

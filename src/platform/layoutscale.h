@@ -35,8 +35,19 @@ public:
     // that check a layout at several sizes.
     static void setFactorOverride(double factor);
 
+    // The player's zoom (Options > Size), 1 for 100 %: every window built from now on is that
+    // much larger, on top of the screen's scale. A zoom outside MinZoom..MaxZoom is taken as 1.
+    static constexpr double MinZoom = 0.5;
+    static constexpr double MaxZoom = 4.0;
+    static void setPlayerZoom(double zoom);
+    static double playerZoom();
+    // The zoom this window was built with, a part of factor(). A picture that keeps its own
+    // pixel size whatever the screen (a card face) still grows with the player's zoom.
+    double zoom() const { return zoom_; }
+
 private:
     double factor_ = 1.0;
+    double zoom_ = 1.0;
     bool scaledUp_ = false;
 };
 

@@ -1,6 +1,7 @@
 // PictureLabel: a stretched background picture drawn on first show.
 #include "platform/picturelabel.h"
 
+#include "platform/layoutscale.h"
 #include "platform/pictures.h"
 
 #include <QPainter>
@@ -27,14 +28,27 @@ PictureLabel::PictureLabel(QWidget* parent, const QString& objectName, Source so
 PictureLabel::PictureLabel(QWidget* parent, const QString& objectName, const QString& pictureName,
                            const QColor& fallback)
     : PictureLabel(
-          parent, objectName, [pictureName] { return pictureImage(pictureName); }, fallback) {}
+          parent, objectName,
+          [pictureName](qreal ratio) {
+              // The windows are laid out for the 1x pictures; a denser screen or a zoom
+              // stretches them further, and the denser copy keeps that stretch sharp.
+              return pictureImageAt(pictureName, ratio * LayoutScale::playerZoom());
+          },
+          fallback) {}
+
+QSize PictureLabel::pixelArea() const {
+    const QSize area = contentsRect().size();
+    const qreal ratio = devicePixelRatioF();
+    return ratio == 1 ? area : QSize(qRound(area.width() * ratio), qRound(area.height() * ratio));
+}
 
 void PictureLabel::loadPicture() {
     if (loaded_)
         return;
     loaded_ = true;
-    QImage image = source_ ? source_() : QImage();
-    const QSize area = contentsRect().size();
+    loadedRatio_ = devicePixelRatioF();
+    QImage image = source_ ? source_(loadedRatio_) : QImage();
+    const QSize area = pixelArea();
     if (!image.isNull() && !area.isEmpty() &&
         (image.width() > area.width() * MaxDirectReduction ||
          image.height() > area.height() * MaxDirectReduction))
@@ -49,13 +63,18 @@ void PictureLabel::showEvent(QShowEvent* event) {
 }
 
 void PictureLabel::paintEvent(QPaintEvent* event) {
+    if (loaded_ && devicePixelRatioF() != loadedRatio_) {
+        // Moved to a screen of another density: fetched again for its pixels.
+        loaded_ = false;
+        loadPicture();
+    }
     if (image_.isNull()) {
         QLabel::paintEvent(event);
         return;
     }
     QPainter painter(this);
     const QRect area = contentsRect();
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, area.size() != image_.size());
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, pixelArea() != image_.size());
     painter.drawImage(area, image_);
     drawFrame(&painter);
 }

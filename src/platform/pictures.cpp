@@ -2,12 +2,18 @@
 // neither painting nor decoding.
 #include "platform/pictures.h"
 
+#include "paintings.h"
+#include "resourcenames.h"
+
 #include <QCoreApplication>
 #include <QHash>
+#include <QPixmapCache>
 #include <QResource>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <iterator>
 
 // The pictures live in the velmora_resources library; naming its initialiser here makes the
 // linker keep them in every program that shows one. It must be outside any namespace.
@@ -26,14 +32,29 @@ namespace {
 constexpr qint64 HeaderBytes = 16; // "VPIX", width, height, format
 constexpr std::uint32_t MaxSide = 4096;
 
+// The largest symbol painted on request.
+constexpr int MaxSymbolSide = 1024;
+
 QHash<QString, QPixmap>& cache() {
     static QHash<QString, QPixmap> pixmaps;
     return pixmaps;
 }
 
+// Which name each cached pixmap was made for.
+QHash<qint64, QString>& names() {
+    static QHash<qint64, QString> byKey;
+    return byKey;
+}
+
 // Pixmaps must go before the application does; a static destructor would run too late.
 void dropCache() {
     cache().clear();
+    names().clear();
+}
+
+bool isSlotSymbol(const QString& key) {
+    return std::any_of(std::begin(resourcenames::SlotSymbols), std::end(resourcenames::SlotSymbols),
+                       [&key](const char* name) { return key == QLatin1String(name); });
 }
 
 } // namespace
@@ -72,6 +93,46 @@ QPixmap picture(const QString& name) {
         qAddPostRoutine(dropCache);
     const QPixmap pixmap = QPixmap::fromImage(image);
     pixmaps.insert(key, pixmap);
+    names().insert(pixmap.cacheKey(), key);
+    return pixmap;
+}
+
+QString pictureName(const QPixmap& pixmap) {
+    return pixmap.isNull() ? QString() : names().value(pixmap.cacheKey());
+}
+
+QImage pictureImageAt(const QString& name, double density) {
+    if (density > 1) {
+        const QImage dense = pictureImage(name + QStringLiteral("@2x"));
+        if (!dense.isNull())
+            return dense;
+    }
+    return pictureImage(name);
+}
+
+QPixmap symbolPicture(const QString& name, const QSize& pixels, qreal ratio) {
+    const QString key = name.toLower();
+    if (!isSlotSymbol(key) || pixels.isEmpty() || pixels.width() > MaxSymbolSide ||
+        pixels.height() > MaxSymbolSide || !(ratio > 0))
+        return QPixmap();
+    const QString cacheKey = QStringLiteral("velmora-symbol/%1/%2x%3/%4")
+                                 .arg(key)
+                                 .arg(pixels.width())
+                                 .arg(pixels.height())
+                                 .arg(ratio);
+    QPixmap pixmap;
+    if (QPixmapCache::find(cacheKey, &pixmap))
+        return pixmap;
+    // Symbols are 32 units square; the painter gives whole pixels, and a label that is not
+    // square gets the symbol stretched as the label would stretch it.
+    QImage image = paintPicture(key, std::max(pixels.width(), pixels.height()) / 32.0);
+    if (image.isNull())
+        return QPixmap();
+    if (image.size() != pixels)
+        image = image.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    image.setDevicePixelRatio(ratio);
+    pixmap = QPixmap::fromImage(image);
+    QPixmapCache::insert(cacheKey, pixmap);
     return pixmap;
 }
 

@@ -3,9 +3,11 @@
 
 #include "core/ledger.h"
 #include "core/showinfo.h"
+#include "platform/accessibility.h"
 #include "platform/aligngrid.h"
 #include "platform/bevelpanel.h"
 #include "platform/controlbar.h"
+#include "platform/history.h"
 #include "platform/moneylabel.h"
 #include "platform/palette.h"
 #include "platform/picturelabel.h"
@@ -81,6 +83,18 @@ Tscratchform::Tscratchform(QWidget* parent)
     setObjectName(QStringLiteral("scratchform"));
     buildLayout();
     FormCreate();
+
+    // Every action has a key; each does what a click on its control does.
+    for (int key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space})
+        bindKey(key, playbutton);
+    bindBetKeys(SpinButton1);
+    bindKey(Qt::Key_Escape, Panel2);
+    playbutton->setToolTip(QStringLiteral("Buy a card and scratch it (Enter, Space)"));
+    SpinButton1->setToolTip(QStringLiteral("Bet up (+) or down (-)"));
+    Panel2->setToolTip(QStringLiteral("Leave the game (Esc)"));
+    setSpokenName(SpinButton1, QStringLiteral("Bet up or down"));
+    setSpokenName(draw, QStringLiteral("Squares"));
+    setSpokenName(card, QStringLiteral("Multiplier card"));
 }
 
 Tscratchform::~Tscratchform() {
@@ -186,13 +200,21 @@ void Tscratchform::FormCreate() {
     showBet();
     wontext->setText(QStringLiteral("Won: ") + number(game_.lastWin));
     showCredits(creditstext);
-    for (int square = 1; square <= ScratchSquares; ++square)
+    for (int square = 1; square <= ScratchSquares; ++square) {
         draw->setCell(squareColumn(square), squareRow(square),
                       QString::fromLatin1(FirstSquares[std::size_t(square - 1)]));
+        setSpokenCell(draw, squareColumn(square), squareRow(square),
+                      QStringLiteral("Square %1: %2")
+                          .arg(square)
+                          .arg(QLatin1String(FirstSquares[std::size_t(square - 1)])));
+    }
     for (int row = 0; row < int(ScratchValues.size()); ++row) {
         card->setCell(0, row, number(ScratchValues[std::size_t(row)]) + QStringLiteral("X"));
-        for (int column = 1; column <= ScratchMarks; ++column)
+        for (int column = 1; column <= ScratchMarks; ++column) {
             card->setCellColor(column, row, Black);
+            setSpokenCell(card, column, row,
+                          QStringLiteral("%1 mark %2").arg(card->cell(0, row)).arg(column));
+        }
     }
     gameovertext->hide();
 }
@@ -265,23 +287,38 @@ void Tscratchform::completePendingRound() {
 }
 
 void Tscratchform::clearCard() {
-    for (int square = 1; square <= ScratchSquares; ++square)
+    for (int square = 1; square <= ScratchSquares; ++square) {
         draw->setCell(squareColumn(square), squareRow(square), QString());
+        setSpokenCell(draw, squareColumn(square), squareRow(square),
+                      QStringLiteral("Square %1: covered").arg(square));
+    }
     for (int row = 0; row < card->rowCount(); ++row)
-        for (int column = 1; column <= ScratchMarks; ++column)
+        for (int column = 1; column <= ScratchMarks; ++column) {
             card->setCellColor(column, row, Black);
+            setSpokenCell(card, column, row,
+                          QStringLiteral("%1 mark %2").arg(card->cell(0, row)).arg(column));
+        }
 }
 
 void Tscratchform::markHit(const ScratchTickResult& tick) {
     draw->setCell(squareColumn(tick.square), squareRow(tick.square), number(tick.value));
-    if (tick.row >= 0)
+    setSpokenCell(draw, squareColumn(tick.square), squareRow(tick.square),
+                  QStringLiteral("Square %1: %2").arg(tick.square).arg(tick.value));
+    if (tick.row >= 0) {
         card->setCellColor(tick.markColumn, tick.row, Red);
+        setSpokenCell(
+            card, tick.markColumn, tick.row,
+            QStringLiteral("%1 mark %2, lit").arg(card->cell(0, tick.row)).arg(tick.markColumn));
+    }
 }
 
 void Tscratchform::finishCard(const ScratchTickResult& tick, bool withSound) {
     gameovertext->show();
     showCredits(creditstext);
     wontext->setText(QStringLiteral("Won: ") + number(tick.won));
+    announce(gameovertext);
+    announce(wontext);
+    recordRound(scratchRecord(game_, tick.won));
     playbutton->setUsable(true);
     if (withSound)
         PlayCue(tick.cue);

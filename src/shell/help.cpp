@@ -12,6 +12,8 @@
 #include <QStyle>
 #include <QTextBrowser>
 #include <QVBoxLayout>
+#include <functional>
+#include <utility>
 
 namespace velmora {
 
@@ -27,6 +29,27 @@ QString helpStyleSheet() {
     return QString::fromUtf8(css.readAll());
 }
 
+// The manual's browser. A link with the scheme "odds" leads out of the manual, to the odds
+// window; it is caught where every way of following a link ends (a click, the keyboard,
+// setSource), so it never lands in the history as a blank page.
+class ManualBrowser : public QTextBrowser {
+public:
+    ManualBrowser(QWidget* parent, std::function<void(const QString&)> oddsLink)
+        : QTextBrowser(parent), oddsLink_(std::move(oddsLink)) {}
+
+protected:
+    void doSetSource(const QUrl& url, QTextDocument::ResourceType type) override {
+        if (url.scheme().compare(QLatin1String("odds"), Qt::CaseInsensitive) == 0) {
+            oddsLink_(url.path());
+            return;
+        }
+        QTextBrowser::doSetSource(url, type);
+    }
+
+private:
+    std::function<void(const QString&)> oddsLink_;
+};
+
 } // namespace
 
 HelpWindow::HelpWindow(QWidget* parent) : QDialog(parent) {
@@ -37,7 +60,7 @@ HelpWindow::HelpWindow(QWidget* parent) : QDialog(parent) {
                    Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
     setModal(false);
 
-    browser = new QTextBrowser(this);
+    browser = new ManualBrowser(this, [this](const QString& page) { emit oddsRequested(page); });
     browser->setObjectName(QStringLiteral("browser"));
     browser->setOpenExternalLinks(false);
     browser->document()->setDefaultStyleSheet(helpStyleSheet());

@@ -27,6 +27,11 @@ public:
 public slots:
     void showTopic(const QString& topic);
 
+signals:
+    // A link "odds:<page>" of the manual was followed: the odds window's page of that name
+    // ("keno", "jacksorbetter", ...) is wanted. The manual itself stays where it was.
+    void oddsRequested(const QString& page);
+
 protected:
     void showEvent(QShowEvent* event) override;
 

@@ -3,20 +3,27 @@
 
 #include "core/showinfo.h"
 #include "platform/buttons.h"
+#include "platform/coachoptions.h"
 #include "platform/gamedialog.h"
 #include "platform/label3d.h"
 #include "platform/messages.h"
 #include "platform/palette.h"
 #include "platform/picturelabel.h"
+#include "platform/preferences.h"
+#include "platform/settings.h"
 #include "shell/aboutdialog.h"
 #include "shell/creditsdialog.h"
 #include "shell/help.h"
+#include "shell/historywindow.h"
+#include "shell/oddswindow.h"
 #include "shell/statsdialog.h"
 
+#include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QMenu>
@@ -26,6 +33,7 @@
 #include <QThread>
 #include <QTimer>
 #include <cstdint>
+#include <map>
 #include <utility>
 
 namespace velmora {
@@ -120,6 +128,7 @@ void Tmainform::buildClientArea(QWidget* client) {
             scale_.rect(x, top + i * (ButtonHeight + ButtonGap), ButtonWidth, ButtonHeight));
         connect(button, &Button3D::clicked, this, entries[i].handler);
         *entries[i].button = button;
+        button->setToolTip(QStringLiteral("Play %1 (F%2)").arg(button->text()).arg(i + 1));
     }
 }
 
@@ -150,11 +159,20 @@ void Tmainform::buildMenu() {
     Bankroll1->setObjectName(QStringLiteral("Bankroll1"));
     Bankroll1->setStatusTip(QStringLiteral("Set credits amount"));
     connect(Bankroll1, &QAction::triggered, this, &Tmainform::Bankroll1Click);
+    Coach1 = Options1->addAction(QStringLiteral("C&oach"));
+    Coach1->setObjectName(QStringLiteral("Coach1"));
+    Coach1->setStatusTip(QStringLiteral(
+        "Show the best play and the cost of every mistake in video poker and BlackJack"));
+    Coach1->setCheckable(true);
+    connect(Coach1, &QAction::triggered, this, &Tmainform::Coach1Click);
+    // The preferences are read when the menu first opens, not at start-up.
+    connect(Options1, &QMenu::aboutToShow, this,
+            [this] { Coach1->setChecked(CoachOptions::instance().enabled()); });
+    buildDisplayOptions();
 
-    // Stats, About and Help are commands on the bar itself, not submenus.
-    Stats1 = MainMenu1->addAction(QStringLiteral("&Stats"));
-    Stats1->setObjectName(QStringLiteral("Stats1"));
-    connect(Stats1, &QAction::triggered, this, &Tmainform::Stats1Click);
+    buildStatsMenu();
+
+    // About and Help are commands on the bar itself, not submenus.
     About1 = MainMenu1->addAction(QStringLiteral("&About"));
     About1->setObjectName(QStringLiteral("About1"));
     About1->setStatusTip(QStringLiteral("About this game"));
@@ -163,6 +181,27 @@ void Tmainform::buildMenu() {
     Help1->setObjectName(QStringLiteral("Help1"));
     Help1->setStatusTip(QStringLiteral("Help on playing the game"));
     connect(Help1, &QAction::triggered, this, &Tmainform::Help1Click);
+}
+
+// Stats gathers what the player can look up about the games: the figures of their own play
+// and what each game pays back. Each entry is one action, in the order of the menu.
+void Tmainform::buildStatsMenu() {
+    StatsMenu1 = MainMenu1->addMenu(QStringLiteral("&Stats"));
+    StatsMenu1->setObjectName(QStringLiteral("StatsMenu1"));
+
+    Stats1 = StatsMenu1->addAction(QStringLiteral("&Statistics"));
+    Stats1->setObjectName(QStringLiteral("Stats1"));
+    connect(Stats1, &QAction::triggered, this, &Tmainform::Stats1Click);
+
+    Odds1 = StatsMenu1->addAction(QStringLiteral("&Odds"));
+    Odds1->setObjectName(QStringLiteral("Odds1"));
+    Odds1->setStatusTip(QStringLiteral("The odds and exact return of every game"));
+    connect(Odds1, &QAction::triggered, this, &Tmainform::Odds1Click);
+
+    History1 = StatsMenu1->addAction(QStringLiteral("&History"));
+    History1->setObjectName(QStringLiteral("History1"));
+    History1->setStatusTip(QStringLiteral("Every round played: the bankroll chart and the rounds"));
+    connect(History1, &QAction::triggered, this, &Tmainform::History1Click);
 }
 
 void Tmainform::buildStatusBar() {
@@ -246,6 +285,21 @@ void Tmainform::bookVisit() {
     stats.netWon = addCapped(stats.netWon, std::int64_t{ledger().credits} - visitCreditsBefore_);
 }
 
+void Tmainform::keyPressEvent(QKeyEvent* event) {
+    const int game = event->key() - Qt::Key_F1;
+    if (game < 0 || game >= GameCount || event->modifiers() != Qt::NoModifier) {
+        QMainWindow::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    // A held key opens its game once, not again each time the game closes.
+    if (event->isAutoRepeat())
+        return;
+    Button3D* const buttons[GameCount] = {Button3D1, Button3D2, Button3D3, Button3D4,
+                                          Button3D5, Button3D6, Button3D7};
+    clickControl(buttons[game]);
+}
+
 void Tmainform::Button1Click() {
     playGame(GameId::Keno);
 }
@@ -293,6 +347,14 @@ void Tmainform::Sound1Click() {
     Sound1->setChecked(ledger().soundOn);
 }
 
+void Tmainform::Coach1Click() {
+    if (!CoachOptions::instance().setEnabled(Coach1->isChecked()))
+        ShowInfo(QStringLiteral("%1 The coach stays %2 until the suite closes.")
+                     .arg(settingsProblem(),
+                          Coach1->isChecked() ? QStringLiteral("on") : QStringLiteral("off"))
+                     .toStdString());
+}
+
 void Tmainform::Bankroll1Click() {
     makeWindows();
     if (brollform)
@@ -322,9 +384,47 @@ void Tmainform::About1Click() {
 }
 
 HelpWindow* Tmainform::helpWindow() {
-    if (!help_)
+    if (!help_) {
         help_ = std::make_unique<HelpWindow>();
+        connect(help_.get(), &HelpWindow::oddsRequested, this, [this](const QString& page) {
+            if (const auto game = oddsPageGame(page))
+                showOdds(*game);
+        });
+    }
     return help_.get();
+}
+
+OddsWindow* Tmainform::oddsWindow() {
+    if (!odds_)
+        odds_ = new OddsWindow(this);
+    return odds_;
+}
+
+void Tmainform::showOdds(GameId game) {
+    OddsWindow* odds = oddsWindow();
+    odds->showGame(game);
+    QWidget* modal = QApplication::activeModalWidget();
+    odds->openOver(modal && modal != odds ? modal : this);
+}
+
+void Tmainform::Odds1Click() {
+    // The page the player looked at last; the first machine the first time.
+    showOdds(odds_ ? odds_->currentGame() : GameId::JacksOrBetter);
+}
+
+HistoryWindow* Tmainform::historyWindow() {
+    if (!history_)
+        history_ = std::make_unique<HistoryWindow>();
+    return history_.get();
+}
+
+void Tmainform::History1Click() {
+    HistoryWindow* history = historyWindow();
+    if (history->isMinimized())
+        history->showNormal();
+    history->show();
+    history->raise();
+    history->activateWindow();
 }
 
 void Tmainform::Help1Click() {
@@ -428,6 +528,73 @@ void Tmainform::FormClose() {
         statsform->hide();
     if (help_)
         help_->hide();
+    if (history_)
+        history_->hide();
+    if (odds_)
+        odds_->hide();
+}
+
+// Options > Size and Options > Four-colour deck: how the suite looks, for players with large
+// screens, poor sight or eyes that tell red from green poorly.
+void Tmainform::buildDisplayOptions() {
+    Options1->addSeparator();
+    Size1 = Options1->addMenu(QStringLiteral("Si&ze"));
+    Size1->setObjectName(QStringLiteral("Size1"));
+    Size1->menuAction()->setStatusTip(QStringLiteral("The size of the windows"));
+    auto* sizes = new QActionGroup(Size1);
+    // Underlined digits that differ from each other: 1, 5, 0 and 2.
+    const std::map<int, QString> captions = {
+        {100, QStringLiteral("&100 %")},
+        {125, QStringLiteral("12&5 %")},
+        {150, QStringLiteral("15&0 %")},
+        {200, QStringLiteral("&200 %")},
+    };
+    for (const int percent : SizeChoices) {
+        QAction* size = Size1->addAction(captions.at(percent));
+        size->setObjectName(QStringLiteral("Size%1").arg(percent));
+        size->setStatusTip(QStringLiteral("Windows at %1 % of their size").arg(percent));
+        size->setCheckable(true);
+        size->setChecked(percent == sizeChoice());
+        sizes->addAction(size);
+        connect(size, &QAction::triggered, this, [this, percent] { SizeClick(percent); });
+    }
+
+    FourColour1 = Options1->addAction(QStringLiteral("&Four-colour deck"));
+    FourColour1->setObjectName(QStringLiteral("FourColour1"));
+    FourColour1->setStatusTip(
+        QStringLiteral("Clubs green and diamonds blue, so every suit has a colour of its own"));
+    FourColour1->setCheckable(true);
+    FourColour1->setChecked(fourColourDeck());
+    connect(FourColour1, &QAction::triggered, this, &Tmainform::FourColour1Click);
+}
+
+void Tmainform::SizeClick(int percent) {
+    const int before = sizeChoice();
+    setSizeChoice(percent);
+    for (QAction* size : Size1->actions())
+        size->setChecked(size->objectName() == QStringLiteral("Size%1").arg(sizeChoice()));
+    if (sizeChoice() == before)
+        return;
+    // This window is the one the player looks at: it is built again at once at the new size.
+    // The game windows and dialogs take it when they are made; one made earlier in the session
+    // keeps its own, since building it again would lose the round it may hold.
+    scale_ = LayoutScale::forWindow(DesignPpi, ClientWidth, ScaleUpBelow, ScaleUpFactor);
+    auto* client = new QWidget(this);
+    client->setObjectName(QStringLiteral("ClientArea"));
+    client->setFixedSize(scale_(ClientWidth), scale_(ClientHeight));
+    setCentralWidget(client); // the old area goes, its controls with it
+    buildClientArea(client);
+    buildStatusBar();
+    showCredits();
+    if (isVisible()) {
+        layout()->activate();
+        centreOnScreen(this);
+    }
+}
+
+void Tmainform::FourColour1Click() {
+    setFourColourDeck(!fourColourDeck());
+    FourColour1->setChecked(fourColourDeck());
 }
 
 } // namespace velmora

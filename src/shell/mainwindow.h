@@ -5,6 +5,7 @@
 #include "platform/layoutscale.h"
 
 #include <QMainWindow>
+#include <QPointer>
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -22,7 +23,9 @@ namespace velmora {
 
 class Button3D;
 class HelpWindow;
+class HistoryWindow;
 class Label3D;
+class OddsWindow;
 
 class Tmainform : public QMainWindow {
     Q_OBJECT
@@ -53,6 +56,11 @@ public:
     // A later start on the same file asked for the running suite.
     void bringToFront();
     HelpWindow* helpWindow(); // made on first use: most sessions never open Help
+    HistoryWindow* historyWindow(); // the same
+    OddsWindow* oddsWindow(); // the same
+    // Opens the odds window on a game's page; over the game window when one runs modally,
+    // since a help page inside a game asks for it too.
+    void showOdds(GameId game);
 
     QLabel* Image1;    // the palm beach, stretched behind everything
     Label3D* Label3D1; // "VELMORA CASINO"
@@ -74,7 +82,13 @@ public:
     QMenu* Options1;
     QAction* Sound1;
     QAction* Bankroll1;
-    QAction* Stats1;
+    QAction* Coach1 = nullptr; // Options > Coach, a check item
+    QMenu* Size1;              // Options > Size: Size100, Size125, Size150, Size200
+    QAction* FourColour1;      // Options > Four-colour deck
+    QMenu* StatsMenu1;
+    QAction* Stats1; // Stats > Statistics
+    QAction* Odds1;  // Stats > Odds
+    QAction* History1; // Stats > History
     QAction* About1;
     QAction* Help1;
 
@@ -96,7 +110,12 @@ public slots:
     void Quit1Click();
     void Sound1Click();
     void Bankroll1Click();
+    void Coach1Click();
+    void SizeClick(int percent); // one of SizeChoices
+    void FourColour1Click();
     void Stats1Click();
+    void Odds1Click();
+    void History1Click();
     void About1Click();
     void Help1Click();
 
@@ -104,9 +123,13 @@ protected:
     bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    // F1..F7 open the seven games, as their buttons do.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void buildMenu();
+    void buildDisplayOptions();
+    void buildStatsMenu();
     void buildClientArea(QWidget* client);
     void buildStatusBar();
     void playGame(GameId game);
@@ -118,6 +141,10 @@ private:
     LayoutScale scale_;
     std::array<QDialog*, GameCount> gameWindows_{};
     std::unique_ptr<HelpWindow> help_;
+    std::unique_ptr<HistoryWindow> history_;
+    // Owned as a child window; it may be held by a game window for a while, and goes if that
+    // one is deleted first, so only a guarded pointer is kept.
+    QPointer<OddsWindow> odds_;
     std::function<void()> windowMaker_;
     bool placed_ = false;
     // The game window open now and the credits when it opened, until the visit is booked.

@@ -5,6 +5,7 @@
 #include "platform/aligngrid.h"
 #include "platform/bevelpanel.h"
 #include "platform/buttons.h"
+#include "platform/coachoptions.h"
 #include "platform/palette.h"
 #include "platform/picturelabel.h"
 #include "platform/pictures.h"
@@ -29,6 +30,11 @@ constexpr int ClientWidth = 700;
 constexpr int ClientHeight = 396;
 constexpr int Columns = 4;
 constexpr int Rows = 8;
+// The coach's section adds this much height when it is shown.
+constexpr int CoachHeight = 190;
+constexpr int CoachRows = 5;
+constexpr std::array<GameId, CoachRows - 1> CoachedGames = {
+    GameId::BlackJack, GameId::JacksOrBetter, GameId::JokersWild, GameId::DeucesWild};
 
 } // namespace
 
@@ -67,6 +73,30 @@ Tstatsform::Tstatsform(QWidget* parent)
     for (int row = 1; row < Rows; ++row)
         sg->setCell(0, row, QString::fromUtf8(gameDisplayName(AllGames[row - 1])));
 
+    coachpanel = new BevelPanel(this, QStringLiteral("coachpanel"));
+    coachpanel->setColor(Navy);
+    coachpanel->setBevels(BevelPanel::Bevel::Raised, BevelPanel::Bevel::None, 5);
+    coachpanel->setGeometry(scale_.rect(24, 338, 652, CoachHeight - 18));
+    coachgrid = new AlignGrid(Columns, CoachRows, coachpanel, QStringLiteral("coachgrid"));
+    const int coachInset = scale_(12);
+    coachgrid->setGeometry(
+        coachpanel->rect().adjusted(coachInset, coachInset, -coachInset, -coachInset));
+    coachgrid->setBaseColor(Qt::black);
+    coachgrid->setFontColor(Qt::red);
+    coachgrid->setFont(scale_.font(suiteFont(), 15, true));
+    coachgrid->setGridLines(true, QColor(110, 110, 110));
+    coachgrid->setColumnAlignment(0, Qt::AlignLeft | Qt::AlignVCenter);
+    for (int c = 1; c < Columns; ++c)
+        coachgrid->setColumnAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
+    coachgrid->setEnabled(false);
+    static const char* const coachHeadings[Columns] = {"Coach: run / all", "decisions", "mistakes",
+                                                       "cost"};
+    for (int c = 0; c < Columns; ++c)
+        coachgrid->setCell(c, 0, QString::fromLatin1(coachHeadings[c]));
+    for (int row = 1; row < CoachRows; ++row)
+        coachgrid->setCell(0, row, QString::fromUtf8(gameDisplayName(CoachedGames[row - 1])));
+    coachpanel->hide();
+
     BitBtn1 = new QPushButton(QStringLiteral("OK"), this);
     setStandardIconWhenShown(BitBtn1, QStyle::SP_DialogOkButton);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
@@ -90,6 +120,13 @@ void Tstatsform::FormCreate() {
     for (int c = 1; c < Columns; ++c)
         for (int r = 1; r < Rows; ++r)
             sg->setCellFontColor(c, r, Qt::white);
+    for (int c = 0; c < Columns; ++c)
+        coachgrid->setColumnWidth(c, coachgrid->width() / Columns - 1);
+    for (int r = 0; r < CoachRows; ++r)
+        coachgrid->setRowHeight(r, coachgrid->height() / CoachRows - 1);
+    for (int c = 1; c < Columns; ++c)
+        for (int r = 1; r < CoachRows; ++r)
+            coachgrid->setCellFontColor(c, r, Qt::white);
 }
 
 void Tstatsform::FormShow() {
@@ -98,6 +135,25 @@ void Tstatsform::FormShow() {
         sg->setCell(1, row, QString::number(s.played));
         sg->setCell(2, row, QString::number(s.bet));
         sg->setCell(3, row, QString::number(s.netWon));
+    }
+    // The coach's section only once there is something in it, so the dialog of a player who
+    // never used the coach is as it always was.
+    const CoachOptions& coach = CoachOptions::instance();
+    const bool coached = coach.anyRecord();
+    coachpanel->setVisible(coached);
+    const int height = ClientHeight + (coached ? CoachHeight : 0);
+    setFixedSize(scale_(ClientWidth), scale_(height));
+    Image1->setGeometry(rect());
+    BitBtn1->move(BitBtn1->x(), scale_(height - 58));
+    if (!coached)
+        return;
+    for (int row = 1; row < CoachRows; ++row) {
+        const CoachRecord run = coach.runRecord(CoachedGames[row - 1]);
+        const CoachRecord all = coach.allRunsRecord(CoachedGames[row - 1]);
+        coachgrid->setCell(1, row, QStringLiteral("%1 / %2").arg(run.decisions).arg(all.decisions));
+        coachgrid->setCell(2, row, QStringLiteral("%1 / %2").arg(run.mistakes).arg(all.mistakes));
+        coachgrid->setCell(
+            3, row, QStringLiteral("%1 / %2").arg(run.cost, 0, 'f', 2).arg(all.cost, 0, 'f', 2));
     }
 }
 

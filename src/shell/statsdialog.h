@@ -26,6 +26,10 @@ public:
     BevelPanel* ProPanel1; // the navy frame of the grid
     AlignGrid* sg;         // 4 columns x 8 rows
     QPushButton* BitBtn1;  // OK
+    // The coach's record, under the counters once the coach has judged a decision: per game,
+    // decisions, mistakes and their expected cost, this run and all runs.
+    BevelPanel* coachpanel;
+    AlignGrid* coachgrid; // 4 columns x 5 rows
 
 public slots:
     void FormCreate();

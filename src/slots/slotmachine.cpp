@@ -3,8 +3,11 @@
 
 #include "core/ledger.h"
 #include "core/showinfo.h"
+#include "platform/accessibility.h"
+#include "platform/artlabel.h"
 #include "platform/bevelpanel.h"
 #include "platform/buttons.h"
+#include "platform/history.h"
 #include "platform/label3d.h"
 #include "platform/moneylabel.h"
 #include "platform/palette.h"
@@ -24,6 +27,14 @@ Tslotform* slotform = nullptr;
 namespace {
 
 using namespace palette;
+
+// What a reader hears for a symbol on a reel.
+QString spokenSymbol(SlotSymbol symbol) {
+    static const char* const names[] = {"blank", "cherry", "face",  "star",
+                                        "ant",   "chick",  "dollar"};
+    const int i = int(symbol);
+    return QLatin1String(i >= 0 && i <= 6 ? names[i] : names[0]);
+}
 
 // The BET labels: the chosen bet stands out in yellow among the red ones.
 constexpr QColor ChosenBet = Yellow;
@@ -67,6 +78,21 @@ Tslotform::Tslotform(QWidget* parent)
     setObjectName(QStringLiteral("slotform"));
     buildLayout();
     FormCreate();
+
+    // Every action has a key; each does what a click on its control does. The window takes
+    // the keys itself: a focused Exit would take Space for its own.
+    for (int i = 0; i < MaxSlotBet; ++i) {
+        bindKey(Qt::Key_1 + i, betLabels_[i]);
+        betLabels_[i]->setToolTip(QStringLiteral("Bet %1 (%1)").arg(i + 1));
+    }
+    bindKey(Qt::Key_Space, spinbutton);
+    bindKey(Qt::Key_Return, spinbutton);
+    bindKey(Qt::Key_Enter, spinbutton);
+    bindKey(Qt::Key_Escape, ktBevelButton2);
+    spinbutton->setFocusPolicy(Qt::NoFocus);
+    ktBevelButton2->setFocusPolicy(Qt::NoFocus);
+    spinbutton->setToolTip(QStringLiteral("Spin the reels (Space, Enter)"));
+    ktBevelButton2->setToolTip(QStringLiteral("Leave the machine (Esc)"));
 }
 
 Tslotform::~Tslotform() {
@@ -80,7 +106,9 @@ Tslotform::SoundSink Tslotform::setSoundSink(SoundSink sink) {
 
 QLabel* Tslotform::symbolImage(QWidget* parent, const QString& name, SlotSymbol symbol, int x,
                                int y) {
-    auto* image = new QLabel(parent);
+    // An ArtLabel, so a symbol is drawn for the screen's pixels wherever the embedded 32 x 32
+    // one would be enlarged.
+    auto* image = new ArtLabel(parent);
     image->setObjectName(name);
     image->setGeometry(scale_.rect(x, y, SymbolSize, SymbolSize));
     image->setScaledContents(true);
@@ -296,6 +324,9 @@ void Tslotform::FormCreate() {
     }
     for (int i = 0; i < MaxSlotBet; ++i) {
         betLabels_[i]->setColor(i + 1 == state_.currentBet ? ChosenBet : OtherBet);
+        setSpokenName(betLabels_[i], QStringLiteral("Bet %1%2")
+                                         .arg(i + 1)
+                                         .arg(i + 1 == state_.currentBet ? ", chosen" : ""));
     }
     showWon(state_.lastWin);
     showCredits(creditstext);
@@ -327,10 +358,12 @@ void Tslotform::betsel1Click() {
     if (!ok || !chooseBet(state_, bet)) {
         return;
     }
-    for (Label3D* other : betLabels_) {
-        other->setColor(OtherBet);
+    for (int i = 0; i < MaxSlotBet; ++i) {
+        betLabels_[i]->setColor(OtherBet);
+        setSpokenName(betLabels_[i], QStringLiteral("Bet %1").arg(i + 1));
     }
     label->setColor(ChosenBet);
+    setSpokenName(label, QStringLiteral("Bet %1, chosen").arg(bet));
 }
 
 void Tslotform::spinbuttonClick() {
@@ -406,7 +439,9 @@ void Tslotform::completePendingRound() {
 
 void Tslotform::applySettlement(const SpinSettlement& settlement, bool withCue) {
     showWon(settlement.won);
+    announce(wontext);
     showCredits(creditstext);
+    recordRound(slotsRecord(state_, settlement.won));
     if (withCue) {
         sound(SoundEvent::Cue, settlement.cue);
     }
@@ -428,6 +463,11 @@ void Tslotform::FormDestroy() {
 void Tslotform::showReel(int reel) {
     for (int row = 0; row < ReelRows; ++row) {
         reelImages_[reel][row]->setPixmap(symbolPixmap(state_.reels[reel][row]));
+        static const char* const rows[] = {", above", "", ", below"};
+        setSpokenName(reelImages_[reel][row], QStringLiteral("Reel %1%2: %3")
+                                                  .arg(reel + 1)
+                                                  .arg(QLatin1String(rows[row]))
+                                                  .arg(spokenSymbol(state_.reels[reel][row])));
     }
 }
 

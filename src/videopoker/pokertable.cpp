@@ -3,10 +3,15 @@
 
 #include "core/ledger.h"
 #include "core/showinfo.h"
+#include "platform/accessibility.h"
 #include "platform/aligngrid.h"
+#include "platform/artlabel.h"
 #include "platform/bevelpanel.h"
 #include "platform/cardfaces.h"
+#include "platform/coachoptions.h"
+#include "platform/history.h"
 #include "platform/moneylabel.h"
+#include "platform/oddsworker.h"
 #include "platform/palette.h"
 #include "platform/picturelabel.h"
 #include "platform/pictures.h"
@@ -15,6 +20,11 @@
 
 #include <QFontMetrics>
 #include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+#include <QTimer>
+
+#include <optional>
 
 namespace velmora {
 
@@ -48,6 +58,26 @@ const QColor ButtonFace(240, 240, 240);
 const QColor HoldRed(Qt::red);
 const QColor Highlight(255, 128, 128);
 
+// The coach's mark on a card to keep: a white tick on a green disc.
+QPixmap keepMark(int size) {
+    QPixmap pixmap(size, size);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const qreal pen = qMax(1.0, size / 12.0);
+    painter.setPen(QPen(Qt::white, pen));
+    painter.setBrush(QColor(0, 140, 60));
+    painter.drawEllipse(QRectF(pen / 2, pen / 2, size - pen, size - pen));
+    QPainterPath tick;
+    tick.moveTo(size * 0.27, size * 0.52);
+    tick.lineTo(size * 0.44, size * 0.70);
+    tick.lineTo(size * 0.75, size * 0.32);
+    painter.setPen(QPen(Qt::white, size / 8.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPath(tick);
+    return pixmap;
+}
+
 BevelPanel* barButton(QWidget* parent, const QString& name, const QString& caption,
                       const QRect& geometry, const QFont& font) {
     auto* button = captionButton(parent, name, caption, geometry, font, 1);
@@ -55,6 +85,15 @@ BevelPanel* barButton(QWidget* parent, const QString& name, const QString& capti
     button->setBevels(BevelPanel::Bevel::Raised, BevelPanel::Bevel::Raised, 1);
     button->setBorder(true);
     return button;
+}
+
+// What a reader hears for card place `slot`: the card shown in it, and whether it is held.
+void nameCardPlace(BevelPanel* frame, BevelPanel* button, const QLabel* face, int slot, bool held) {
+    QString name = face->accessibleName();
+    if (name.isEmpty())
+        name = QStringLiteral("Card %1").arg(slot);
+    setSpokenName(frame, held ? name + QStringLiteral(", held") : name);
+    setSpokenName(button, QStringLiteral("Card %1: %2").arg(slot).arg(button->caption()));
 }
 
 // The pay table's letters: bold 15 px in a face narrow enough that every line name fits the
@@ -85,6 +124,27 @@ VideoPokerTable::VideoPokerTable(const VideoPokerMachine& machine, QWidget* pare
       scale_(LayoutScale::forWindow(120, machine.clientWidth, NarrowWindow, machine.scaleUp)) {
     buildLayout();
     FormCreate();
+
+    // Every action has a key; each does what a click on its control does.
+    for (int k = 1; k <= VideoPokerSlots; ++k) {
+        bindKey(Qt::Key_0 + k, draw[k]);
+        const QString tip = QStringLiteral("Hold or draw card %1 (%1)").arg(k);
+        draw[k]->setToolTip(tip);
+        hold[k]->setToolTip(tip);
+    }
+    for (int key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter})
+        bindKey(key, dealbutton);
+    bindKey(Qt::Key_H, holdall);
+    bindKey(Qt::Key_D, Panel4);
+    bindBetKeys(SpinButton1);
+    bindKey(Qt::Key_Escape, exit);
+    dealbutton->setToolTip(QStringLiteral("Deal, or draw the cards not held (Space, Enter)"));
+    holdall->setToolTip(QStringLiteral("Hold all five cards (H)"));
+    Panel4->setToolTip(QStringLiteral("Draw all five cards (D)"));
+    SpinButton1->setToolTip(QStringLiteral("Bet up (+) or down (-)"));
+    exit->setToolTip(QStringLiteral("Leave the table (Esc)"));
+    setSpokenName(SpinButton1, QStringLiteral("Bet up or down"));
+    setSpokenName(StringAlignGrid1, QStringLiteral("Pay table"));
 }
 
 VideoPokerTable::~VideoPokerTable() {
@@ -169,11 +229,20 @@ void VideoPokerTable::buildLayout() {
         hold[k]->setCursor(Qt::PointingHandCursor);
 
         // A child of its frame and deaf to the mouse itself, so a click on the face is a
-        // click on the frame.
-        card[k] = new QLabel(hold[k]);
+        // click on the frame. An ArtLabel, so the face is drawn for the screen's pixels.
+        card[k] = new ArtLabel(hold[k]);
         card[k]->setObjectName(QStringLiteral("card%1").arg(k));
         card[k]->setGeometry(s.rect(CardInset, CardInset, CardWidth, CardHeight));
         card[k]->setScaledContents(true);
+
+        // Above the face, deaf to the mouse like it.
+        keep[k] = new QLabel(hold[k]);
+        keep[k]->setObjectName(QStringLiteral("keep%1").arg(k));
+        keep[k]->setGeometry(s.rect(HoldWidth - 27, 2, 25, 25));
+        keep[k]->setPixmap(keepMark(s(25)));
+        keep[k]->setToolTip(QStringLiteral("The coach keeps this card"));
+        keep[k]->setAttribute(Qt::WA_TransparentForMouseEvents);
+        keep[k]->hide();
 
         draw[k] = new BevelPanel(Panel3, QStringLiteral("draw%1").arg(k));
         draw[k]->setGeometry(s.rect(x, holdTop + HoldHeight + 6, HoldWidth, DrawHeight));
@@ -182,6 +251,34 @@ void VideoPokerTable::buildLayout() {
         draw[k]->setBorder(true);
         draw[k]->setCursor(Qt::PointingHandCursor);
     }
+
+    // The coach's line in the strip under the DRAW/HOLD buttons.
+    const int lineTop = holdTop + HoldHeight + 6 + DrawHeight + 2;
+    coachline = new QLabel(Panel3);
+    coachline->setObjectName("coachline");
+    coachline->setGeometry(s.rect(CardsSideMargin, lineTop, tableWidth - 2 * CardsSideMargin,
+                                  qMax(12, qMin(20, cardsHeight - lineTop - 3))));
+    coachline->setFont(s.font(base, 12, true));
+    coachline->setAlignment(Qt::AlignCenter);
+    {
+        QPalette pal = coachline->palette();
+        pal.setColor(QPalette::WindowText, Qt::white);
+        coachline->setPalette(pal);
+    }
+    coachline->hide();
+    coachWait_ = new QTimer(this);
+    coachWait_->setInterval(40);
+    connect(coachWait_, &QTimer::timeout, this, [this] {
+        if (holdTablesReady(state.machine)) {
+            coachWait_->stop();
+            showCoach();
+        }
+    });
+    connect(&CoachOptions::instance(), &CoachOptions::enabledChanged, this, [this](bool on) {
+        if (on)
+            prepareHoldTablesInBackground(state.machine);
+        showCoach();
+    });
 
     // The control bar along the bottom.
     Panel1 = new BevelPanel(this, "Panel1");
@@ -281,8 +378,9 @@ void VideoPokerTable::FormCreate() {
     cmessage->clear();
     showwin->setText("Won: 0");
     for (int k = 1; k <= VideoPokerSlots; ++k) {
-        showHold(k);
         card[k]->clear();
+        setSpokenName(card[k], {});
+        showHold(k);
     }
     showCredits(showcredits);
 }
@@ -296,6 +394,49 @@ void VideoPokerTable::FormDestroy() {}
 void VideoPokerTable::showEvent(QShowEvent* event) {
     GameDialog::showEvent(event);
     FormShow();
+    // The first advice needs the machine's tables: build them while the player looks.
+    if (CoachOptions::instance().enabled())
+        prepareHoldTablesInBackground(state.machine);
+    showCoach();
+}
+
+QString VideoPokerTable::coachValueText(double credits) const {
+    return QString::number(credits, 'f', 2);
+}
+
+void VideoPokerTable::showCoach() {
+    const bool on = CoachOptions::instance().enabled();
+    coachline->setVisible(on);
+    if (on && state.handInProgress && !coachAdvice.ready) {
+        if (holdTablesReady(state.machine)) {
+            coachAdvice = advisePoker(state);
+        } else {
+            prepareHoldTablesInBackground(state.machine);
+            coachWait_->start();
+        }
+    }
+    const bool advising = on && state.handInProgress && coachAdvice.ready;
+    for (int k = 1; k <= VideoPokerSlots; ++k)
+        keep[k]->setVisible(advising && (coachAdvice.best & (1 << (k - 1))));
+    if (!on)
+        return;
+    if (!state.handInProgress) {
+        coachline->setText(coachNote_);
+        return;
+    }
+    if (!coachAdvice.ready) {
+        coachline->setText(QStringLiteral("Coach: working out the odds\u2026"));
+        return;
+    }
+    const int mine = holdMask(state.held);
+    QString text =
+        QStringLiteral("Coach: best %1 pays %2")
+            .arg(QString::fromStdString(holdName(state.machine, state.hand, coachAdvice.best)),
+                 coachValueText(coachAdvice.values[coachAdvice.best]));
+    if (mine != coachAdvice.best)
+        text +=
+            QStringLiteral("  \u00b7  your hold %1").arg(coachValueText(coachAdvice.values[mine]));
+    coachline->setText(text);
 }
 
 void VideoPokerTable::spinTo(std::int32_t bet) {
@@ -337,11 +478,14 @@ void VideoPokerTable::showHold(int slot) {
     draw[slot]->setColor(held ? HoldRed : ButtonFace);
     draw[slot]->setFontColor(held ? QColor(Qt::white) : QColor(Qt::black));
     hold[slot]->setColor(held ? QColor(Qt::yellow) : ButtonFace);
+    nameCardPlace(hold[slot], draw[slot], card[slot], slot, held);
 }
 
 void VideoPokerTable::showFace(int slot) {
     const std::string name = cardFaceName(state.machine, state.hand[slot - 1]);
     card[slot]->setPixmap(cardFace(QString::fromStdString(name)));
+    setSpokenName(card[slot], spokenCard(QString::fromStdString(name)));
+    nameCardPlace(hold[slot], draw[slot], card[slot], slot, state.held[slot - 1]);
 }
 
 void VideoPokerTable::dealbuttonClick() {
@@ -369,10 +513,23 @@ void VideoPokerTable::deal() {
     dealbutton->setUsable(true);
     for (int k = 1; k <= VideoPokerSlots; ++k)
         showFace(k);
+    coachNote_.clear();
+    coachAdvice = {};
+    showCoach();
 }
 
 void VideoPokerTable::drawHand() {
     dealbutton->setUsable(false);
+    // The coach judges the hold before the cards change.
+    std::optional<CoachVerdict> coached;
+    if (CoachOptions::instance().enabled() && state.handInProgress && coachAdvice.ready) {
+        const CoachVerdict verdict = judgeHold(state, coachAdvice, holdMask(state.held));
+        coached = verdict;
+        CoachOptions::instance().record(videoPokerGame(state.machine), verdict);
+        coachNote_ = verdict.mistake ? QString::fromStdString(verdict.note)
+                                     : QStringLiteral("Coach: that was the best hold");
+    }
+    const Hand dealt = state.hand; // the history keeps the hand DEAL showed
     // What a line pays is what its cell in the pay table says.
     const AlignGrid* grid = StringAlignGrid1;
     const DrawResult result = drawPokerHand(state, ledger(), [grid](int column, int row) {
@@ -387,16 +544,28 @@ void VideoPokerTable::drawHand() {
     dealbutton->setCaption("DEAL");
     dealbutton->setUsable(true);
     showwin->setText(QStringLiteral("Won: %1").arg(state.lastWin));
+    announce(cmessage);
+    announce(showwin);
     showCredits(showcredits);
+    RoundRecord round = videoPokerRecord(state, dealt);
+    if (coached) {
+        round.bestValue = coached->best;
+        round.playedValue = coached->played;
+    }
+    recordRound(round);
     PlayCue(result.cue);
     for (int k = 1; k <= VideoPokerSlots; ++k)
         if (result.newCard[k - 1])
             showFace(k); // held cards keep their pictures
+    coachAdvice = {};
+    showCoach();
 }
 
 void VideoPokerTable::holdClick(int slot) {
-    if (toggleHold(state, slot - 1))
+    if (toggleHold(state, slot - 1)) {
         showHold(slot);
+        showCoach();
+    }
 }
 
 void VideoPokerTable::draw1Click() {
@@ -420,6 +589,7 @@ void VideoPokerTable::holdallclick() {
         return;
     for (int k = 1; k <= VideoPokerSlots; ++k)
         showHold(k);
+    showCoach();
 }
 
 void VideoPokerTable::discardallclick() {
@@ -427,6 +597,7 @@ void VideoPokerTable::discardallclick() {
         return;
     for (int k = 1; k <= VideoPokerSlots; ++k)
         showHold(k);
+    showCoach();
 }
 
 void VideoPokerTable::exitClick() {

@@ -1,6 +1,7 @@
 // The video poker table the three machines share: pay table, five cards with holds, the bar.
 #pragma once
 
+#include "core/coach.h"
 #include "core/videopokerround.h"
 #include "platform/gamedialog.h"
 #include "platform/layoutscale.h"
@@ -9,6 +10,7 @@
 #include <array>
 
 class QLabel;
+class QTimer;
 
 namespace velmora {
 
@@ -58,6 +60,11 @@ public:
     std::array<BevelPanel*, VideoPokerSlots + 1> hold{};
     std::array<QLabel*, VideoPokerSlots + 1> card{};
     std::array<BevelPanel*, VideoPokerSlots + 1> draw{};
+    // The coach: a mark on each card of the best hold ("keep1".."keep5") and a line under the
+    // cards with the best hold's value and the player's; hidden while the coach is off.
+    std::array<QLabel*, VideoPokerSlots + 1> keep{};
+    QLabel* coachline = nullptr;
+    PokerAdvice coachAdvice; // for the hand on the table; not ready between hands
 
 public slots:
     void FormCreate();
@@ -91,6 +98,13 @@ private:
     void showFace(int slot);
     void lightRow(int row); // every row white, then `row` (if any) teal
     void spinTo(std::int32_t bet);
+    // The coach's marks and line for the hand on the table, working out the advice first
+    // when it is due.
+    void showCoach();
+    QString coachValueText(double credits) const;
+
+    QString coachNote_;           // the verdict on the last DRAW, shown until the next DEAL
+    QTimer* coachWait_ = nullptr; // polls while the machine's tables are still being built
 
     VideoPokerMachine machine_;
     LayoutScale scale_;

@@ -8,6 +8,8 @@
 #include "platform/label3d.h"
 #include "platform/spinbutton.h"
 
+#include "common/keytest.h"
+#include "common/privatesettings.h"
 #include "common/windowtest.h"
 
 #include <QLabel>
@@ -77,6 +79,61 @@ private slots:
         form = std::make_unique<Tbjackform>();
     }
     void cleanup() { form.reset(); }
+
+    // The coach in the player's turn: each usable move's expected result in credits, best
+    // first, from the cards shown since the reshuffle; a worse move is recorded at the
+    // difference of the two values and its note stays until the next DEAL. It counts the
+    // cards whether it is on or not.
+    void coachRanksTheMoves() {
+        const test::PrivateSettings settings;
+        form->show();
+        CoachOptions& coach = CoachOptions::instance();
+        // 10 + 6 against a 10, then the cards the round may draw.
+        arrange(form->table, 1, {Ten, Six, suit(King, 1), suit(Five, 2), suit(Seven, 3)});
+        click("dealbutton");
+        QVERIFY(!label("coachpanel")->isVisible());
+        QVERIFY(coach.setEnabled(true));
+        QVERIFY(label("coachpanel")->isVisible());
+        const BlackjackAdvice advice = form->coachAdvice;
+        QVERIFY(advice.ready);
+        QCOMPARE(advice.rankedCount, 2); // 16 is not offered DOUBLE
+        const std::array<int, 2> player{10, 6};
+        const BlackjackChoices exact = blackjackChoices(form->seenCards.unseen, player, 10, true);
+        QCOMPARE(advice.choices.stand, exact.stand);
+        QCOMPARE(advice.choices.hit, exact.hit);
+        const QString panelText = label("coachpanel")->text();
+        const BlackjackMove worse = advice.ranked[1];
+        QVERIFY2(panelText.indexOf(moveName(advice.best)) < panelText.indexOf(moveName(worse)),
+                 qPrintable(panelText));
+        const double bestValue = advice.best == BlackjackMove::Stand ? exact.stand : exact.hit;
+        const double worseValue = worse == BlackjackMove::Stand ? exact.stand : exact.hit;
+        QVERIFY(panelText.contains(
+            QString::number(bestValue * 2, 'f', 2).replace(QLatin1Char('-'), QChar(0x2212))));
+
+        click(worse == BlackjackMove::Stand ? "standbutton" : "hitbutton");
+        const CoachRecord record = coach.runRecord(GameId::BlackJack);
+        QCOMPARE(record.decisions, std::int64_t(1));
+        QCOMPARE(record.mistakes, std::int64_t(1));
+        QCOMPARE(record.cost, (bestValue - worseValue) * 2);
+        if (form->table.phase == TablePhase::PlayerTurn)
+            click("standbutton");
+        QVERIFY(label("coachpanel")
+                    ->text()
+                    .contains(
+                        QStringLiteral("Best was %1: ").arg(QLatin1String(moveName(advice.best)))));
+
+        // Everything shown so far is counted, the dealer's draws too.
+        BlackjackCounts byDeck = fullBlackjackCounts();
+        for (int position = 1; position < form->table.nextCardPos; ++position) {
+            const int rank = cardRank(form->table.deck.at(position));
+            --byDeck[rank >= 10 ? 10 : rank];
+        }
+        QCOMPARE(form->seenCards.unseen, byDeck);
+        click("dealbutton");
+        QVERIFY(!label("coachpanel")->text().contains("Best was"));
+        coach.setEnabled(false);
+        QVERIFY(!label("coachpanel")->isVisible());
+    }
 
     void freshTable() {
         QCOMPARE(form->windowTitle(), QString("Velmora Casino - BlackJack"));
@@ -308,6 +365,130 @@ private slots:
         QCOMPARE(stats().played, 1);
         QCOMPARE(stats().bet, 2);
         test::saveShot(form.get(), "bjackform");
+    }
+
+private:
+    // The keys. Each row: the key, the button whose click it stands for ("SpinButton1 up" for
+    // an arrow), and how the table stands when it is pressed: fresh, a round (11 against a
+    // king) dealt, or the bet raised.
+    void keyRows() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<int>("setup");
+        QTest::newRow("Enter deals") << int(Qt::Key_Return) << "dealbutton" << int(Fresh);
+        QTest::newRow("keypad Enter deals") << int(Qt::Key_Enter) << "dealbutton" << int(Fresh);
+        QTest::newRow("H hits") << int(Qt::Key_H) << "hitbutton" << int(Dealt);
+        QTest::newRow("S stands") << int(Qt::Key_S) << "standbutton" << int(Dealt);
+        QTest::newRow("D doubles") << int(Qt::Key_D) << "doublebutton" << int(Dealt);
+        QTest::newRow("+ raises the bet") << int(Qt::Key_Plus) << "SpinButton1 up" << int(Fresh);
+        QTest::newRow("= raises the bet") << int(Qt::Key_Equal) << "SpinButton1 up" << int(Fresh);
+        QTest::newRow("- lowers the bet")
+            << int(Qt::Key_Minus) << "SpinButton1 down" << int(Raised);
+        QTest::newRow("Escape leaves") << int(Qt::Key_Escape) << "exit" << int(Dealt);
+    }
+    enum Setup { Fresh, Dealt, Raised };
+    void standTable(int setup) {
+        form.reset();
+        init();
+        form->show();
+        arrange(form->table, 1,
+                {Five, Six, suit(King, 1), suit(Five, 2), suit(Seven, 3), suit(Two, 1),
+                 suit(Four, 2), suit(Ten, 3)});
+        if (setup == Dealt)
+            click("dealbutton");
+        if (setup == Raised)
+            spin(true);
+    }
+    void clickNamed(const QString& control) {
+        if (control.startsWith(QLatin1String("SpinButton1")))
+            spin(control.endsWith(QLatin1String("up")));
+        else
+            click(control);
+    }
+    QString shown() {
+        return test::shownState(form.get()) + QStringLiteral("\ncredits %1").arg(ledger().credits);
+    }
+
+private slots:
+    void keysDoWhatClicksDo_data() { keyRows(); }
+    void keysDoWhatClicksDo() {
+        QFETCH(int, key);
+        QFETCH(QString, control);
+        QFETCH(int, setup);
+        standTable(setup);
+        const QString before = shown();
+        clickNamed(control);
+        const QString clicked = shown();
+        QVERIFY2(clicked != before, "the click changes nothing: the row tests nothing");
+
+        standTable(setup);
+        QCOMPARE(shown(), before);
+        test::pressKey(form.get(), key);
+        QCOMPARE(shown(), clicked);
+    }
+
+    void keysDoNothingWhenUnusableOrHeld_data() { keyRows(); }
+    void keysDoNothingWhenUnusableOrHeld() {
+        QFETCH(int, key);
+        QFETCH(QString, control);
+        QFETCH(int, setup);
+        standTable(setup);
+        const QString before = shown();
+        test::repeatKey(form.get(), key);
+        QCOMPARE(shown(), before);
+
+        QWidget* target = this->control(control.section(' ', 0, 0));
+        if (auto* button = qobject_cast<BevelPanel*>(target))
+            button->setUsable(false);
+        else
+            target->setEnabled(false);
+        const QString unusable = shown();
+        test::pressKey(form.get(), key);
+        QCOMPARE(shown(), unusable);
+    }
+
+    // A dead button's key does nothing as its click does: HIT before a deal, DEAL mid-round.
+    void deadButtonsKeys() {
+        standTable(Fresh);
+        const QString fresh = shown();
+        for (int key : {Qt::Key_H, Qt::Key_S, Qt::Key_D})
+            test::pressKey(form.get(), key);
+        QCOMPARE(shown(), fresh);
+        standTable(Dealt);
+        const QString dealt = shown();
+        test::pressKey(form.get(), Qt::Key_Return);
+        QCOMPARE(shown(), dealt);
+        QCOMPARE(ledger().credits, 98);
+    }
+
+    void keysAreInTheTooltips() {
+        QVERIFY(button("dealbutton")->toolTip().contains("(Enter)"));
+        QVERIFY(button("hitbutton")->toolTip().contains("(H)"));
+        QVERIFY(button("standbutton")->toolTip().contains("(S)"));
+        QVERIFY(button("doublebutton")->toolTip().contains("(D)"));
+        QVERIFY(button("exit")->toolTip().contains("(Esc)"));
+        QVERIFY(control("SpinButton1")->toolTip().contains("(-)"));
+    }
+
+    // What a screen reader hears through a round: the cards, the scores, the outcome.
+    void spokenNames() {
+        standTable(Dealt);
+        QCOMPARE(test::spokenName(image("p1")), QStringLiteral("Player card 1: Five of clubs"));
+        QCOMPARE(test::spokenName(image("p2")), QStringLiteral("Player card 2: Six of clubs"));
+        QCOMPARE(test::spokenName(image("d1")), QStringLiteral("Dealer card 1: King of diamonds"));
+        QCOMPARE(test::spokenRole(button("hitbutton")), QAccessible::Button);
+        QCOMPARE(test::spokenName(button("hitbutton")), QStringLiteral("HIT"));
+        QCOMPARE(test::spokenName(form->playerscoretext), text("playerscoretext"));
+        QVERIFY(!text("playerscoretext").isEmpty());
+
+        test::pressKey(form.get(), Qt::Key_S);
+        QCOMPARE(form->table.phase, TablePhase::Betting);
+        QVERIFY(!text("whowinstext").isEmpty());
+        QCOMPARE(test::spokenName(form->whowinstext), text("whowinstext"));
+        QCOMPARE(test::spokenRole(form->whowinstext), QAccessible::StaticText);
+        QCOMPARE(test::spokenName(label("showwin")), text("showwin"));
+        QCOMPARE(test::spokenName(label("gameovertext")), QStringLiteral("GAME OVER"));
+        QCOMPARE(test::spokenName(label("showbet")), QStringLiteral("Bet: 2"));
     }
 };
 

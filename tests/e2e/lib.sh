@@ -43,9 +43,13 @@ xvfb_ready() {
 }
 
 # Copies the executable into a fresh folder (its orv.cfg lives beside it) and exports APPDIR.
+# The program's other files (the round history, the preferences) go to folders in it too,
+# never to the home of whoever runs the tests.
 make_appdir() {
     APPDIR=$(mktemp -d)
     cp "$E2E_EXE" "$APPDIR/velmora-casino"
+    export XDG_CONFIG_HOME=$APPDIR/config XDG_DATA_HOME=$APPDIR/data
+    export XDG_CACHE_HOME=$APPDIR/cache XDG_STATE_HOME=$APPDIR/state
 }
 
 start_app() {

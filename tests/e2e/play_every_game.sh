@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The real program under Xvfb, played with real mouse clicks: every game opened from its button,
-# one full round in each, closed with its EXIT; then Stats and Game > Quit. The 24 lines written
-# must count each round, and the credits and statistics must be what the windows showed last.
+# one full round in each, closed with its EXIT; then Stats > Statistics, Stats > Odds and
+# Game > Quit. The 24 lines written must count each round, and the credits and statistics must
+# be what the windows showed last.
 . "$(dirname "$0")/lib.sh"
 
 start_xvfb
@@ -104,13 +105,21 @@ wait_button "$scratch" Tscratchform playbutton usable 12
 screenshot_window "$scratch" play-scratch-card
 close_game "$scratch" Tscratchform Panel2 'Velmora Casino - Scratch Card'
 
-# Stats from the menu bar, with every visit booked.
-click_control "$main" Tmainform Stats1
+# Stats > Statistics, with every visit booked.
+keys "$main" alt+s s
 stats=$(wait_window "$(title 'Velmora Casino - Stats')")
 wait_still "$stats"
 screenshot_window "$stats" play-stats
 click_control "$stats" Tstatsform BitBtn1
 wait_no_window "$(title 'Velmora Casino - Stats')"
+
+# Stats > Odds: the poker figures are worked out while the window is up; Escape closes it.
+keys "$main" alt+s o
+odds=$(wait_window "$(title 'Velmora Casino - Odds')")
+wait_still "$odds"
+screenshot_window "$odds" play-odds
+keys "$odds" Escape
+wait_no_window "$(title 'Velmora Casino - Odds')"
 
 # The main window as it stood last, drawn again where Stats covered it, then Game > Quit. Its
 # credits were brought up to date when the last game closed.

@@ -3,6 +3,10 @@
 // real-window tests click by, and reference renderings.
 //
 //   velmora-screenshots [OUTDIR]          every window as a PNG (offscreen 1024 x 768 at 96 dpi)
+//   velmora-screenshots --ratio N [--size P] [OUTDIR]
+//                                         the same on a screen of N device pixels per pixel
+//                                         (2048 x 1536 at N = 2), the windows at P % (Options >
+//                                         Size); every PNG is N times as large
 //   velmora-screenshots --controls        "window name cx cy w h" for every named control
 //   velmora-screenshots --render CFGDIR OUTDIR
 //                                         main.png and stats.png for the ledger in CFGDIR/orv.cfg
@@ -11,20 +15,26 @@
 #include "appicon.h"
 #include "blackjack/blackjacktable.h"
 #include "core/ledger.h"
+#include "core/odds.h"
 #include "core/random.h"
 #include "core/showinfo.h"
 #include "keno/kenowindow.h"
 #include "platform/buttons.h"
 #include "platform/cardfaces.h"
+#include "platform/coachoptions.h"
+#include "platform/history.h"
 #include "platform/layoutscale.h"
 #include "platform/messages.h"
+#include "platform/preferences.h"
 #include "platform/soundcues.h"
 #include "resourcenames.h"
 #include "scratch/scratchwindow.h"
 #include "shell/aboutdialog.h"
 #include "shell/creditsdialog.h"
 #include "shell/help.h"
+#include "shell/historywindow.h"
 #include "shell/mainwindow.h"
+#include "shell/oddswindow.h"
 #include "shell/statsdialog.h"
 #include "slots/slotmachine.h"
 #include "suite.h"
@@ -33,6 +43,7 @@
 #include "videopoker/jokerswild.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -53,15 +64,24 @@ using namespace velmora;
 
 namespace {
 
+// The device pixels per pixel of the screen the pictures are taken on (--ratio).
+int screenRatio = 1;
+
 // The screen the real-window tests run on (Xvfb 1024 x 768, 96 dpi logical), given to Qt's
-// offscreen platform, whose own default screen is smaller.
+// offscreen platform, whose own default screen is smaller. At a ratio above 1 it has that many
+// times the pixels in each direction, so the windows lay themselves out as on the 1x screen.
 bool useOffscreenScreen(const QTemporaryDir& dir) {
     const QString path = dir.filePath(QStringLiteral("screen.json"));
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    file.write(R"({"windowFrameMargins": false, "screens": [{"name": "velmora", "x": 0, "y": 0,
-        "width": 1024, "height": 768, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+    file.write(QStringLiteral(R"({"windowFrameMargins": false, "screens": [{"name": "velmora",
+        "x": 0, "y": 0, "width": %1, "height": %2, "logicalDpi": 96, "logicalBaseDpi": 96,
+        "dpr": %3}]})")
+                   .arg(1024 * screenRatio)
+                   .arg(768 * screenRatio)
+                   .arg(screenRatio)
+                   .toUtf8());
     file.close();
     qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + path.toLocal8Bit());
     return true;
@@ -199,13 +219,16 @@ void visit(QWidget* button, QDialog* window, const std::function<void(QDialog*)>
         window->reject();
 }
 
-// All 58 faces on a card table: the four suits in rows, then the jokers and the wild deuces.
+// All 58 faces on a card table: the four suits in rows, then the jokers and the wild deuces. On
+// a screen of a higher ratio the sheet has that many more pixels and each face is the one drawn
+// for them.
 QImage cardSheet() {
     constexpr int Gap = 10, Caption = 16;
     const QSize small(71, 96), wild(103, 145);
     const int width = Gap + 13 * (small.width() + Gap);
     const int height = Gap + 4 * (small.height() + Caption + Gap) + wild.height() + Caption + Gap;
-    QImage sheet(width, height, QImage::Format_RGB32);
+    QImage sheet(width * screenRatio, height * screenRatio, QImage::Format_RGB32);
+    sheet.setDevicePixelRatio(screenRatio);
     sheet.fill(QColor(0, 96, 48));
     QPainter p(&sheet);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
@@ -214,7 +237,8 @@ QImage cardSheet() {
     p.setFont(font);
     p.setPen(QColor(240, 230, 160));
     auto place = [&](const QString& name, const QRect& r) {
-        const QPixmap face = cardFace(name);
+        const QPixmap face =
+            screenRatio == 1 ? cardFace(name) : cardFace(name, r.size() * screenRatio, screenRatio);
         if (face.isNull())
             p.fillRect(r, Qt::magenta); // a missing face must show at a glance
         else
@@ -278,6 +302,117 @@ QImage iconSheet() {
     return sheet;
 }
 
+// The odds window on a poker machine at bet 5, once its analysis is worked out, on Keno with
+// seven spots picked as in the round above, on the scratch card's two-block table and on
+// BlackJack's rules.
+bool snapOdds(const QString& outDir) {
+    OddsWindow* odds = mainform->oddsWindow();
+    odds->setAttribute(Qt::WA_DontShowOnScreen);
+    mainform->showOdds(GameId::JacksOrBetter);
+    odds->choosePokerBet(Machine::JacksOrBetter, 5);
+    bool ok = QTest::qWaitFor([odds] { return !odds->pokerBusy(); }, 60000);
+    if (!ok)
+        std::fprintf(stderr, "velmora-screenshots: the poker odds did not come\n");
+    ok = save(odds, outDir, QStringLiteral("odds-jacks-or-better")) && ok;
+    mainform->showOdds(GameId::Keno);
+    odds->chooseKenoPicks(7);
+    ok = save(odds, outDir, QStringLiteral("odds-keno")) && ok;
+    mainform->showOdds(GameId::ScratchCard);
+    ok = save(odds, outDir, QStringLiteral("odds-scratch-card")) && ok;
+    mainform->showOdds(GameId::BlackJack);
+    ok = QTest::qWaitFor([odds] { return !odds->blackjackBusy(); }, 60000) && ok;
+    ok = save(odds, outDir, QStringLiteral("odds-blackjack")) && ok;
+    odds->hide();
+    return ok;
+}
+
+// The coach on, in each game it helps: a poker hand just dealt, held one card away from the
+// coach's advice, and the note its DRAW earns; a BlackJack hand in the player's turn; then the
+// statistics with the coach's record. The coach is off again afterwards.
+bool snapCoach(const QString& outDir) {
+    bool ok = true;
+    auto snap = [&](QWidget* w, const QString& name) { ok = save(w, outDir, name) && ok; };
+    CoachOptions::instance().setEnabled(true);
+    const std::pair<QWidget*, VideoPokerTable*> pokers[] = {{mainform->Button3D3, studform},
+                                                            {mainform->Button3D4, jokersform},
+                                                            {mainform->Button3D5, deucesform}};
+    const char* names[] = {"jacks-or-better", "jokers-wild", "deuces-wild"};
+    for (int i = 0; i < 3; ++i) {
+        VideoPokerTable* table = pokers[i].second;
+        prepareHoldTables(table->state.machine); // as the window does in the background
+        visit(pokers[i].first, table, [&](QDialog* w) {
+            click(w, "dealbutton");
+            const int worse = table->coachAdvice.best ^ 1;
+            for (int k = 1; k <= 5; ++k)
+                if (((worse >> (k - 1)) & 1) != int(table->state.held[k - 1]))
+                    click(w, QStringLiteral("card%1").arg(k).toLatin1().constData());
+            snap(w, QStringLiteral("coach-%1").arg(QLatin1String(names[i])));
+            click(w, "dealbutton");
+            if (i == 0)
+                snap(w, QStringLiteral("coach-%1-note").arg(QLatin1String(names[i])));
+            click(w, "exit");
+        });
+    }
+    visit(mainform->Button3D2, bjackform, [&](QDialog* w) {
+        click(w, "dealbutton");
+        snap(w, QStringLiteral("coach-blackjack"));
+        while (bjackform->table.phase == TablePhase::PlayerTurn)
+            click(w, "standbutton");
+        click(w, "exit");
+    });
+    mainform->Stats1Click();
+    snap(statsform, QStringLiteral("stats-coach"));
+    statsform->hide();
+    CoachOptions::instance().setEnabled(false);
+    return ok;
+}
+
+// The History window after a seeded session: the rounds of the pictures above and some dozens
+// more of every game, its chart alone and with a line per game.
+bool snapHistory(const QString& outDir) {
+    auto rounds = [](QWidget* button, QDialog* window, int count,
+                     const std::function<void(QDialog*)>& round, const char* exit) {
+        visit(button, window, [&](QDialog* w) {
+            for (int i = 0; i < count; ++i) {
+                round(w);
+                driveTimers(w);
+            }
+            click(w, exit);
+        });
+    };
+    rounds(mainform->Button3D3, studform, 40, [](QDialog* w) {
+        click(w, "dealbutton");
+        click(w, "card1");
+        click(w, "card2");
+        click(w, "dealbutton");
+    }, "exit");
+    rounds(mainform->Button3D1, kenoform, 12, [](QDialog* w) { click(w, "Panel3"); }, "Panel2");
+    rounds(mainform->Button3D2, bjackform, 30, [](QDialog* w) {
+        click(w, "dealbutton");
+        click(w, "standbutton");
+    }, "exit");
+    rounds(mainform->Button3D6, slotform, 40, [](QDialog* w) { click(w, "spinbutton"); },
+           "ktBevelButton2");
+    rounds(mainform->Button3D7, scratchform, 15, [](QDialog* w) { click(w, "playbutton"); },
+           "Panel2");
+    rounds(mainform->Button3D5, deucesform, 30, [](QDialog* w) {
+        click(w, "dealbutton");
+        click(w, "holdall");
+        click(w, "dealbutton");
+    }, "exit");
+
+    HistoryWindow* history = mainform->historyWindow();
+    history->setAttribute(Qt::WA_DontShowOnScreen);
+    mainform->History1Click();
+    // The poker machines' exact returns take a few seconds to work out.
+    bool ok = QTest::qWaitFor([history] { return !history->exactReturnsPending(); }, 120000);
+    ok = save(history, outDir, QStringLiteral("history")) && ok;
+    history->gameLinesBox->setChecked(true);
+    ok = save(history, outDir, QStringLiteral("history-games")) && ok;
+    history->hide();
+    return ok;
+}
+
 int writeScreenshots(const QString& outDir) {
     if (!QDir().mkpath(outDir)) {
         std::fprintf(stderr, "velmora-screenshots: cannot create %s\n", qPrintable(outDir));
@@ -286,6 +421,7 @@ int writeScreenshots(const QString& outDir) {
     ledger().soundOn = false;
     mainform->show();
     settle();
+    openHistory(); // in the tool's own data folder
 
     bool ok = true;
     auto snap = [&](QWidget* w, const char* name) {
@@ -348,12 +484,23 @@ int writeScreenshots(const QString& outDir) {
     mainform->Help1Click();
     snap(mainform->helpWindow(), "help");
     mainform->helpWindow()->hide();
+    ok = snapOdds(outDir) && ok;
+    ok = snapCoach(outDir) && ok;
+    ok = snapHistory(outDir) && ok;
 
     const QString sheet = QDir(outDir).filePath(QStringLiteral("card-faces.png"));
     if (cardSheet().save(sheet))
         printLine(sheet);
     else
         ok = false;
+    // The same faces in the four-colour deck (Options > Four-colour deck).
+    setFourColourFaces(true);
+    const QString fourColours = QDir(outDir).filePath(QStringLiteral("card-faces-four-colour.png"));
+    if (cardSheet().save(fourColours))
+        printLine(fourColours);
+    else
+        ok = false;
+    setFourColourFaces(false);
     const QString icons = QDir(outDir).filePath(QStringLiteral("app-icon.png"));
     if (iconSheet().save(icons))
         printLine(icons);
@@ -385,7 +532,7 @@ void quietPlatformNotices(QtMsgType type, const QMessageLogContext&, const QStri
 }
 
 int usage() {
-    std::fprintf(stderr, "usage: velmora-screenshots [OUTDIR]\n"
+    std::fprintf(stderr, "usage: velmora-screenshots [--ratio N] [--size PERCENT] [OUTDIR]\n"
                          "       velmora-screenshots [--offscreen] --controls\n"
                          "       velmora-screenshots [--offscreen] --render CFGDIR OUTDIR\n");
     return 2;
@@ -396,10 +543,20 @@ int usage() {
 int main(int argc, char** argv) {
     enum class Mode { Screenshots, Controls, Render } mode = Mode::Screenshots;
     bool offscreen = false;
+    int sizePercent = 100;
     QStringList rest;
     for (int i = 1; i < argc; ++i) {
         const QString arg = QString::fromLocal8Bit(argv[i]);
-        if (arg == QLatin1String("--controls"))
+        bool number = false;
+        if (arg == QLatin1String("--ratio") && i + 1 < argc) {
+            screenRatio = QString::fromLocal8Bit(argv[++i]).toInt(&number);
+            if (!number || screenRatio < 1 || screenRatio > 4)
+                return usage();
+        } else if (arg == QLatin1String("--size") && i + 1 < argc) {
+            sizePercent = QString::fromLocal8Bit(argv[++i]).toInt(&number);
+            if (!number || !setSizeChoice(sizePercent))
+                return usage();
+        } else if (arg == QLatin1String("--controls"))
             mode = Mode::Controls;
         else if (arg == QLatin1String("--render"))
             mode = Mode::Render;
@@ -431,6 +588,10 @@ int main(int argc, char** argv) {
         }
     }
     setProgramDirOverride(QDir::toNativeSeparators(temp.path()).toStdString() + "/");
+    // The preferences and the round history too: the coach switched on for its pictures is
+    // nobody's setting.
+    qputenv("XDG_CONFIG_HOME", temp.filePath(QStringLiteral("config")).toLocal8Bit());
+    qputenv("XDG_DATA_HOME", temp.filePath(QStringLiteral("data")).toLocal8Bit());
 
     qInstallMessageHandler(quietPlatformNotices);
     QApplication app(argc, argv);

@@ -1,4 +1,5 @@
 // The keno window: clicks on spots and buttons, the ball-by-ball draw, labels and the booking.
+#include "common/keytest.h"
 #include "common/windowtest.h"
 #include "core/ledger.h"
 #include "core/random.h"
@@ -112,7 +113,206 @@ private slots:
     void clearAfterDrawKeepsTheBalls();
     void reshowChangesOnlyCaptionAndCredits();
     void closingMidDrawIsBookedByMainWindow();
+
+    // The keys.
+    void keysDoWhatClicksDo_data();
+    void keysDoWhatClicksDo();
+    void keysDoNothingWhenUnusableOrHeld_data();
+    void keysDoNothingWhenUnusableOrHeld();
+    void cursorMovesAndPicks_data();
+    void cursorMovesAndPicks();
+    void spacePicksAsAClickDoes();
+    void keysAreInTheTooltips();
+    void spokenNames();
+
+private:
+    // A fresh window, shown, with spots 3 and 7 picked when `picked`, the bet raised when
+    // `raised`.
+    void standBoard(bool picked, bool raised) {
+        cleanup();
+        seed = FixedMillis; // the balls a new window shows come from the generator as it stands
+        init();
+        if (picked) {
+            clickSpot(3);
+            clickSpot(7);
+        }
+        if (raised)
+            spin(true, 2);
+    }
+    QString shown() {
+        return test::shownState(form.get()) + QStringLiteral("\ncredits %1").arg(ledger().credits);
+    }
+    QWidget* cursor() { return control(QStringLiteral("spotcursor")); }
 };
+
+// Each row: the key, the control whose click it stands for, and the board it meets.
+void TestKenoform::keysDoWhatClicksDo_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<bool>("picked");
+    QTest::addColumn<bool>("raised");
+    QTest::newRow("Enter plays") << int(Qt::Key_Return) << "Panel3" << true << false;
+    QTest::newRow("keypad Enter plays") << int(Qt::Key_Enter) << "Panel3" << true << false;
+    QTest::newRow("C clears") << int(Qt::Key_C) << "Panel4" << true << false;
+    QTest::newRow("+ raises the bet") << int(Qt::Key_Plus) << "SpinButton1 up" << false << false;
+    QTest::newRow("= raises the bet") << int(Qt::Key_Equal) << "SpinButton1 up" << false << false;
+    QTest::newRow("- lowers the bet") << int(Qt::Key_Minus) << "SpinButton1 down" << false << true;
+    QTest::newRow("Escape leaves") << int(Qt::Key_Escape) << "Panel2" << true << false;
+}
+
+void TestKenoform::keysDoWhatClicksDo() {
+    QFETCH(int, key);
+    QFETCH(QString, control);
+    QFETCH(bool, picked);
+    QFETCH(bool, raised);
+    standBoard(picked, raised);
+    const QString before = shown();
+    if (control.startsWith(QLatin1String("SpinButton1")))
+        spin(control.endsWith(QLatin1String("up")));
+    else
+        click(control);
+    const QString clicked = shown();
+    QVERIFY2(clicked != before, "the click changes nothing: the row tests nothing");
+
+    standBoard(picked, raised);
+    QCOMPARE(shown(), before);
+    test::pressKey(form.get(), key);
+    QCOMPARE(shown(), clicked);
+}
+
+void TestKenoform::keysDoNothingWhenUnusableOrHeld_data() {
+    keysDoWhatClicksDo_data();
+}
+
+void TestKenoform::keysDoNothingWhenUnusableOrHeld() {
+    QFETCH(int, key);
+    QFETCH(QString, control);
+    QFETCH(bool, picked);
+    QFETCH(bool, raised);
+    standBoard(picked, raised);
+    const QString before = shown();
+    test::repeatKey(form.get(), key);
+    QCOMPARE(shown(), before);
+
+    QWidget* target = this->control(control.section(' ', 0, 0));
+    if (auto* button = qobject_cast<BevelPanel*>(target))
+        button->setUsable(false);
+    else
+        target->setEnabled(false);
+    const QString unusable = shown();
+    test::pressKey(form.get(), key);
+    QCOMPARE(shown(), unusable);
+}
+
+// Each row: the keys pressed, in order, and the spot the cursor is on after them. The first
+// key only shows the cursor where it is, on spot 1.
+void TestKenoform::cursorMovesAndPicks_data() {
+    QTest::addColumn<QList<int>>("keys");
+    QTest::addColumn<int>("spot");
+    QTest::newRow("first key shows") << QList<int>{Qt::Key_Right} << 1;
+    QTest::newRow("right") << QList<int>{Qt::Key_Right, Qt::Key_Right} << 2;
+    QTest::newRow("down a row") << QList<int>{Qt::Key_Down, Qt::Key_Down, Qt::Key_Right} << 10;
+    QTest::newRow("left stops at 1") << QList<int>{Qt::Key_Left, Qt::Key_Left} << 1;
+    QTest::newRow("up stops at 1") << QList<int>{Qt::Key_Up, Qt::Key_Up} << 1;
+    QTest::newRow("down stops at 80")
+        << QList<int>{Qt::Key_8, Qt::Key_0, Qt::Key_Down, Qt::Key_Right} << 80;
+    QTest::newRow("one digit") << QList<int>{Qt::Key_6} << 6;
+    QTest::newRow("two digits") << QList<int>{Qt::Key_1, Qt::Key_7} << 17;
+    QTest::newRow("two more digits")
+        << QList<int>{Qt::Key_1, Qt::Key_7, Qt::Key_4, Qt::Key_2} << 42;
+    QTest::newRow("off the board starts again") << QList<int>{Qt::Key_9, Qt::Key_5} << 5;
+    QTest::newRow("leading zero") << QList<int>{Qt::Key_0, Qt::Key_8} << 8;
+    QTest::newRow("a lone zero stays") << QList<int>{Qt::Key_3, Qt::Key_Right, Qt::Key_0} << 4;
+    QTest::newRow("an arrow forgets a digit")
+        << QList<int>{Qt::Key_2, Qt::Key_Left, Qt::Key_5} << 5;
+}
+
+void TestKenoform::cursorMovesAndPicks() {
+    QFETCH(QList<int>, keys);
+    QFETCH(int, spot);
+    QVERIFY(cursor()->isHidden());
+    for (int key : keys)
+        test::pressKey(form.get(), key);
+    QVERIFY(cursor()->isVisible());
+    QCOMPARE(cursor()->geometry(), this->spot(spot)->geometry());
+    QCOMPARE(cursor()->parentWidget(), this->spot(spot)->parentWidget());
+
+    // Space picks the spot under the cursor, and again unpicks it; a held Space picks once.
+    test::pressKey(form.get(), Qt::Key_Space);
+    test::repeatKey(form.get(), Qt::Key_Space);
+    QVERIFY(form->game().picked[std::size_t(spot)]);
+    QCOMPARE(form->game().pickCount, 1);
+    QCOMPARE(this->spot(spot)->fontColor(), Yellow);
+    QCOMPARE(text("Label4"), QStringLiteral("SELECTED: 1"));
+    test::pressKey(form.get(), Qt::Key_Space);
+    QCOMPARE(form->game().pickCount, 0);
+}
+
+void TestKenoform::spacePicksAsAClickDoes() {
+    standBoard(false, false); // its balls as the board compared with below shows them
+    // Before any key has shown the cursor, Space only shows it: a pick needs a visible spot.
+    test::pressKey(form.get(), Qt::Key_Space);
+    QVERIFY(cursor()->isVisible());
+    QCOMPARE(form->game().pickCount, 0);
+
+    test::pressKey(form.get(), Qt::Key_2);
+    test::pressKey(form.get(), Qt::Key_5);
+    test::pressKey(form.get(), Qt::Key_Space);
+    test::saveShot(form.get(), QStringLiteral("keno-cursor"));
+    cursor()->hide(); // the one thing a click does not show
+    const QString keyed = shown();
+    standBoard(false, false);
+    clickSpot(25);
+    QCOMPARE(shown(), keyed);
+
+    // While the balls are drawn the board takes no pick, by key as by click.
+    clickSpot(3);
+    click("Panel3");
+    test::pressKey(form.get(), Qt::Key_3);
+    test::pressKey(form.get(), Qt::Key_Space);
+    test::pressKey(form.get(), Qt::Key_Return); // PLAY is unusable mid-draw
+    QVERIFY(form->game().picked[3]);
+    QCOMPARE(form->game().pickCount, 2);
+    QCOMPARE(ledger().credits, 99);
+}
+
+void TestKenoform::keysAreInTheTooltips() {
+    QVERIFY(panel("Panel3")->toolTip().contains("(Enter)"));
+    QVERIFY(panel("Panel4")->toolTip().contains("(C)"));
+    QVERIFY(panel("Panel2")->toolTip().contains("(Esc)"));
+    QVERIFY(panel("Panel5")->toolTip().contains("Space"));
+    QVERIFY(control("SpinButton1")->toolTip().contains("(+)"));
+}
+
+// What a screen reader hears through a draw: each spot, picked and hit, and the win.
+void TestKenoform::spokenNames() {
+    QCOMPARE(test::spokenName(spot(17)), QStringLiteral("Spot 17"));
+    QCOMPARE(test::spokenRole(spot(17)), QAccessible::Button);
+    const QList<int> chosen = pickForced(4, 2);
+    for (int n : chosen)
+        QCOMPARE(test::spokenName(spot(n)), QStringLiteral("Spot %1, picked").arg(n));
+    test::pressKey(form.get(), Qt::Key_1);
+    test::pressKey(form.get(), Qt::Key_7);
+    QCOMPARE(test::spokenName(cursor()), QStringLiteral("Cursor on ") + test::spokenName(spot(17)));
+
+    test::pressKey(form.get(), Qt::Key_Return);
+    for (int k = 1; k <= KenoBalls; ++k)
+        tick();
+    QCOMPARE(text("GAMEOVERTEXT"), QStringLiteral("GAME OVER"));
+    const KenoDrawn drawn = fixedDraw();
+    for (int n : chosen)
+        QCOMPARE(test::spokenName(spot(n)),
+                 QStringLiteral("Spot %1, picked%2").arg(n).arg(isDrawn(drawn, n) ? ", hit" : ""));
+    QCOMPARE(test::spokenName(label("Label2")), text("Label2"));
+    QCOMPARE(test::spokenName(label("GAMEOVERTEXT")), QStringLiteral("GAME OVER"));
+
+    // The next draw clears the hits; the picks stay.
+    test::pressKey(form.get(), Qt::Key_Return);
+    for (int n : chosen)
+        QCOMPARE(test::spokenName(spot(n)), QStringLiteral("Spot %1, picked").arg(n));
+    test::pressKey(form.get(), Qt::Key_Escape);
+    QVERIFY(!form->isVisible());
+}
 
 void TestKenoform::createdLayout() {
     form.reset();

@@ -1,4 +1,5 @@
-// The card faces: every name resolves at its size, case does not matter, faces are cached.
+// The card faces: every name resolves at its size, case does not matter, faces are cached, a
+// face is painted for any pixels asked for, and the four-colour deck colours the suits.
 #include "platform/cardfaces.h"
 
 #include "common/cardfacenames.h"
@@ -99,6 +100,102 @@ private slots:
         const QColor centre = pixelAt(cardFace(name), QPointF(35.5, 44));
         QCOMPARE(centre.red() > 150 && centre.green() < 80, red);
         QCOMPARE(centre.red() < 60 && centre.green() < 60 && centre.blue() < 60, !red);
+    }
+
+    // The four-colour deck: clubs green, diamonds blue, hearts red, spades black, on the pips
+    // and on the index; the same faces in the usual look keep two colours.
+    void fourColourDeck_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QPointF>("at"); // on a pip
+        QTest::addColumn<bool>("fourColours");
+        QTest::addColumn<QColor>("colour");
+        const QColor green(0, 118, 46), blue(16, 72, 196), red(206, 22, 34), black(24, 24, 30);
+        const QPointF ace(35.5, 44), index(7.55, 20.5), wildIndex(10.9, 31.1);
+        QTest::newRow("ace of clubs") << "card1" << ace << true << green;
+        QTest::newRow("ace of diamonds") << "card14" << ace << true << blue;
+        QTest::newRow("ace of hearts") << "card27" << ace << true << red;
+        QTest::newRow("ace of spades") << "card40" << ace << true << black;
+        QTest::newRow("seven of clubs, index") << "card7" << index << true << green;
+        QTest::newRow("queen of diamonds, index") << "card25" << index << true << blue;
+        QTest::newRow("wild deuce of clubs") << "card2cw" << wildIndex << true << green;
+        QTest::newRow("wild deuce of diamonds") << "card2dw" << wildIndex << true << blue;
+        QTest::newRow("ace of clubs, two colours") << "card1" << ace << false << black;
+        QTest::newRow("ace of diamonds, two colours") << "card14" << ace << false << red;
+    }
+    void fourColourDeck() {
+        QFETCH(QString, name);
+        QFETCH(QPointF, at);
+        QFETCH(bool, fourColours);
+        QFETCH(QColor, colour);
+        setFourColourFaces(fourColours);
+        const QPixmap face = cardFace(name);
+        const QPixmap sized = cardFace(name, (face.deviceIndependentSize() * 2).toSize(), 2);
+        setFourColourFaces(false);
+        QCOMPARE(pixelAt(face, at), colour);
+        QCOMPARE(pixelAt(sized, at), colour);
+        // Each look is its own picture, and a face of either look is known by its name.
+        QCOMPARE(face.cacheKey() == cardFace(name).cacheKey(), !fourColours);
+        QCOMPARE(cardFaceName(face), name);
+    }
+
+    // A face asked for at a size is painted for exactly those pixels, and kept for the next
+    // label that asks.
+    void sizedFaces_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QSize>("pixels");
+        QTest::addColumn<qreal>("ratio");
+        QTest::newRow("2x at its own size") << "card7" << QSize(142, 192) << 2.0;
+        QTest::newRow("a poker label at 2x") << "card52" << QSize(160, 208) << 2.0;
+        QTest::newRow("a 1.25x screen") << "card13" << QSize(89, 120) << 1.25;
+        QTest::newRow("a zoomed label at 1x") << "card2sw" << QSize(120, 156) << 1.0;
+        QTest::newRow("the second joker") << "CARD54" << QSize(142, 192) << 2.0;
+    }
+    void sizedFaces() {
+        QFETCH(QString, name);
+        QFETCH(QSize, pixels);
+        QFETCH(qreal, ratio);
+        const QPixmap face = cardFace(name, pixels, ratio);
+        QCOMPARE(face.size(), pixels);
+        QCOMPARE(face.devicePixelRatio(), ratio);
+        QCOMPARE(cardFace(name, pixels, ratio).cacheKey(), face.cacheKey());
+        // A white card with transparent rounded corners, as at its own size.
+        const QImage image = face.toImage();
+        QCOMPARE(image.pixelColor(0, 0).alpha(), 0);
+        QCOMPARE(image.pixelColor(pixels.width() / 2, pixels.height() * 97 / 100),
+                 QColor(Qt::white));
+        // The face shown at its own size is not this one: that stays the label's picture.
+        QVERIFY(cardFaceName(face).isEmpty());
+    }
+
+    void sizedFaceRefusals_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QSize>("pixels");
+        QTest::addColumn<qreal>("ratio");
+        QTest::newRow("unknown name") << "card55" << QSize(142, 192) << 2.0;
+        QTest::newRow("empty size") << "card1" << QSize(0, 192) << 2.0;
+        QTest::newRow("negative size") << "card1" << QSize(-142, 192) << 2.0;
+        QTest::newRow("gigantic") << "card1" << QSize(100000, 100000) << 2.0;
+        QTest::newRow("no ratio") << "card1" << QSize(142, 192) << 0.0;
+    }
+    void sizedFaceRefusals() {
+        QFETCH(QString, name);
+        QFETCH(QSize, pixels);
+        QFETCH(qreal, ratio);
+        QVERIFY(cardFace(name, pixels, ratio).isNull());
+    }
+
+    void faceSizes_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QSizeF>("size");
+        QTest::newRow("card1") << "card1" << QSizeF(71, 96);
+        QTest::newRow("joker") << "Card54" << QSizeF(71, 96);
+        QTest::newRow("wild deuce") << "card2dw" << QSizeF(103, 145);
+        QTest::newRow("unknown") << "card0" << QSizeF();
+    }
+    void faceSizes() {
+        QFETCH(QString, name);
+        QFETCH(QSizeF, size);
+        QCOMPARE(cardFaceSize(name), size);
     }
 
     void wildDeucesSayWildInRed() {

@@ -1,7 +1,9 @@
-// Tests of the layout scale: the screen's pixels per inch and the per-window scale-up rule.
+// Tests of the layout scale: the screen's pixels per inch, the per-window scale-up rule and the
+// player's zoom.
 #include "platform/layoutscale.h"
 
 #include <QTest>
+#include <cmath>
 
 using namespace velmora;
 
@@ -14,6 +16,8 @@ private slots:
     void pixels();
     void fontAndRect();
     void forWindowUsesTheScreen();
+    void playerZoom_data();
+    void playerZoom();
 };
 
 void TestLayoutScale::compute_data() {
@@ -107,6 +111,44 @@ void TestLayoutScale::forWindowUsesTheScreen() {
     }
     LayoutScale::setScreenWidthOverride(0);
     QCOMPARE(LayoutScale::screenWidth(), QGuiApplication::primaryScreen()->geometry().width());
+}
+
+// The player's zoom multiplies the screen's scale of every window built after it is set, and
+// leaves the scale-up rule as the screen alone decides it; a zoom out of range counts as 1.
+void TestLayoutScale::playerZoom_data() {
+    QTest::addColumn<int>("screenWidth");
+    QTest::addColumn<double>("zoom");
+    QTest::addColumn<double>("applied");
+    QTest::newRow("125 %, rule on") << 800 << 1.25 << 1.25;
+    QTest::newRow("200 %, rule on") << 800 << 2.0 << 2.0;
+    QTest::newRow("150 %, rule off") << 640 << 1.5 << 1.5;
+    QTest::newRow("too small") << 800 << 0.1 << 1.0;
+    QTest::newRow("too large") << 800 << 40.0 << 1.0;
+    QTest::newRow("not a number") << 800 << std::nan("") << 1.0;
+}
+
+void TestLayoutScale::playerZoom() {
+    QFETCH(int, screenWidth);
+    QFETCH(double, zoom);
+    QFETCH(double, applied);
+    LayoutScale::setScreenWidthOverride(screenWidth);
+    const LayoutScale screen =
+        LayoutScale::compute(96, 564, 590, 1.1, LayoutScale::screenPpi(), screenWidth);
+    LayoutScale::setPlayerZoom(zoom);
+    const LayoutScale zoomed = LayoutScale::forWindow(96, 564, 590, 1.1);
+    LayoutScale::setPlayerZoom(1);
+    LayoutScale::setScreenWidthOverride(0);
+    QCOMPARE(zoomed.factor(), screen.factor() * applied);
+    QCOMPARE(zoomed.zoom(), applied);
+    QCOMPARE(zoomed.scaledUp(), screen.scaledUp());
+    QCOMPARE(LayoutScale::forWindow(96, 564, 590, 1.1).zoom(), 1.0);
+    // A test's fixed factor stands as it is.
+    LayoutScale::setPlayerZoom(zoom);
+    LayoutScale::setFactorOverride(0.9);
+    const LayoutScale fixed = LayoutScale::forWindow(96, 564, 590, 1.1);
+    LayoutScale::setFactorOverride(0);
+    LayoutScale::setPlayerZoom(1);
+    QCOMPARE(fixed.factor(), 0.9);
 }
 
 QTEST_MAIN(TestLayoutScale)

@@ -71,6 +71,14 @@ private slots:
     void symbolMainColour_data();
     void symbolMainColour();
     void creamTilesWithoutSeam();
+    void denserCopyIsTheSamePicture_data();
+    void denserCopyIsTheSamePicture();
+    void pictureForDensity_data();
+    void pictureForDensity();
+    void symbolPaintedForItsPixels_data();
+    void symbolPaintedForItsPixels();
+    void symbolRefusals_data();
+    void symbolRefusals();
 };
 
 // The image is a view of the program's own embedded pixels: the same pixels as the pixmap,
@@ -124,6 +132,14 @@ void TestPictures::paintsByName_data() {
     QTest::newRow("icon, leading zero") << "appicon016" << none;
     QTest::newRow("icon too small") << "appicon8" << none;
     QTest::newRow("icon too large") << "appicon4097" << none;
+    QTest::newRow("background at 2x") << "palmbeach@2x" << QSize(1280, 960);
+    QTest::newRow("tile at 2x") << "Cream@2X" << QSize(320, 320);
+    QTest::newRow("symbol at 3x") << "cherry@3x" << QSize(96, 96);
+    QTest::newRow("ratio written as 1x") << "palmbeach@1x" << none;
+    QTest::newRow("ratio too large") << "palmbeach@5x" << none;
+    QTest::newRow("ratio with a leading zero") << "palmbeach@02x" << none;
+    QTest::newRow("ratio missing") << "palmbeach@" << none;
+    QTest::newRow("icon at a ratio") << "appicon32@2x" << none;
 }
 
 void TestPictures::paintsByName() {
@@ -145,6 +161,10 @@ void TestPictures::resolvesWithItsSize_data() {
     QTest::newRow("upper case") << "SEASCAPE" << QSize(640, 480);
     QTest::newRow("mixed case") << "PalmBeach" << QSize(640, 480);
     QTest::newRow("mixed case symbol") << "Dollar" << QSize(32, 32);
+    QTest::newRow("palmbeach at 2x") << "palmbeach@2x" << QSize(1280, 960);
+    QTest::newRow("seacoast at 2x") << "SeaCoast@2x" << QSize(1280, 960);
+    QTest::newRow("seascape at 2x") << "seascape@2x" << QSize(1280, 960);
+    QTest::newRow("cream at 2x") << "cream@2x" << QSize(320, 320);
 }
 
 void TestPictures::resolvesWithItsSize() {
@@ -322,6 +342,94 @@ void TestPictures::creamTilesWithoutSeam() {
     inner /= 2;
     QVERIFY2(seamX <= inner * 1.5 + n, qPrintable(QString("%1 vs %2").arg(seamX).arg(inner)));
     QVERIFY2(seamY <= inner * 1.5 + n, qPrintable(QString("%1 vs %2").arg(seamY).arg(inner)));
+}
+
+// The copy at two pixels per pixel is the same picture with finer detail: reduced to 1x, each
+// pixel comes out close to the picture's own (the fine grain differs, the scene does not).
+void TestPictures::denserCopyIsTheSamePicture_data() {
+    QTest::addColumn<QString>("name");
+    QTest::newRow("palmbeach") << "palmbeach";
+    QTest::newRow("seacoast") << "seacoast";
+    QTest::newRow("seascape") << "seascape";
+    QTest::newRow("cream") << "cream";
+}
+
+void TestPictures::denserCopyIsTheSamePicture() {
+    QFETCH(QString, name);
+    const QImage plain = imageOf(name);
+    const QImage dense = imageOf(name + QStringLiteral("@2x"));
+    QCOMPARE(dense.size(), plain.size() * 2);
+    double total = 0;
+    for (int y = 0; y < plain.height(); ++y)
+        for (int x = 0; x < plain.width(); ++x) {
+            const QColor reduced = meanColour(dense, QRect(2 * x, 2 * y, 2, 2));
+            const QColor own = plain.pixelColor(x, y);
+            total += std::abs(reduced.red() - own.red()) + std::abs(reduced.green() - own.green()) +
+                     std::abs(reduced.blue() - own.blue());
+        }
+    const double meanDifference = total / (3.0 * plain.width() * plain.height());
+    QVERIFY2(meanDifference < 6, qPrintable(QString::number(meanDifference)));
+}
+
+// A screen denser than the windows' design (its ratio times the player's zoom above 1) gets
+// a background's copy at two pixels per pixel; a symbol has none and stays as it is.
+void TestPictures::pictureForDensity_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<double>("density");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("1x") << "palmbeach" << 1.0 << QSize(640, 480);
+    QTest::newRow("a 125 % zoom") << "palmbeach" << 1.25 << QSize(1280, 960);
+    QTest::newRow("2x") << "Seascape" << 2.0 << QSize(1280, 960);
+    QTest::newRow("tile at 2x") << "cream" << 2.0 << QSize(320, 320);
+    QTest::newRow("symbol at 2x") << "star" << 2.0 << QSize(32, 32);
+    QTest::newRow("unknown") << "nonsense" << 2.0 << QSize(0, 0);
+}
+
+void TestPictures::pictureForDensity() {
+    QFETCH(QString, name);
+    QFETCH(double, density);
+    QFETCH(QSize, size);
+    QCOMPARE(velmora::pictureImageAt(name, density).size(), size);
+}
+
+void TestPictures::symbolPaintedForItsPixels_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QSize>("pixels");
+    QTest::addColumn<qreal>("ratio");
+    QTest::newRow("2x") << "cherry" << QSize(64, 64) << 2.0;
+    QTest::newRow("125 % at 1x") << "Chick" << QSize(40, 40) << 1.0;
+    QTest::newRow("150 % at 2x") << "dollar" << QSize(96, 96) << 2.0;
+    QTest::newRow("not square") << "star" << QSize(64, 60) << 2.0;
+}
+
+void TestPictures::symbolPaintedForItsPixels() {
+    QFETCH(QString, name);
+    QFETCH(QSize, pixels);
+    QFETCH(qreal, ratio);
+    const QPixmap symbol = velmora::symbolPicture(name, pixels, ratio);
+    QCOMPARE(symbol.size(), pixels);
+    QCOMPARE(symbol.devicePixelRatio(), ratio);
+    QCOMPARE(velmora::symbolPicture(name, pixels, ratio).cacheKey(), symbol.cacheKey());
+    if (pixels.width() == pixels.height()) {
+        const QImage painted = velmora::paintPicture(name, pixels.width() / 32.0)
+                                   .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        QVERIFY(symbol.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied) == painted);
+    }
+}
+
+void TestPictures::symbolRefusals_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QSize>("pixels");
+    QTest::newRow("a background") << "palmbeach" << QSize(64, 64);
+    QTest::newRow("unknown") << "cherries" << QSize(64, 64);
+    QTest::newRow("empty") << "cherry" << QSize(0, 0);
+    QTest::newRow("gigantic") << "cherry" << QSize(20000, 20000);
+}
+
+void TestPictures::symbolRefusals() {
+    QFETCH(QString, name);
+    QFETCH(QSize, pixels);
+    QVERIFY(velmora::symbolPicture(name, pixels, 2).isNull());
 }
 
 QTEST_MAIN(TestPictures)

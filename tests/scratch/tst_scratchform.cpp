@@ -1,4 +1,5 @@
 // The scratch card window: PLAY, the squares opening tick by tick, the marks, labels and booking.
+#include "common/keytest.h"
 #include "common/windowtest.h"
 #include "core/ledger.h"
 #include "core/random.h"
@@ -130,7 +131,130 @@ private slots:
     void nextCardClearsTheLast();
     void reshowRewritesOnlyCredits();
     void closingMidCardIsBookedByMainWindow();
+
+    void keysDoWhatClicksDo_data();
+    void keysDoWhatClicksDo();
+    void keysDoNothingWhenUnusableOrHeld_data();
+    void keysDoNothingWhenUnusableOrHeld();
+    void keysAreInTheTooltips();
+    void spokenNames();
+
+private:
+    // A fresh card, with the bet raised once when `raised`.
+    void standCard(bool raised) {
+        cleanup();
+        init();
+        if (raised)
+            spin(true);
+    }
+    QString shown() {
+        return test::shownState(form.get()) + QStringLiteral("\ncredits %1").arg(ledger().credits);
+    }
 };
+
+// Each row: the key, the control whose click it stands for, and whether the bet is raised.
+void TestScratchform::keysDoWhatClicksDo_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<bool>("raised");
+    QTest::newRow("Enter plays") << int(Qt::Key_Return) << "playbutton" << false;
+    QTest::newRow("keypad Enter plays") << int(Qt::Key_Enter) << "playbutton" << true;
+    QTest::newRow("Space plays") << int(Qt::Key_Space) << "playbutton" << false;
+    QTest::newRow("+ raises the bet") << int(Qt::Key_Plus) << "SpinButton1 up" << false;
+    QTest::newRow("= raises the bet") << int(Qt::Key_Equal) << "SpinButton1 up" << false;
+    QTest::newRow("- lowers the bet") << int(Qt::Key_Minus) << "SpinButton1 down" << true;
+    QTest::newRow("Escape leaves") << int(Qt::Key_Escape) << "Panel2" << false;
+}
+
+void TestScratchform::keysDoWhatClicksDo() {
+    QFETCH(int, key);
+    QFETCH(QString, control);
+    QFETCH(bool, raised);
+    standCard(raised);
+    const QString before = shown();
+    if (control.startsWith(QLatin1String("SpinButton1")))
+        spin(control.endsWith(QLatin1String("up")));
+    else
+        click(control);
+    const QString clicked = shown();
+    QVERIFY2(clicked != before, "the click changes nothing: the row tests nothing");
+
+    standCard(raised);
+    QCOMPARE(shown(), before);
+    test::pressKey(form.get(), key);
+    QCOMPARE(shown(), clicked);
+}
+
+void TestScratchform::keysDoNothingWhenUnusableOrHeld_data() {
+    keysDoWhatClicksDo_data();
+}
+
+void TestScratchform::keysDoNothingWhenUnusableOrHeld() {
+    QFETCH(int, key);
+    QFETCH(QString, control);
+    QFETCH(bool, raised);
+    standCard(raised);
+    const QString before = shown();
+    test::repeatKey(form.get(), key);
+    QCOMPARE(shown(), before);
+
+    QWidget* target = this->control(control.section(' ', 0, 0));
+    if (auto* button = qobject_cast<BevelPanel*>(target))
+        button->setUsable(false);
+    else
+        target->setEnabled(false);
+    const QString unusable = shown();
+    test::pressKey(form.get(), key);
+    QCOMPARE(shown(), unusable);
+
+    // PLAY is unusable while the squares open: Enter then buys no second card.
+    standCard(false);
+    test::pressKey(form.get(), Qt::Key_Return);
+    QCOMPARE(ledger().credits, 98);
+    test::pressKey(form.get(), Qt::Key_Return);
+    QCOMPARE(ledger().credits, 98);
+}
+
+void TestScratchform::keysAreInTheTooltips() {
+    QVERIFY(panel("playbutton")->toolTip().contains("(Enter, Space)"));
+    QVERIFY(panel("Panel2")->toolTip().contains("(Esc)"));
+    QVERIFY(control("SpinButton1")->toolTip().contains("(+)"));
+}
+
+// What a screen reader hears through a card: each square and mark, and the win.
+void TestScratchform::spokenNames() {
+    QCOMPARE(test::spokenName(draw()), QStringLiteral("Squares"));
+    QCOMPARE(test::spokenRole(draw()), QAccessible::Table);
+    QCOMPARE(test::spokenCell(card(), 0, 0), card()->cell(0, 0));
+    QCOMPARE(test::spokenCell(card(), 2, 0), card()->cell(0, 0) + QStringLiteral(" mark 2"));
+    test::pressKey(form.get(), Qt::Key_Return);
+    for (int square = 1; square <= 7; ++square)
+        tick();
+    QVERIFY(label("gameovertext")->isVisible());
+
+    QList<int> numbers;
+    for (int row = 0; row < 3; ++row)
+        for (int column = 0; column < 2; ++column) {
+            const QString name = test::spokenCell(draw(), column, row);
+            const QString value = draw()->cell(column, row);
+            QVERIFY(!value.isEmpty());
+            QVERIFY2(name.startsWith(QStringLiteral("Square ")) &&
+                         name.endsWith(QStringLiteral(": ") + value),
+                     qPrintable(name));
+            numbers << name.section(' ', 1, 1).chopped(1).toInt();
+        }
+    std::sort(numbers.begin(), numbers.end());
+    QCOMPARE(numbers, (QList<int>{1, 2, 3, 4, 5, 6}));
+    for (int row = 0; row < 6; ++row)
+        for (int column = 1; column <= 3; ++column)
+            QCOMPARE(test::spokenCell(card(), column, row),
+                     QStringLiteral("%1 mark %2%3")
+                         .arg(card()->cell(0, row))
+                         .arg(column)
+                         .arg(card()->cellBackground(column, row) == Red ? ", lit" : ""));
+    QCOMPARE(test::spokenName(label("wontext")), text("wontext"));
+    QCOMPARE(test::spokenName(label("gameovertext")), label("gameovertext")->text());
+}
 
 void TestScratchform::createdLayout() {
     QCOMPARE(form->windowTitle(), QStringLiteral("Velmora Casino - Scratch Card"));

@@ -1,4 +1,5 @@
 // The main window: booking of game visits, the menu commands, hints, size rule and saving.
+#include "common/keytest.h"
 #include "common/windowtest.h"
 #include "core/ledger.h"
 #include "core/showinfo.h"
@@ -11,6 +12,7 @@
 #include "shell/creditsdialog.h"
 #include "shell/help.h"
 #include "shell/mainwindow.h"
+#include "shell/oddswindow.h"
 #include "shell/statsdialog.h"
 
 #include <QAction>
@@ -27,6 +29,7 @@
 #include <QTextBrowser>
 #include <QTimer>
 #include <QtTest>
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -80,6 +83,8 @@ private slots:
     void gameButtonBooksVisit_data();
     void gameButtonBooksVisit();
     void gameWithoutWindowDoesNothing();
+    void functionKeysOpenTheGames_data();
+    void functionKeysOpenTheGames();
     void gameButtonsInOrder_data();
     void gameButtonsInOrder();
     void creditsPanelFollowsTimer();
@@ -185,6 +190,49 @@ void TestMainform::gameButtonBooksVisit() {
     QCOMPARE(test::text(w.get(), "StatusPanel0"), QStringLiteral("Credits: %1").arg(100 + change));
     for (GameId g : AllGames)
         QCOMPARE(ledger().stats(g).netWon, int(g) == game ? change : 0);
+}
+
+void TestMainform::functionKeysOpenTheGames_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("game"); // the place of the game in AllGames and on the buttons
+    for (int i = 0; i < GameCount; ++i)
+        QTest::addRow("F%d, %s", i + 1, gameDisplayName(AllGames[i])) << int(Qt::Key_F1 + i) << i;
+}
+
+void TestMainform::functionKeysOpenTheGames() {
+    QFETCH(int, key);
+    QFETCH(int, game);
+    auto w = makeMainWindow();
+    QVERIFY(w);
+    std::array<VisitGame, GameCount> visits;
+    for (int g = 0; g < GameCount; ++g)
+        w->setGameWindow(AllGames[g], &visits[std::size_t(g)]);
+    const auto counts = [&] {
+        QList<int> n;
+        for (const VisitGame& v : visits)
+            n << v.visits;
+        return n;
+    };
+    auto* button = control<Button3D>(w.get(), QStringLiteral("Button3D%1").arg(game + 1));
+    QVERIFY2(button->toolTip().contains(QStringLiteral("(F%1)").arg(game + 1)),
+             qPrintable(button->toolTip()));
+
+    // A held key, or the key in a chord, opens nothing.
+    test::repeatKey(w.get(), key);
+    test::pressKey(w.get(), key, Qt::ControlModifier);
+    QCOMPARE(counts(), QList<int>(GameCount, 0));
+
+    test::pressKey(w.get(), key);
+    QList<int> expected(GameCount, 0);
+    expected[game] = 1;
+    QCOMPARE(counts(), expected);
+    QCOMPARE(visits[std::size_t(game)].isVisible(), false);
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+
+    // A disabled button's key opens nothing.
+    button->setEnabled(false);
+    test::pressKey(w.get(), key);
+    QCOMPARE(counts(), expected);
 }
 
 void TestMainform::gameWithoutWindowDoesNothing() {
@@ -333,10 +381,18 @@ void TestMainform::menuMatchesTable_data() {
                                << "&Credits"
                                << "Set credits amount"
                                << "Options1";
+    QTest::newRow("StatsMenu1") << "StatsMenu1"
+                                << "&Stats"
+                                << ""
+                                << "bar";
     QTest::newRow("Stats1") << "Stats1"
-                            << "&Stats"
+                            << "&Statistics"
                             << ""
-                            << "bar";
+                            << "StatsMenu1";
+    QTest::newRow("Odds1") << "Odds1"
+                           << "&Odds"
+                           << "The odds and exact return of every game"
+                           << "StatsMenu1";
     QTest::newRow("About1") << "About1"
                             << "&About"
                             << "About this game"
@@ -386,6 +442,8 @@ void TestMainform::hintGoesToPanel1_data() {
                                << "Set credits amount";
     QTest::newRow("Stats1 has none") << "Stats1"
                                      << "";
+    QTest::newRow("Odds1") << "Odds1"
+                           << "The odds and exact return of every game";
     QTest::newRow("About1") << "About1"
                             << "About this game";
     QTest::newRow("Help1") << "Help1"
@@ -593,10 +651,14 @@ void TestMainform::helpLinksResolve() {
     QVERIFY2(page.open(QIODevice::ReadOnly), qPrintable(url.toString()));
     const QString html = QString::fromUtf8(page.readAll());
     QVERIFY(html.contains(mustMention));
-    // Every link of the page leads to a page of the manual.
+    // Every link of the page leads to a page of the manual or of the odds window.
     const QRegularExpression href(QStringLiteral("href=\"([^\"#]+)"));
     for (auto it = href.globalMatch(html); it.hasNext();) {
         const QString target = it.next().captured(1);
+        if (target.startsWith(QLatin1String("odds:"))) {
+            QVERIFY2(oddsPageGame(target.mid(5)), qPrintable(target));
+            continue;
+        }
         QVERIFY2(QFile::exists(QStringLiteral(":/help/") + target), qPrintable(target));
     }
 }

@@ -1,5 +1,7 @@
-// A long seeded random session over every window of the suite, checking the ledger after each step.
+// A long seeded random session over every window of the suite, checking the ledger after each step
+// and the round history against it.
 #include "blackjack/blackjacktable.h"
+#include "common/keytest.h"
 #include "common/windowtest.h"
 #include "core/ledger.h"
 #include "core/random.h"
@@ -8,6 +10,8 @@
 #include "platform/aligngrid.h"
 #include "platform/bevelpanel.h"
 #include "platform/buttons.h"
+#include "platform/history.h"
+#include "platform/historystore.h"
 #include "platform/label3d.h"
 #include "platform/messages.h"
 #include "platform/soundcues.h"
@@ -15,6 +19,7 @@
 #include "shell/aboutdialog.h"
 #include "shell/creditsdialog.h"
 #include "shell/help.h"
+#include "shell/historywindow.h"
 #include "shell/mainwindow.h"
 #include "shell/statsdialog.h"
 #include "slots/slotmachine.h"
@@ -25,10 +30,13 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QFile>
+#include <QKeySequence>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -152,7 +160,14 @@ public:
         // A player who cannot afford the next round soon leaves.
         if (chance(rng, inRound() || mayStart(ledger().credits) ? 2 : 10))
             return closeAction(rng);
-        return pickOwn(rng);
+        Action action = pickOwn(rng);
+        // A good share of the player's moves are made on the keyboard instead, chosen by a
+        // generator of their own: a key does what its click does, so the session runs the
+        // same course as by mouse alone.
+        const auto keyed = keys_.find(action.what);
+        if (keyed != keys_.end() && keyRng && chance(*keyRng, 40))
+            return keyAction(action, keyed->second[(*keyRng)() % keyed->second.size()]);
+        return action;
     }
 
     Action closeAction(std::mt19937& rng) {
@@ -211,6 +226,7 @@ public:
     // Controls, timers and ways out that were used so far, "Keno: ProPanel7"; shared by all
     // drivers and kept over a restart.
     std::set<QString>* used = nullptr;
+    std::mt19937* keyRng = nullptr; // decides between a click and its key
     void markUsed(const QString& name) {
         if (used)
             used->insert(key(name));
@@ -283,6 +299,36 @@ protected:
         clickable_.push_back(name + QStringLiteral(" up"));
         clickable_.push_back(name + QStringLiteral(" down"));
     }
+    static QString keyName(int key) {
+        return QStringLiteral("key ") + QKeySequence(key).toString();
+    }
+    // `keys`, pressed in turn, are one way to do what the action `what` does by mouse; each
+    // key must be pressed somewhere in the session.
+    void addKeys(const QString& what, std::initializer_list<int> keys) {
+        keys_[what].push_back(keys);
+        for (int key : keys)
+            if (std::find(clickable_.begin(), clickable_.end(), keyName(key)) == clickable_.end())
+                clickable_.push_back(keyName(key));
+    }
+    // The arrows' keys: "+" or "=" up, "-" down.
+    void addBetKeys(const QString& spin) {
+        addKeys(spin + QStringLiteral(" up"), {Qt::Key_Plus});
+        addKeys(spin + QStringLiteral(" up"), {Qt::Key_Equal});
+        addKeys(spin + QStringLiteral(" down"), {Qt::Key_Minus});
+    }
+    Action keyAction(const Action& click, const std::vector<int>& keys) {
+        QStringList names;
+        for (int key : keys)
+            names << keyName(key);
+        return {click.kind, click.what + QStringLiteral(" by ") + names.join(QLatin1Char(' ')),
+                [this, keys, what = click.what] {
+                    markUsed(what); // the key runs what the click runs
+                    for (int key : keys) {
+                        markUsed(keyName(key));
+                        test::pressKey(window, key);
+                    }
+                }};
+    }
 
     QLabel* betLabel_ = nullptr;
     QLabel* wonLabel_ = nullptr;
@@ -305,6 +351,7 @@ private:
     std::map<QTimer*, std::pair<qint64, qint64>> waiting_;
     qint64 now_ = 0;
     qint64 started_ = 0;
+    std::map<QString, std::vector<std::vector<int>>> keys_; // an action's ways by keyboard
     std::vector<QString> clickable_; // what the session must have used by its end
     std::vector<QString> widgets_;   // the named controls among them
 };
@@ -322,6 +369,20 @@ public:
         for (const char* name : {"Panel2", "Panel3", "Panel4"})
             addClickable(QString::fromLatin1(name));
         addSpinClickable(QStringLiteral("SpinButton1"));
+        // A spot by keys: an arrow (which also forgets a digit typed before), the spot's
+        // number, and Space on it.
+        for (int n = 1; n <= KenoSpots; ++n) {
+            const QString spot = QStringLiteral("ProPanel%1").arg(n);
+            if (n < 10)
+                addKeys(spot, {Qt::Key_Left, Qt::Key_0 + n, Qt::Key_Space});
+            else
+                addKeys(spot,
+                        {Qt::Key_Right, Qt::Key_0 + n / 10, Qt::Key_0 + n % 10, Qt::Key_Space});
+        }
+        addKeys(QStringLiteral("Panel3"), {Qt::Key_Return});
+        addKeys(QStringLiteral("Panel3"), {Qt::Key_Enter});
+        addKeys(QStringLiteral("Panel4"), {Qt::Key_C});
+        addBetKeys(QStringLiteral("SpinButton1"));
     }
     bool inRound() const override { return !w_->game().boardOpen; }
     std::int32_t stateBet() const override { return w_->game().currentBet; }
@@ -360,6 +421,12 @@ public:
         for (const char* name : {"exit", "dealbutton", "hitbutton", "standbutton", "doublebutton"})
             addClickable(QString::fromLatin1(name));
         addSpinClickable(QStringLiteral("SpinButton1"));
+        addKeys(QStringLiteral("dealbutton"), {Qt::Key_Return});
+        addKeys(QStringLiteral("dealbutton"), {Qt::Key_Enter});
+        addKeys(QStringLiteral("hitbutton"), {Qt::Key_H});
+        addKeys(QStringLiteral("standbutton"), {Qt::Key_S});
+        addKeys(QStringLiteral("doublebutton"), {Qt::Key_D});
+        addBetKeys(QStringLiteral("SpinButton1"));
     }
     bool inRound() const override { return w_->table.phase != TablePhase::Betting; }
     std::int32_t stateBet() const override { return w_->table.currentBet; }
@@ -415,8 +482,15 @@ public:
         for (int k = 1; k <= VideoPokerSlots; ++k) {
             addClickable(QStringLiteral("hold%1").arg(k));
             addClickable(QStringLiteral("draw%1").arg(k));
+            addKeys(QStringLiteral("hold%1").arg(k), {Qt::Key_0 + k});
+            addKeys(QStringLiteral("draw%1").arg(k), {Qt::Key_0 + k});
         }
         addSpinClickable(QStringLiteral("SpinButton1"));
+        for (int key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter})
+            addKeys(QStringLiteral("dealbutton"), {key});
+        addKeys(QStringLiteral("holdall"), {Qt::Key_H});
+        addKeys(discardName_, {Qt::Key_D});
+        addBetKeys(QStringLiteral("SpinButton1"));
     }
     bool inRound() const override { return w_->state.handInProgress; }
     std::int32_t stateBet() const override { return w_->state.currentBet; }
@@ -469,6 +543,10 @@ public:
             addClickable(QStringLiteral("betsel%1").arg(i));
         for (const char* name : {"spinbutton", "ktBevelButton2"})
             addClickable(QString::fromLatin1(name));
+        for (int i = 1; i <= MaxSlotBet; ++i)
+            addKeys(QStringLiteral("betsel%1").arg(i), {Qt::Key_0 + i});
+        for (int key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter})
+            addKeys(QStringLiteral("spinbutton"), {key});
     }
     bool inRound() const override { return w_->slotState().spinning; }
     std::int32_t stateBet() const override { return w_->slotState().currentBet; }
@@ -509,6 +587,9 @@ public:
         for (const char* name : {"Panel2", "playbutton"})
             addClickable(QString::fromLatin1(name));
         addSpinClickable(QStringLiteral("SpinButton1"));
+        for (int key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space})
+            addKeys(QStringLiteral("playbutton"), {key});
+        addBetKeys(QStringLiteral("SpinButton1"));
     }
     bool inRound() const override { return w_->game().uncovering; }
     std::int32_t stateBet() const override { return w_->game().currentBet; }
@@ -533,10 +614,11 @@ const char* const GameButtons[GameCount] = {"Button3D1", "Button3D2", "Button3D3
 
 // The main window's commands, as the session names them when it uses them.
 const char* const MainCommands[] = {
-    "main: Button3D1", "main: Button3D2", "main: Button3D3", "main: Button3D4", "main: Button3D5",
-    "main: Button3D6", "main: Button3D7", "main: New1",      "main: Quit1",     "main: Sound1",
-    "main: Bankroll1", "main: Stats1",    "main: About1",    "main: Help1",     "main: Timer2",
-    "main: Stats OK",  "main: Help Close"};
+    "main: Button3D1", "main: Button3D2",  "main: Button3D3", "main: Button3D4", "main: Button3D5",
+    "main: Button3D6", "main: Button3D7",  "main: New1",      "main: Quit1",     "main: Sound1",
+    "main: Bankroll1", "main: Stats1",     "main: About1",    "main: Help1",     "main: Timer2",
+    "main: Stats OK",  "main: Help Close", "main: F1",        "main: F2",        "main: F3",
+    "main: F4",        "main: F5",         "main: F6",        "main: F7"};
 
 const QString BankrollNotice = QStringLiteral(
     "You will need to start a new game to be awarded the credits you have selected.");
@@ -569,8 +651,17 @@ private:
     void statusTimerStep();
     void quitAndRestartStep();
 
-    // Checks that hold between visits: the balance against the booked visits and the panel.
+    // Checks that hold between visits: the balance against the booked visits and the panel,
+    // and the history's rounds since the last New against the ledger's counters.
     void checkBetweenVisits(const QString& step);
+    // The history counted from its rounds, its chart and its window, once the session is over.
+    void checkHistoryAtEnd();
+    bool roundInFlight(int game) const {
+        for (const auto& driver : drivers_)
+            if (int(driver->game) == game)
+                return driver->inRound();
+        return false;
+    }
     void checkStatsGrid(const QString& step);
 
     void log(const QString& what);
@@ -581,6 +672,7 @@ private:
 
     std::unique_ptr<QTemporaryDir> dir_;
     std::mt19937 rng_;
+    std::mt19937 keyRng_; // the mouse or the keyboard, apart from the session's own course
     quint32 seedUsed_ = 0;
     std::uint32_t clock_ = 0;
     int steps_ = 0;
@@ -595,6 +687,16 @@ private:
     std::int32_t base_ = 0;  // the credits the booked visits started from: start or last New
     std::array<std::int64_t, GameCount> netWon_{}; // each game's visits' changes since New
     std::array<std::array<QString, 3>, GameCount> statsShown_{}; // the grid as last opened
+    // The round history: the totals when the ledger was last renewed (start or New), the last
+    // round then, and the credits after each round of this run's session, as the windows left them.
+    QString historyPath_;
+    std::array<GameFigures, GameCount> historyAtNew_{};
+    std::int64_t lastRoundAtNew_ = 0;
+    std::vector<std::int32_t> settledCredits_;
+    // Games whose counters and history part ways until the next New: a round was in flight
+    // at New (its stake went before, its play or pay after) or at a restart (a dealt poker
+    // hand or BlackJack round is not finished by the end of the run, and never recorded).
+    std::array<bool, GameCount> straddled_{};
 
     GameDriver* current_ = nullptr;
     int visitSteps_ = 0;
@@ -614,6 +716,7 @@ void TestRandomSession::session_data() {
 
 void TestRandomSession::cleanup() {
     stopSuite();
+    closeHistory();
     setInfoSink({});
     setConfirmSink({});
     setClockSource({});
@@ -635,8 +738,10 @@ void TestRandomSession::startSuite() {
     drivers_.push_back(std::make_unique<PokerDriver>(GameId::DeucesWild, deucesform));
     drivers_.push_back(std::make_unique<SlotsDriver>(slotform));
     drivers_.push_back(std::make_unique<ScratchDriver>(scratchform));
-    for (const auto& driver : drivers_)
+    for (const auto& driver : drivers_) {
         driver->used = &used_;
+        driver->keyRng = &keyRng_;
+    }
 }
 
 void TestRandomSession::stopSuite() {
@@ -679,6 +784,7 @@ void TestRandomSession::session() {
     QFETCH(bool, broke);
 
     rng_.seed(seed);
+    keyRng_.seed(seed);
     seedUsed_ = seed;
     clock_ = rng_() % MillisPerDay;
     steps_ = 0;
@@ -707,6 +813,13 @@ void TestRandomSession::session() {
     ledger().bankroll = bankroll;
     ledger().soundOn = false;
     QVERIFY(SaveConfig());
+    // Every round of the session goes into a history of its own, opened as the program does.
+    historyPath_ = dir_->filePath(QStringLiteral("history.sqlite"));
+    QVERIFY(openHistory(historyPath_));
+    historyAtNew_ = {};
+    lastRoundAtNew_ = 0;
+    settledCredits_.clear();
+    straddled_ = {};
     startSuite();
     QCOMPARE(ledger().credits, credits);
     QCOMPARE(ledger().soundOn, false);
@@ -721,6 +834,7 @@ void TestRandomSession::session() {
     if (failed())
         std::fprintf(stderr, "%s\n", qPrintable(failure_));
     QVERIFY2(!failed(), qPrintable(failure_.section(QLatin1Char('\n'), 0, 0)));
+    checkHistoryAtEnd();
 
     // Every control, timer, way out and command was used at least once.
     QStringList unused;
@@ -827,6 +941,64 @@ void TestRandomSession::checkBetweenVisits(const QString& step) {
            QStringLiteral("%1: the Sound item's check differs from the ledger").arg(step));
     expect(QApplication::activeModalWidget() == nullptr,
            QStringLiteral("%1: a modal window is still open").arg(step));
+
+    // Every game without a round in flight (a poker hand or a BlackJack round may wait for the
+    // next visit) has its rounds since New in the history, their stakes its bet counter and
+    // their returns less stakes its netWon.
+    HistoryStore* store = historyStore();
+    if (!expect(store != nullptr, QStringLiteral("%1: no history is open").arg(step)))
+        return;
+    const auto now = store->figures(0);
+    for (int g = 0; g < GameCount; ++g) {
+        if (roundInFlight(g) || straddled_[std::size_t(g)])
+            continue;
+        const GameFigures& f = now[std::size_t(g)];
+        const GameFigures& at = historyAtNew_[std::size_t(g)];
+        const std::int64_t rounds = f.rounds - at.rounds;
+        const std::int64_t staked = f.staked - at.staked;
+        const std::int64_t net = (f.returned - at.returned) - staked;
+        const GameStats& s = l.gameStats[std::size_t(g)];
+        expect(rounds == s.played && staked == s.bet && net == s.netWon,
+               QStringLiteral("%1: %2's history since New has %3 rounds, %4 staked, %5 net; the "
+                              "ledger %6")
+                   .arg(step, gameDisplayName(AllGames[g]))
+                   .arg(rounds)
+                   .arg(staked)
+                   .arg(net)
+                   .arg(statsText(s)));
+    }
+}
+
+void TestRandomSession::checkHistoryAtEnd() {
+    HistoryStore* store = historyStore();
+    QVERIFY(store);
+    // The rounds themselves, counted one by one, agree with the ledger as the totals did.
+    const auto counted = store->figuresFromRounds(0, lastRoundAtNew_);
+    for (int g = 0; g < GameCount; ++g) {
+        if (roundInFlight(g) || straddled_[std::size_t(g)])
+            continue;
+        const GameStats& s = ledger().gameStats[std::size_t(g)];
+        const GameFigures& f = counted[std::size_t(g)];
+        QCOMPARE(f.rounds, std::int64_t(s.played));
+        QCOMPARE(f.staked, std::int64_t(s.bet));
+        QCOMPARE(f.returned - f.staked, std::int64_t(s.netWon));
+    }
+    // The chart of this run's session: a point per round, the credits each left.
+    const ChartData chart = store->chart(store->session(), false, INT64_MAX);
+    QCOMPARE(chart.bankroll.size(), settledCredits_.size());
+    for (std::size_t i = 0; i < settledCredits_.size(); ++i)
+        QCOMPARE(chart.bankroll[i].last, std::int64_t(settledCredits_[i]));
+    // And the History window over the whole history shows the same figures.
+    HistoryWindow window;
+    window.show();
+    window.sessionBox->setCurrentIndex(window.sessionBox->findData(qlonglong(0)));
+    const auto all = store->figures(0);
+    for (int g = 0; g < GameCount; ++g) {
+        QCOMPARE(window.figures->item(g, HistoryWindow::FigureRounds)->text(),
+                 QLocale().toString(qlonglong(all[std::size_t(g)].rounds)));
+        QCOMPARE(window.figures->item(g, HistoryWindow::FigureStaked)->text(),
+                 QLocale().toString(qlonglong(all[std::size_t(g)].staked)));
+    }
 }
 
 void TestRandomSession::checkStatsGrid(const QString& step) {
@@ -846,8 +1018,11 @@ void TestRandomSession::checkStatsGrid(const QString& step) {
 void TestRandomSession::visit(int game) {
     GameDriver& driver = *drivers_[game];
     const QString button = QString::fromLatin1(GameButtons[game]);
-    log(QStringLiteral("main: %1 (%2)").arg(button, gameDisplayName(driver.game)));
-    used_.insert(QStringLiteral("main: ") + button);
+    // Opened by its button or by its key, F1 for the first game.
+    const bool byKey = keyRng_() % 100 < 30;
+    const QString way = byKey ? QStringLiteral("F%1").arg(game + 1) : button;
+    log(QStringLiteral("main: %1 (%2)").arg(way, gameDisplayName(driver.game)));
+    used_.insert(QStringLiteral("main: ") + way);
     const Snapshot before = Snapshot::take();
 
     current_ = &driver;
@@ -857,7 +1032,10 @@ void TestRandomSession::visit(int game) {
         return;
     // The visit is modal: its steps run from the event loop of the window's exec().
     QTimer::singleShot(0, this, &TestRandomSession::visitStep);
-    QTest::mouseClick(b, Qt::LeftButton);
+    if (byKey)
+        test::pressKey(mainform, Qt::Key_F1 + game);
+    else
+        QTest::mouseClick(b, Qt::LeftButton);
     current_ = nullptr;
 
     const Snapshot after = Snapshot::take();
@@ -1027,8 +1205,10 @@ void TestRandomSession::gameStep(GameDriver& driver) {
 
     if (started)
         driver.markUsed(QStringLiteral("round started"));
-    if (settled)
+    if (settled) {
         driver.markUsed(QStringLiteral("round settled"));
+        settledCredits_.push_back(after.credits);
+    }
     if (startOffered && !started && !doubledNow)
         driver.markUsed(QStringLiteral("start refused"));
     if (action.kind == Action::Kind::Close && roundBefore)
@@ -1066,6 +1246,13 @@ void TestRandomSession::newGameStep() {
                                      .arg(before.bankroll)
                                      .arg(before.credits));
     if (renewed) {
+        // The history keeps what came before; only the ledger starts again.
+        if (HistoryStore* store = historyStore()) {
+            historyAtNew_ = store->figures(0);
+            lastRoundAtNew_ = store->lastRoundId();
+        }
+        for (int g = 0; g < GameCount; ++g)
+            straddled_[std::size_t(g)] = roundInFlight(g);
         base_ = after.credits;
         netWon_ = {};
     }
@@ -1227,7 +1414,13 @@ void TestRandomSession::quitAndRestartStep() {
     expect(file.open(QIODevice::ReadOnly) &&
                file.readAll() == QByteArray::fromStdString(configText()),
            QStringLiteral("orv.cfg does not hold the ledger after Quit"));
+    for (int g = 0; g < GameCount; ++g)
+        straddled_[std::size_t(g)] = straddled_[std::size_t(g)] || roundInFlight(g);
     stopSuite();
+    // A new run of the program: a new session of the same history.
+    closeHistory();
+    expect(openHistory(historyPath_), QStringLiteral("the history did not open again"));
+    settledCredits_.clear();
     startSuite();
     const Snapshot after = Snapshot::take();
     bool same = after.credits == before.credits && after.bankroll == before.bankroll &&

@@ -1,4 +1,5 @@
 // Tests of the Slots window: BET, SPIN, the reel timers, the pay shown, sounds and closing.
+#include "common/keytest.h"
 #include "common/windowtest.h"
 #include "core/ledger.h"
 #include "core/random.h"
@@ -84,7 +85,25 @@ private slots:
     void closingMidSpinIsBooked();
     void screenshot();
 
+    void keysDoWhatClicksDo_data();
+    void keysDoWhatClicksDo();
+    void keysDoNothingWhenUnusableOrHeld_data();
+    void keysDoNothingWhenUnusableOrHeld();
+    void keysAreInTheTooltips();
+    void spokenNames();
+
 private:
+    // A fresh machine on a fixed clock, with BET 3 chosen when `betThree`.
+    void standMachine(bool betThree) {
+        cleanup();
+        init();
+        setClock(5000);
+        if (betThree)
+            clickBet(3);
+    }
+    QString shown() {
+        return test::shownState(form_.get()) + QStringLiteral("\ncredits %1").arg(ledger().credits);
+    }
     QWidget* testedWindow() const override { return form_.get(); }
     void setClock(std::uint32_t ms) {
         setClockSource([ms] { return ms; });
@@ -475,6 +494,113 @@ void TestSlotForm::screenshot() {
     clickSpin();
     runReels();
     test::saveShot(form_.get(), QStringLiteral("slotform"));
+}
+
+// Each row: the key, the control whose click it stands for, and whether BET 3 is chosen first.
+void TestSlotForm::keysDoWhatClicksDo_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<bool>("betThree");
+    for (int bet = 1; bet <= 5; ++bet)
+        QTest::addRow("%d bets %d", bet, bet)
+            << int(Qt::Key_0 + bet) << QStringLiteral("betsel%1").arg(bet) << (bet != 3);
+    QTest::newRow("Space spins") << int(Qt::Key_Space) << "spinbutton" << false;
+    QTest::newRow("Enter spins") << int(Qt::Key_Return) << "spinbutton" << true;
+    QTest::newRow("keypad Enter spins") << int(Qt::Key_Enter) << "spinbutton" << false;
+    QTest::newRow("Escape leaves") << int(Qt::Key_Escape) << "ktBevelButton2" << false;
+}
+
+void TestSlotForm::keysDoWhatClicksDo() {
+    QFETCH(int, key);
+    QFETCH(QString, control);
+    QFETCH(bool, betThree);
+    standMachine(betThree);
+    const QString before = shown();
+    click(control);
+    stopTimers();
+    const QString clicked = shown();
+    QVERIFY2(clicked != before, "the click changes nothing: the row tests nothing");
+    const SoundLog clickSounds = sounds_;
+
+    standMachine(betThree);
+    QCOMPARE(shown(), before);
+    test::pressKey(form_.get(), key);
+    stopTimers();
+    QCOMPARE(shown(), clicked);
+    QCOMPARE(sounds_, clickSounds);
+}
+
+void TestSlotForm::keysDoNothingWhenUnusableOrHeld_data() {
+    keysDoWhatClicksDo_data();
+}
+
+void TestSlotForm::keysDoNothingWhenUnusableOrHeld() {
+    QFETCH(int, key);
+    QFETCH(QString, control);
+    QFETCH(bool, betThree);
+    standMachine(betThree);
+    const QString before = shown();
+    test::repeatKey(form_.get(), key);
+    QCOMPARE(shown(), before);
+
+    this->control(control)->setEnabled(false);
+    const QString unusable = shown();
+    test::pressKey(form_.get(), key);
+    QCOMPARE(shown(), unusable);
+    QVERIFY(sounds_.empty());
+
+    // SPIN is unusable while the reels turn: Space then starts no second spin.
+    standMachine(false);
+    test::pressKey(form_.get(), Qt::Key_Space);
+    stopTimers();
+    QCOMPARE(ledger().credits, 99);
+    test::pressKey(form_.get(), Qt::Key_Space);
+    QCOMPARE(ledger().credits, 99);
+    QVERIFY(!timers()[0]->isActive());
+}
+
+void TestSlotForm::keysAreInTheTooltips() {
+    for (int bet = 1; bet <= 5; ++bet)
+        QVERIFY(control(QStringLiteral("betsel%1").arg(bet))
+                    ->toolTip()
+                    .contains(QStringLiteral("(%1)").arg(bet)));
+    QVERIFY(control("spinbutton")->toolTip().contains("(Space, Enter)"));
+    QVERIFY(control("ktBevelButton2")->toolTip().contains("(Esc)"));
+    // Neither button takes the focus, so Space never reaches Exit.
+    QCOMPARE(control("spinbutton")->focusPolicy(), Qt::NoFocus);
+    QCOMPARE(control("ktBevelButton2")->focusPolicy(), Qt::NoFocus);
+}
+
+// What a screen reader hears through a spin: the bets, each reel's symbols, the win.
+void TestSlotForm::spokenNames() {
+    static const char* const names[] = {"blank", "cherry", "face",  "star",
+                                        "ant",   "chick",  "dollar"};
+    QCOMPARE(test::spokenName(control("betsel1")), QStringLiteral("Bet 1, chosen"));
+    QCOMPARE(test::spokenName(control("betsel4")), QStringLiteral("Bet 4"));
+    QCOMPARE(test::spokenRole(control("betsel4")), QAccessible::Button);
+    test::pressKey(form_.get(), Qt::Key_4);
+    QCOMPARE(test::spokenName(control("betsel1")), QStringLiteral("Bet 1"));
+    QCOMPARE(test::spokenName(control("betsel4")), QStringLiteral("Bet 4, chosen"));
+
+    setClock(clockWhere([](const SlotState& s) { return s.lastWin > 0; }));
+    test::pressKey(form_.get(), Qt::Key_Space);
+    running_ = stopTimers();
+    runReels();
+    const SlotState& state = form_->slotState();
+    QVERIFY(state.lastWin > 0);
+    for (int reel = 1; reel <= 3; ++reel) {
+        const auto symbol = [&](int row) {
+            return QLatin1String(names[int(state.reels[std::size_t(reel - 1)][std::size_t(row)])]);
+        };
+        QCOMPARE(test::spokenName(image(QStringLiteral("R%1").arg(reel * 10 + 1))),
+                 QStringLiteral("Reel %1, above: %2").arg(reel).arg(symbol(0)));
+        QCOMPARE(test::spokenName(image(QStringLiteral("R%1").arg(reel * 10 + 2))),
+                 QStringLiteral("Reel %1: %2").arg(reel).arg(symbol(1)));
+        QCOMPARE(test::spokenName(image(QStringLiteral("R%1").arg(reel * 10 + 3))),
+                 QStringLiteral("Reel %1, below: %2").arg(reel).arg(symbol(2)));
+    }
+    QCOMPARE(test::spokenName(label("wontext")), QStringLiteral("Won: %1").arg(state.lastWin));
+    QCOMPARE(test::spokenName(control("spinbutton")), QStringLiteral("SPIN"));
 }
 
 QTEST_MAIN(TestSlotForm)

@@ -1,6 +1,9 @@
 // The three video poker windows: clicks on the bar, the pay table and the cards, read back.
 #include "common/cardfacenames.h"
+#include "common/keytest.h"
+#include "common/privatesettings.h"
 #include "common/windowtest.h"
+#include "core/coach.h"
 #include "core/ledger.h"
 #include "core/poker.h"
 #include "core/random.h"
@@ -325,6 +328,67 @@ private slots:
 
     // The dealt hand lights its line at once, but credits rise only at DRAW; holding all five
     // pays the same hand from the grid cell of the bet's column.
+    // The coach: while off nothing of it shows; on, the best hold is marked on the cards and
+    // the line under them gives its value and the current hold's, as the holds change; a worse
+    // hold at DRAW is recorded as a mistake at the difference of the two values, with its note,
+    // which the next DEAL clears. The HOLD buttons stay the player's.
+    void coachMarksTheBestHold_data() { addMachineRows(); }
+    void coachMarksTheBestHold() {
+        QFETCH(int, machine);
+        const test::PrivateSettings settings;
+        form = makeTable(machine);
+        form->show();
+        CoachOptions& coach = CoachOptions::instance();
+        const GameId game = videoPokerGame(machineKind());
+        fixDeal([](const Foreseen&) { return true; });
+        click("dealbutton");
+        QVERIFY(!label("coachline")->isVisible());
+        for (int k = 1; k <= 5; ++k)
+            QVERIFY(!label(QStringLiteral("keep%1").arg(k))->isVisible());
+
+        QVERIFY(coach.setEnabled(true));
+        QVERIFY(label("coachline")->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(!label("coachline")->text().contains("working"), 20000);
+        const PokerAdvice advice = advisePoker(form->state);
+        QCOMPARE(form->coachAdvice.best, advice.best);
+        for (int k = 1; k <= 5; ++k) {
+            QCOMPARE(label(QStringLiteral("keep%1").arg(k))->isVisible(),
+                     bool(advice.best & (1 << (k - 1))));
+            QVERIFY(!form->state.held[k - 1]); // nothing held for the player
+        }
+        const QString bestName =
+            QString::fromStdString(holdName(machineKind(), form->state.hand, advice.best));
+        QVERIFY2(label("coachline")->text().contains(bestName),
+                 qPrintable(label("coachline")->text()));
+
+        // A hold worth less than the best: the same with the first slot the other way.
+        const int worse = advice.best ^ 1;
+        QVERIFY(advice.values[worse] < advice.values[advice.best]);
+        for (int k = 1; k <= 5; ++k)
+            if (((worse >> (k - 1)) & 1) != int(form->state.held[k - 1]))
+                click(QStringLiteral("draw%1").arg(k));
+        QCOMPARE(holdMask(form->state.held), worse);
+        QVERIFY(label("coachline")
+                    ->text()
+                    .contains(QStringLiteral("your hold %1").arg(advice.values[worse], 0, 'f', 2)));
+
+        const CoachRecord before = coach.runRecord(game);
+        click("dealbutton"); // DRAW
+        const CoachRecord after = coach.runRecord(game);
+        QCOMPARE(after.decisions, before.decisions + 1);
+        QCOMPARE(after.mistakes, before.mistakes + 1);
+        QCOMPARE(after.cost - before.cost, advice.values[advice.best] - advice.values[worse]);
+        QVERIFY(label("coachline")->text().startsWith("Best was " + bestName + ": "));
+        for (int k = 1; k <= 5; ++k)
+            QVERIFY(!label(QStringLiteral("keep%1").arg(k))->isVisible());
+
+        click("dealbutton"); // the next DEAL
+        QVERIFY(!label("coachline")->text().startsWith("Best was"));
+        QVERIFY(infos.isEmpty());
+        coach.setEnabled(false);
+        QVERIFY(!label("coachline")->isVisible());
+    }
+
     void dealtFlushPaysAtDraw_data() {
         QTest::addColumn<int>("machine");
         QTest::addColumn<int>("flush");
@@ -589,6 +653,169 @@ private slots:
         QCOMPARE(stats().netWon, pay - 2);
         QCOMPARE(stats().played, 1);
         QCOMPARE(stats().bet, 2);
+    }
+
+private:
+    // The keys. Each row: the key, the control whose click it stands for ("SpinButton1 up"
+    // for an arrow), and how the table stands when it is pressed.
+    enum Setup { Fresh, Dealt, AllHeld, BetRaised };
+    void keyRows() {
+        QTest::addColumn<int>("machine");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<int>("setup");
+        struct Row {
+            const char* tag;
+            int key;
+            const char* control; // "discard" is the machine's Discard All
+            Setup setup;
+        };
+        const Row rows[] = {
+            {"1 holds card 1", Qt::Key_1, "draw1", Dealt},
+            {"2 holds card 2", Qt::Key_2, "draw2", Dealt},
+            {"3 holds card 3", Qt::Key_3, "draw3", Dealt},
+            {"4 holds card 4", Qt::Key_4, "draw4", Dealt},
+            {"5 drops card 5", Qt::Key_5, "draw5", AllHeld},
+            {"Space deals", Qt::Key_Space, "dealbutton", Fresh},
+            {"Space draws", Qt::Key_Space, "dealbutton", Dealt},
+            {"Enter deals", Qt::Key_Return, "dealbutton", Fresh},
+            {"keypad Enter draws", Qt::Key_Enter, "dealbutton", AllHeld},
+            {"H holds all", Qt::Key_H, "holdall", Dealt},
+            {"D discards all", Qt::Key_D, "discard", AllHeld},
+            {"+ raises the bet", Qt::Key_Plus, "SpinButton1 up", Fresh},
+            {"= raises the bet", Qt::Key_Equal, "SpinButton1 up", Fresh},
+            {"- lowers the bet", Qt::Key_Minus, "SpinButton1 down", BetRaised},
+            {"Escape leaves", Qt::Key_Escape, "exit", Dealt},
+        };
+        const char* const machines[] = {"jacks", "jokers", "deuces"};
+        for (int machine : {Jacks, Jokers, Deuces})
+            for (const Row& row : rows)
+                QTest::addRow("%s, %s", machines[machine], row.tag)
+                    << machine << row.key << QString::fromLatin1(row.control) << int(row.setup);
+    }
+    // A fresh table of `machine`, shown and stood as `setup` says, on a fixed clock.
+    void standTable(int machine, int setup) {
+        form.reset();
+        init();
+        form = makeTable(machine);
+        form->show();
+        if (setup == Dealt || setup == AllHeld)
+            click("dealbutton");
+        if (setup == AllHeld)
+            click("holdall");
+        if (setup == BetRaised)
+            spin(true, 2);
+    }
+    void clickNamed(const QString& control) {
+        if (control.startsWith(QLatin1String("SpinButton1")))
+            spin(control.endsWith(QLatin1String("up")));
+        else
+            click(control == QLatin1String("discard") ? discardAllName() : control);
+    }
+    QString shown() {
+        return test::shownState(form.get()) + QStringLiteral("\ncredits %1").arg(ledger().credits);
+    }
+
+private slots:
+    void keysDoWhatClicksDo_data() { keyRows(); }
+    void keysDoWhatClicksDo() {
+        QFETCH(int, machine);
+        QFETCH(int, key);
+        QFETCH(QString, control);
+        QFETCH(int, setup);
+        standTable(machine, setup);
+        const QString before = shown();
+        clickNamed(control);
+        const QString clicked = shown();
+        QVERIFY2(clicked != before, "the click changes nothing: the row tests nothing");
+
+        standTable(machine, setup);
+        QCOMPARE(shown(), before);
+        test::pressKey(form.get(), key);
+        QCOMPARE(shown(), clicked);
+    }
+
+    void keysDoNothingWhenUnusableOrHeld_data() { keyRows(); }
+    void keysDoNothingWhenUnusableOrHeld() {
+        QFETCH(int, machine);
+        QFETCH(int, key);
+        QFETCH(QString, control);
+        QFETCH(int, setup);
+        standTable(machine, setup);
+        const QString before = shown();
+        test::repeatKey(form.get(), key); // a held key's repeats
+        QCOMPARE(shown(), before);
+
+        const QString name =
+            control == QLatin1String("discard") ? discardAllName() : control.section(' ', 0, 0);
+        QWidget* target = this->control(name);
+        if (auto* button = qobject_cast<BevelPanel*>(target))
+            button->setUsable(false);
+        else
+            target->setEnabled(false);
+        const QString unusable = shown();
+        test::pressKey(form.get(), key);
+        QCOMPARE(shown(), unusable);
+    }
+
+    void keysAreInTheTooltips_data() { addMachineRows(); }
+    void keysAreInTheTooltips() {
+        QFETCH(int, machine);
+        form = makeTable(machine);
+        QVERIFY(panel("dealbutton")->toolTip().contains("(Space, Enter)"));
+        QVERIFY(panel("holdall")->toolTip().contains("(H)"));
+        QVERIFY(panel(discardAllName())->toolTip().contains("(D)"));
+        QVERIFY(panel("exit")->toolTip().contains("(Esc)"));
+        QVERIFY(control("SpinButton1")->toolTip().contains("(+)"));
+        for (int k = 1; k <= 5; ++k)
+            QVERIFY(panel(QStringLiteral("draw%1").arg(k))
+                        ->toolTip()
+                        .contains(QStringLiteral("(%1)").arg(k)));
+    }
+
+    // What a screen reader hears through a round: each card and its hold, the bet, the win.
+    void spokenNames_data() { addMachineRows(); }
+    void spokenNames() {
+        QFETCH(int, machine);
+        form = makeTable(machine);
+        const Foreseen f = fixDeal([](const Foreseen& f) {
+            return std::all_of(f.dealt.begin(), f.dealt.end(),
+                               [](CardNumber n) { return n >= 1 && n <= 52; });
+        });
+        static const char* const ranks[] = {"Ace",  "Two",   "Three", "Four", "Five",
+                                            "Six",  "Seven", "Eight", "Nine", "Ten",
+                                            "Jack", "Queen", "King"};
+        static const char* const suits[] = {"clubs", "diamonds", "hearts", "spades"};
+        const auto cardName = [&](CardNumber n) {
+            return QStringLiteral("%1 of %2").arg(ranks[cardRank(n) - 1], suits[cardSuit(n)]);
+        };
+        QCOMPARE(test::spokenName(panel("hold1")), QStringLiteral("Card 1"));
+        QCOMPARE(test::spokenRole(panel("hold1")), QAccessible::Button);
+        QCOMPARE(test::spokenName(label("showbet")), QStringLiteral("Bet: 1"));
+        test::pressKey(form.get(), Qt::Key_Plus);
+        QCOMPARE(test::spokenName(label("showbet")), QStringLiteral("Bet: 2"));
+        QCOMPARE(test::spokenName(panel("dealbutton")), QStringLiteral("DEAL"));
+
+        test::pressKey(form.get(), Qt::Key_Space);
+        test::pressKey(form.get(), Qt::Key_3);
+        for (int k = 1; k <= 5; ++k) {
+            const QString card = cardName(f.dealt[std::size_t(k - 1)]);
+            QCOMPARE(test::spokenName(panel(QStringLiteral("hold%1").arg(k))),
+                     k == 3 ? card + QStringLiteral(", held") : card);
+            QCOMPARE(test::spokenName(panel(QStringLiteral("draw%1").arg(k))),
+                     QStringLiteral("Card %1: %2").arg(k).arg(k == 3 ? "HOLD" : "DRAW"));
+        }
+        QCOMPARE(test::spokenName(panel("dealbutton")), QStringLiteral("DRAW"));
+
+        test::pressKey(form.get(), Qt::Key_Return);
+        QCOMPARE(test::spokenName(label("cmessage")), QStringLiteral("GAME OVER"));
+        QCOMPARE(test::spokenName(label("showwin")),
+                 QStringLiteral("Won: %1").arg(form->state.lastWin));
+        QCOMPARE(test::spokenName(panel("hold3")), cardName(f.dealt[2]) + QStringLiteral(", held"));
+        QCOMPARE(test::spokenName(panel("hold1")), cardName(form->state.hand[0]));
+        QCOMPARE(test::spokenRole(grid()), QAccessible::Table);
+        QCOMPARE(test::spokenCell(grid(), 0, 0),
+                 QString::fromLatin1(payTable(machineKind()).name(0)));
     }
 };
 

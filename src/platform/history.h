@@ -1,0 +1,47 @@
+// The process-wide round history: opened once per run after the main window's first frame,
+// written by each game window as it shows a settlement, read by the History window.
+#pragma once
+
+#include "core/roundrecord.h"
+
+#include <QObject>
+#include <QString>
+
+class QWidget;
+
+namespace velmora {
+
+class HistoryStore;
+
+// history.sqlite in the user's data folder (QStandardPaths::AppDataLocation).
+QString defaultHistoryPath();
+
+// Opens the history at `path` (the default when empty), making its folder, and begins this
+// run's session. What keeps rounds from being recorded is told once, through ShowInfo: a
+// damaged or foreign file (moved aside and a fresh one started), a later version's file, a
+// folder or disk that cannot be written. Returns whether rounds will be recorded.
+bool openHistory(const QString& path = {});
+
+// Ends the run's history; recordRound() does nothing until the next open.
+void closeHistory();
+
+// openHistory() once `window` has put its first frame on the screen, so the start of the
+// program never waits for the disk.
+void openHistoryAfterFirstFrame(QWidget* window);
+
+// Stores a finished round, stamped with the time and the ledger's credits. Does nothing while
+// no history is open. A round that cannot be stored is told once per run and play goes on.
+void recordRound(RoundRecord round);
+
+// The open history, or null.
+HistoryStore* historyStore();
+
+// Tells the History window that the history changed: a round was stored, or it was cleared.
+class HistoryNotifier : public QObject {
+    Q_OBJECT
+signals:
+    void changed();
+};
+HistoryNotifier* historyNotifier();
+
+} // namespace velmora

@@ -1,0 +1,636 @@
+// The History window: chart, figures, rounds, CSV export and clearing, all read from the
+// process-wide history.
+#include "shell/historywindow.h"
+
+#include "core/odds.h"
+#include "core/showinfo.h"
+#include "platform/history.h"
+#include "platform/historychart.h"
+#include "platform/messages.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateTime>
+#include <QDir>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QScreen>
+#include <QShowEvent>
+#include <QSplitter>
+#include <QTableView>
+#include <QTableWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <cmath>
+#include <mutex>
+
+namespace velmora {
+
+namespace {
+
+constexpr int ExportPage = 5000;
+constexpr int RefreshDelayMs = 300;
+
+QString number(std::int64_t n) {
+    return QLocale().toString(qlonglong(n));
+}
+
+QString roundsText(std::int64_t n) {
+    return n == 1 ? QObject::tr("1 round") : QObject::tr("%1 rounds").arg(number(n));
+}
+
+QString percent(double fraction) {
+    return QLocale().toString(100.0 * fraction, 'f', 2) + QLatin1Char('%');
+}
+
+QString timeText(std::int64_t at) {
+    return QDateTime::fromMSecsSinceEpoch(at).toLocalTime().toString(
+        QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+}
+
+QString coachText(const RoundRecord& r) {
+    if (!r.bestValue || !r.playedValue)
+        return {};
+    return QStringLiteral("best %1, played %2")
+        .arg(*r.bestValue, 0, 'f', 3)
+        .arg(*r.playedValue, 0, 'f', 3);
+}
+
+// ---- Exact returns -------------------------------------------------------------------------
+
+// Expected credits paid per credit of the variant's bet under best play: Keno's per pick
+// count, a poker machine's per bet, the others' whatever the bet. BlackJack's is per credit
+// of the bet before any DOUBLE.
+struct ExactKey {
+    GameId game;
+    int variant;
+    bool operator<(const ExactKey& o) const {
+        return std::pair(int(game), variant) < std::pair(int(o.game), o.variant);
+    }
+};
+
+// The bet whose return a poker bet shares: every bet whose column is that many times the
+// first pays the same per credit.
+int pokerRateBet(Machine machine, int bet) {
+    const PayTable& table = payTable(machine);
+    for (int row = 0; row < table.rowCount(); ++row)
+        if (table.cell(row, bet) != bet * table.cell(row, 1))
+            return bet;
+    return 1;
+}
+
+ExactKey exactKey(GameId game, int variant) {
+    if (const auto machine = pokerMachine(game))
+        return {game, pokerRateBet(*machine, std::clamp(variant, 1, PokerMaxBet))};
+    if (game == GameId::Keno)
+        return {game, std::clamp(variant, 1, KenoMaxPicks)};
+    return {game, 0};
+}
+
+// Quick ones at once; the poker machines and BlackJack take seconds and run on a thread.
+bool slowToWorkOut(const ExactKey& key) {
+    return key.game == GameId::BlackJack || pokerMachine(key.game).has_value();
+}
+
+// Shared by every opening of the window: nothing is worked out twice in a run.
+struct ExactCache {
+    std::mutex mutex;
+    std::map<ExactKey, double> rates;
+};
+ExactCache& exactCache() {
+    static ExactCache cache;
+    return cache;
+}
+
+std::optional<double> cachedRate(const ExactKey& key) {
+    ExactCache& cache = exactCache();
+    std::lock_guard<std::mutex> lock(cache.mutex);
+    const auto it = cache.rates.find(key);
+    return it == cache.rates.end() ? std::nullopt : std::optional(it->second);
+}
+
+void storeRate(const ExactKey& key, double rate) {
+    ExactCache& cache = exactCache();
+    std::lock_guard<std::mutex> lock(cache.mutex);
+    cache.rates[key] = rate;
+}
+
+// Works one out; nothing when cancelled.
+std::optional<double> workOut(const ExactKey& key, const std::atomic<bool>& cancel) {
+    switch (key.game) {
+    case GameId::Keno:
+        return kenoReturn(key.variant);
+    case GameId::Slots:
+        return slotsReturn();
+    case GameId::ScratchCard:
+        return scratchReturn();
+    case GameId::BlackJack:
+        return 1.0 + blackjackReturn();
+    default: {
+        const PokerAnalysis analysis = analyseMachine(
+            *pokerMachine(key.game), key.variant, [&cancel](int, int) { return !cancel.load(); });
+        return analysis.complete ? std::optional(analysis.returnRate) : std::nullopt;
+    }
+    }
+}
+
+QTableWidgetItem* cell(const QString& text, bool right = true) {
+    auto* item = new QTableWidgetItem(text);
+    item->setTextAlignment((right ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    return item;
+}
+
+QString csvField(const QString& text) {
+    if (!text.contains(QLatin1Char(',')) && !text.contains(QLatin1Char('"')) &&
+        !text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\r')))
+        return text;
+    QString quoted = text;
+    quoted.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    return QLatin1Char('"') + quoted + QLatin1Char('"');
+}
+
+} // namespace
+
+// ---- The rounds ----------------------------------------------------------------------------
+
+void RoundsModel::setFilter(const RoundFilter& filter) {
+    beginResetModel();
+    filter_ = filter;
+    rows_.clear();
+    HistoryStore* store = historyStore();
+    if (store)
+        rows_ = store->rounds(filter_, 0, PageSize);
+    more_ = int(rows_.size()) == PageSize;
+    endResetModel();
+}
+
+int RoundsModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : int(rows_.size());
+}
+
+int RoundsModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : ColumnCount;
+}
+
+QVariant RoundsModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= int(rows_.size()))
+        return {};
+    const RoundRecord& r = rows_[std::size_t(index.row())].round;
+    if (role == Qt::TextAlignmentRole) {
+        const bool number =
+            index.column() == Stake || index.column() == Returned || index.column() == Credits;
+        return int((number ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+    }
+    if (role != Qt::DisplayRole && role != Qt::ToolTipRole)
+        return {};
+    switch (index.column()) {
+    case Time:
+        return timeText(r.at);
+    case Game:
+        return QString::fromUtf8(gameDisplayName(r.game));
+    case Stake:
+        return r.stake;
+    case Returned:
+        return r.returned;
+    case Credits:
+        return r.creditsAfter;
+    case Round:
+        return QString::fromStdString(describeRound(r.game, r.table, r.returned));
+    case Coach:
+        return coachText(r);
+    default:
+        return {};
+    }
+}
+
+QVariant RoundsModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+        return QAbstractTableModel::headerData(section, orientation, role);
+    static const char* const names[ColumnCount] = {"When",    "Game",  "Stake", "Returned",
+                                                   "Credits", "Round", "Coach"};
+    return section >= 0 && section < ColumnCount ? tr(names[section]) : QVariant();
+}
+
+bool RoundsModel::canFetchMore(const QModelIndex& parent) const {
+    return !parent.isValid() && more_;
+}
+
+void RoundsModel::fetchMore(const QModelIndex& parent) {
+    HistoryStore* store = historyStore();
+    if (parent.isValid() || !more_ || !store || rows_.empty())
+        return;
+    std::vector<StoredRound> page = store->rounds(filter_, rows_.back().id, PageSize);
+    more_ = int(page.size()) == PageSize;
+    if (page.empty())
+        return;
+    beginInsertRows({}, int(rows_.size()), int(rows_.size() + page.size()) - 1);
+    for (StoredRound& row : page)
+        rows_.push_back(std::move(row));
+    endInsertRows();
+}
+
+// ---- The window ----------------------------------------------------------------------------
+
+HistoryWindow::HistoryWindow(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("historyform"));
+    setWindowTitle(tr("Velmora Casino - History"));
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
+    resize(980, 720);
+
+    auto* layout = new QVBoxLayout(this);
+    problemLabel = new QLabel(this);
+    problemLabel->setObjectName(QStringLiteral("problemLabel"));
+    problemLabel->setWordWrap(true);
+    problemLabel->hide();
+    layout->addWidget(problemLabel);
+
+    auto* choices = new QHBoxLayout;
+    sessionBox = new QComboBox(this);
+    sessionBox->setObjectName(QStringLiteral("sessionBox"));
+    sessionBox->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    gameBox = new QComboBox(this);
+    gameBox->setObjectName(QStringLiteral("gameBox"));
+    gameBox->addItem(tr("All games"), -1);
+    for (const GameId game : AllGames)
+        gameBox->addItem(QString::fromUtf8(gameDisplayName(game)), int(game));
+    gameLinesBox = new QCheckBox(tr("A line per &game"), this);
+    gameLinesBox->setObjectName(QStringLiteral("gameLinesBox"));
+    auto* sessionLabel = new QLabel(tr("&Session:"), this);
+    sessionLabel->setBuddy(sessionBox);
+    auto* gameLabel = new QLabel(tr("&Rounds of:"), this);
+    gameLabel->setBuddy(gameBox);
+    choices->addWidget(sessionLabel);
+    choices->addWidget(sessionBox);
+    choices->addSpacing(16);
+    choices->addWidget(gameLinesBox);
+    choices->addStretch(1);
+    choices->addWidget(gameLabel);
+    choices->addWidget(gameBox);
+    layout->addLayout(choices);
+
+    chart = new BankrollChart(this);
+    chart->setObjectName(QStringLiteral("chart"));
+
+    figures = new QTableWidget(GameCount + 1, FigureColumns, this);
+    figures->setObjectName(QStringLiteral("figures"));
+    figures->setHorizontalHeaderLabels(
+        {tr("Game"), tr("Rounds"), tr("Staked"), tr("Returned"), tr("Return"), tr("Exact return"),
+         tr("Biggest win"), tr("Longest losing run"), tr("Coach's mistakes"), tr("Their cost")});
+    figures->verticalHeader()->hide();
+    figures->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    figures->setSelectionMode(QAbstractItemView::NoSelection);
+    figures->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 8);
+    figures->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    figures->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+
+    roundsModel = new RoundsModel(this);
+    roundsView = new QTableView(this);
+    roundsView->setObjectName(QStringLiteral("roundsView"));
+    roundsView->setModel(roundsModel);
+    roundsView->verticalHeader()->hide();
+    roundsView->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    roundsView->setSelectionBehavior(QAbstractItemView::SelectRows);
+    roundsView->setAlternatingRowColors(true);
+    roundsView->setWordWrap(false);
+    roundsView->horizontalHeader()->setStretchLastSection(false);
+    for (const int column : {RoundsModel::Time, RoundsModel::Game, RoundsModel::Stake,
+                             RoundsModel::Returned, RoundsModel::Credits, RoundsModel::Coach})
+        roundsView->horizontalHeader()->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+    roundsView->horizontalHeader()->setSectionResizeMode(RoundsModel::Round, QHeaderView::Stretch);
+
+    auto* split = new QSplitter(Qt::Vertical, this);
+    split->setChildrenCollapsible(false);
+    split->addWidget(chart);
+    split->addWidget(figures);
+    split->addWidget(roundsView);
+    split->setStretchFactor(0, 3);
+    split->setStretchFactor(1, 0);
+    split->setStretchFactor(2, 4);
+    layout->addWidget(split, 1);
+
+    auto* buttons = new QHBoxLayout;
+    exportButton = new QPushButton(tr("&Export CSV..."), this);
+    exportButton->setObjectName(QStringLiteral("exportButton"));
+    clearButton = new QPushButton(tr("C&lear history..."), this);
+    clearButton->setObjectName(QStringLiteral("clearButton"));
+    closeButton = new QPushButton(tr("&Close"), this);
+    closeButton->setObjectName(QStringLiteral("closeButton"));
+    buttons->addWidget(exportButton);
+    buttons->addWidget(clearButton);
+    buttons->addStretch(1);
+    buttons->addWidget(closeButton);
+    layout->addLayout(buttons);
+
+    refreshTimer_ = new QTimer(this);
+    refreshTimer_->setSingleShot(true);
+    refreshTimer_->setInterval(RefreshDelayMs);
+    connect(refreshTimer_, &QTimer::timeout, this, &HistoryWindow::refresh);
+    // A round stored while the window is open shows a moment later, however fast they come.
+    connect(historyNotifier(), &HistoryNotifier::changed, this, [this] {
+        if (isVisible() && !refreshTimer_->isActive())
+            refreshTimer_->start();
+    });
+    connect(sessionBox, &QComboBox::currentIndexChanged, this, [this] { showScope(); });
+    connect(gameBox, &QComboBox::currentIndexChanged, this, [this] {
+        const int game = gameBox->currentData().toInt();
+        roundsModel->setFilter(
+            {scope(), game < 0 ? std::nullopt : std::optional(AllGames[std::size_t(game)])});
+    });
+    connect(gameLinesBox, &QCheckBox::toggled, this, [this](bool on) {
+        // The games' lines are read only when asked for.
+        if (on && chart->data().rounds > 0 && chart->data().bankroll.size() > 0 &&
+            std::all_of(chart->data().games.begin(), chart->data().games.end(),
+                        [](const auto& line) { return line.empty(); }))
+            showScope();
+        chart->setGameLines(on);
+    });
+    connect(exportButton, &QPushButton::clicked, this, &HistoryWindow::exportClicked);
+    connect(clearButton, &QPushButton::clicked, this, &HistoryWindow::clearClicked);
+    connect(closeButton, &QPushButton::clicked, this, &QDialog::close);
+}
+
+HistoryWindow::~HistoryWindow() {
+    if (cancel_)
+        cancel_->store(true);
+    if (worker_.joinable())
+        worker_.join();
+}
+
+std::int64_t HistoryWindow::scope() const {
+    return sessionBox->currentIndex() < 0 ? 0 : sessionBox->currentData().toLongLong();
+}
+
+void HistoryWindow::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (event->spontaneous())
+        return;
+    if (!placed_) {
+        placed_ = true;
+        if (const QScreen* s = screen()) {
+            QRect frame = frameGeometry();
+            frame.moveCenter(s->availableGeometry().center());
+            move(frame.topLeft());
+        }
+    }
+    refresh();
+}
+
+void HistoryWindow::refresh() {
+    HistoryStore* store = historyStore();
+    const bool open = store != nullptr;
+    problemLabel->setVisible(!open);
+    if (!open)
+        problemLabel->setText(tr("No round history is open in this session. The casino opens it "
+                                 "a moment after it starts; if it could not, it told you why."));
+    for (QWidget* w : std::initializer_list<QWidget*>{sessionBox, gameBox, gameLinesBox,
+                                                      exportButton, clearButton})
+        w->setEnabled(open);
+    fillSessions();
+    showScope();
+}
+
+void HistoryWindow::fillSessions() {
+    const std::int64_t wanted = shownScope_;
+    QSignalBlocker block(sessionBox);
+    sessionBox->clear();
+    sessionBox->addItem(tr("All sessions"), qlonglong(0));
+    HistoryStore* store = historyStore();
+    if (!store)
+        return;
+    int current = -1, newestWithRounds = -1;
+    for (const SessionInfo& s : store->sessions()) {
+        const QString when = QLocale().toString(
+            QDateTime::fromMSecsSinceEpoch(s.started).toLocalTime(), QLocale::ShortFormat);
+        const QString label = s.id == store->session()
+                                  ? tr("This session (%1)").arg(roundsText(s.rounds))
+                                  : tr("%1 (%2)").arg(when, roundsText(s.rounds));
+        sessionBox->addItem(label, qlonglong(s.id));
+        const int index = sessionBox->count() - 1;
+        sessionBox->setItemData(index, QString::fromStdString(s.player), Qt::ToolTipRole);
+        if (s.id == store->session() && s.rounds > 0)
+            current = index;
+        if (newestWithRounds < 0 && s.rounds > 0)
+            newestWithRounds = index;
+    }
+    // The choice made stays; a first opening shows this session, or the last one played.
+    int index = sessionBox->findData(qlonglong(wanted));
+    if (wanted < 0 || index < 0)
+        index = current >= 0 ? current : newestWithRounds >= 0 ? newestWithRounds : 0;
+    sessionBox->setCurrentIndex(index);
+}
+
+void HistoryWindow::showScope() {
+    HistoryStore* store = historyStore();
+    shownScope_ = scope();
+    if (!store) {
+        chart->setData({});
+        figures_ = {};
+        variants_.clear();
+        showFigures();
+        roundsModel->setFilter({});
+        return;
+    }
+    const std::int64_t maxSingle =
+        std::int64_t(std::max(1, chart->plotRect().width())) * SingleRoundsPerColumn;
+    chart->setData(store->chart(shownScope_, gameLinesBox->isChecked(), maxSingle));
+    figures_ = store->figures(shownScope_);
+    variants_ = store->variants(shownScope_);
+    startExactReturns(variants_);
+    const int game = gameBox->currentData().toInt();
+    roundsModel->setFilter(
+        {shownScope_, game < 0 ? std::nullopt : std::optional(AllGames[std::size_t(game)])});
+}
+
+void HistoryWindow::showFigures() {
+    // Cells sized to their contents once, after all are in, not after each one.
+    figures->setUpdatesEnabled(false);
+    figures->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    GameFigures all;
+    all.biggestWin = 0;
+    for (int row = 0; row <= GameCount; ++row) {
+        const bool total = row == GameCount;
+        const GameFigures& f = total ? all : figures_[std::size_t(row)];
+        if (!total) {
+            all.rounds += f.rounds;
+            all.staked += f.staked;
+            all.returned += f.returned;
+            all.biggestWin = std::max(all.biggestWin, f.biggestWin);
+            all.longestLosingRun = std::max(all.longestLosingRun, f.longestLosingRun);
+            all.coached += f.coached;
+            all.coachMistakes += f.coachMistakes;
+            all.coachCost += f.coachCost;
+        }
+        const QString none = QStringLiteral("\u2014"); // —
+        figures->setItem(row, FigureGame,
+                         cell(total
+                                  ? tr("All games")
+                                  : QString::fromUtf8(gameDisplayName(AllGames[std::size_t(row)])),
+                              false));
+        figures->setItem(row, FigureRounds, cell(number(f.rounds)));
+        figures->setItem(row, FigureStaked, cell(number(f.staked)));
+        figures->setItem(row, FigureReturned, cell(number(f.returned)));
+        figures->setItem(row, FigureBiggest, cell(f.rounds ? number(f.biggestWin) : none));
+        figures->setItem(row, FigureLosingRun, cell(f.rounds ? number(f.longestLosingRun) : none));
+        figures->setItem(row, FigureMistakes,
+                         cell(f.coached
+                                  ? tr("%1 of %2").arg(number(f.coachMistakes), number(f.coached))
+                                  : none));
+        figures->setItem(row, FigureCost,
+                         cell(f.coached ? QLocale().toString(f.coachCost, 'f', 2) : none));
+
+        // The return per credit: BlackJack's per credit of the bet before any DOUBLE, so that
+        // it meets the exact figure on the same footing.
+        double base = double(f.staked);
+        double expected = 0;
+        bool exactKnown = f.rounds > 0;
+        for (const VariantTotals& v : variants_) {
+            if (total || v.game != AllGames[std::size_t(row)])
+                continue;
+            const double weight =
+                v.game == GameId::BlackJack ? double(v.rounds) * v.variant : double(v.staked);
+            const auto rate = cachedRate(exactKey(v.game, v.variant));
+            exactKnown = exactKnown && rate.has_value();
+            expected += weight * rate.value_or(0);
+        }
+        if (!total && AllGames[std::size_t(row)] == GameId::BlackJack) {
+            base = 0;
+            for (const VariantTotals& v : variants_)
+                if (v.game == GameId::BlackJack)
+                    base += double(v.rounds) * v.variant;
+        }
+        const bool played = f.rounds > 0 && base > 0;
+        figures->setItem(
+            row, FigureReturn,
+            cell(played ? percent((double(f.returned) - double(f.staked) + base) / base) : none));
+        figures->setItem(row, FigureExact,
+                         cell(total || !played ? none
+                              : exactKnown     ? percent(expected / base)
+                                               : tr("working out\u2026")));
+    }
+    figures->resizeColumnsToContents();
+    figures->horizontalHeader()->setSectionResizeMode(FigureGame, QHeaderView::Stretch);
+    figures->setUpdatesEnabled(true);
+}
+
+void HistoryWindow::startExactReturns(const std::vector<VariantTotals>& variants) {
+    std::vector<ExactKey> slow;
+    for (const VariantTotals& v : variants) {
+        const ExactKey key = exactKey(v.game, v.variant);
+        if (cachedRate(key))
+            continue;
+        if (!slowToWorkOut(key)) {
+            storeRate(key, *workOut(key, std::atomic<bool>(false)));
+            continue;
+        }
+        if (std::find_if(slow.begin(), slow.end(),
+                         [&](const ExactKey& k) { return !(k < key) && !(key < k); }) == slow.end())
+            slow.push_back(key);
+    }
+    showFigures();
+    if (slow.empty() || worker_.joinable())
+        return; // a worker is already on it; it looks again when it is done
+    cancel_ = std::make_shared<std::atomic<bool>>(false);
+    QPointer<HistoryWindow> self(this);
+    worker_ = std::thread([slow, cancel = cancel_, self] {
+        for (const ExactKey& key : slow) {
+            if (cancel->load())
+                return;
+            if (const auto rate = workOut(key, *cancel))
+                storeRate(key, *rate);
+            QMetaObject::invokeMethod(qApp, [self] {
+                if (self)
+                    self->showFigures();
+            });
+        }
+        QMetaObject::invokeMethod(qApp, [self] {
+            if (self)
+                self->exactReturnReady();
+        });
+    });
+}
+
+void HistoryWindow::exactReturnReady() {
+    if (worker_.joinable())
+        worker_.join();
+    // Rounds of another variant may have come meanwhile.
+    startExactReturns(variants_);
+}
+
+bool HistoryWindow::exportCsv(const QString& path) {
+    HistoryStore* store = historyStore();
+    QSaveFile file(path);
+    bool ok = store && file.open(QIODevice::WriteOnly | QIODevice::Text);
+    if (ok) {
+        file.write("id,session,time_utc,game,stake,returned,credits_after,round,table,"
+                   "coach_best,coach_played\n");
+        const RoundFilter filter = roundsModel->filter();
+        std::int64_t before = 0;
+        for (;;) {
+            const std::vector<StoredRound> page = store->rounds(filter, before, ExportPage);
+            for (const StoredRound& row : page) {
+                const RoundRecord& r = row.round;
+                const QStringList fields = {
+                    QString::number(row.id),
+                    QString::number(row.session),
+                    QDateTime::fromMSecsSinceEpoch(r.at, Qt::UTC).toString(Qt::ISODateWithMs),
+                    QString::fromUtf8(gameDisplayName(r.game)),
+                    QString::number(r.stake),
+                    QString::number(r.returned),
+                    QString::number(r.creditsAfter),
+                    QString::fromStdString(describeRound(r.game, r.table, r.returned)),
+                    QString::fromStdString(r.table),
+                    r.bestValue ? QString::number(*r.bestValue, 'g', 17) : QString(),
+                    r.playedValue ? QString::number(*r.playedValue, 'g', 17) : QString()};
+                QStringList quoted;
+                for (const QString& field : fields)
+                    quoted << csvField(field);
+                file.write(quoted.join(QLatin1Char(',')).toUtf8() + '\n');
+            }
+            if (int(page.size()) < ExportPage)
+                break;
+            before = page.back().id;
+        }
+        ok = file.commit();
+    }
+    if (!ok)
+        ShowInfo(tr("The rounds could not be written to\n%1\n(%2).")
+                     .arg(QDir::toNativeSeparators(path),
+                          store ? file.errorString() : tr("no history is open"))
+                     .toStdString());
+    return ok;
+}
+
+void HistoryWindow::exportClicked() {
+    const QString path = QFileDialog::getSaveFileName(
+        this, tr("Export the rounds"), QDir::home().filePath(QStringLiteral("velmora-rounds.csv")),
+        tr("CSV files (*.csv)"));
+    if (!path.isEmpty())
+        exportCsv(path);
+}
+
+void HistoryWindow::clearClicked() {
+    HistoryStore* store = historyStore();
+    if (!store)
+        return;
+    if (!confirmYesNo(tr("Clear history"),
+                      tr("Remove every recorded round and every earlier session from the "
+                         "history?\nYour credits and statistics stay as they are.")))
+        return;
+    if (!store->clear())
+        ShowInfo(tr("The history could not be cleared (%1).")
+                     .arg(QString::fromStdString(store->lastError()))
+                     .toStdString());
+    shownScope_ = -1;
+    refresh();
+}
+
+} // namespace velmora

@@ -1,0 +1,127 @@
+// The History window: the bankroll chart of a session or of the whole history, the rounds in
+// words with a game filter and CSV export, and per game the figures and the coach's record.
+#pragma once
+
+#include "platform/historystore.h"
+
+#include <QAbstractTableModel>
+#include <QDialog>
+#include <QString>
+
+#include <atomic>
+#include <map>
+#include <memory>
+#include <thread>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QTableView;
+class QTableWidget;
+class QTimer;
+
+namespace velmora {
+
+class BankrollChart;
+
+// The rounds of a filter, newest first, fetched a page at a time as the view scrolls.
+class RoundsModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    enum Column { Time, Game, Stake, Returned, Credits, Round, Coach, ColumnCount };
+
+    explicit RoundsModel(QObject* parent = nullptr) : QAbstractTableModel(parent) {}
+
+    void setFilter(const RoundFilter& filter); // reloads from the first page
+    const RoundFilter& filter() const { return filter_; }
+    const StoredRound& roundAt(int row) const { return rows_[std::size_t(row)]; }
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    bool canFetchMore(const QModelIndex& parent) const override;
+    void fetchMore(const QModelIndex& parent) override;
+
+    static constexpr int PageSize = 200;
+
+private:
+    RoundFilter filter_;
+    std::vector<StoredRound> rows_;
+    bool more_ = false;
+};
+
+class HistoryWindow : public QDialog {
+    Q_OBJECT
+public:
+    explicit HistoryWindow(QWidget* parent = nullptr);
+    ~HistoryWindow() override;
+
+    // The figures table's columns.
+    enum FigureColumn {
+        FigureGame,
+        FigureRounds,
+        FigureStaked,
+        FigureReturned,
+        FigureReturn,
+        FigureExact,
+        FigureBiggest,
+        FigureLosingRun,
+        FigureMistakes,
+        FigureCost,
+        FigureColumns
+    };
+
+    QLabel* problemLabel;  // why there is no history to show, when there is none
+    QComboBox* sessionBox; // "All sessions", then each session, newest first
+    QComboBox* gameBox;    // "All games", then each game: filters the rounds
+    QCheckBox* gameLinesBox;
+    BankrollChart* chart;
+    QTableWidget* figures; // a row per game, then the total
+    QTableView* roundsView;
+    RoundsModel* roundsModel;
+    QPushButton* exportButton;
+    QPushButton* clearButton;
+    QPushButton* closeButton;
+
+    // The session the window shows (0: the whole history).
+    std::int64_t scope() const;
+    // Whether exact returns are still being worked out.
+    bool exactReturnsPending() const { return worker_.joinable(); }
+    // Rounds drawn one by one up to this many per pixel column; stored blocks beyond.
+    static constexpr int SingleRoundsPerColumn = 32;
+
+public slots:
+    // Everything again from the history, keeping the choices made.
+    void refresh();
+    // The rounds of the table (its session and game) as CSV, UTF-8, a header line first.
+    // A file that cannot be written is reported through ShowInfo; returns whether it was.
+    bool exportCsv(const QString& path);
+    void exportClicked();
+    // Asks first; then every round and every earlier session is removed.
+    void clearClicked();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void fillSessions();
+    void showScope();
+    void showFigures();
+    // The exact returns not yet known are worked out on a thread, filled in when they come.
+    void startExactReturns(const std::vector<VariantTotals>& variants);
+    void exactReturnReady();
+
+    QTimer* refreshTimer_;
+    std::int64_t shownScope_ = -1;
+    bool placed_ = false;
+    std::vector<VariantTotals> variants_;
+    std::array<GameFigures, GameCount> figures_{};
+    // Exact returns per credit, by game and variant, as far as known.
+    std::map<std::pair<int, int>, double> exact_;
+    std::shared_ptr<std::atomic<bool>> cancel_;
+    std::thread worker_;
+};
+
+} // namespace velmora

@@ -1,0 +1,834 @@
+// The odds window: a page per game, the poker and BlackJack figures worked out on threads.
+#include "shell/oddswindow.h"
+
+#include "core/keno.h"
+#include "core/poker.h"
+#include "core/scratch.h"
+#include "platform/aligngrid.h"
+#include "platform/bevelpanel.h"
+#include "platform/buttons.h"
+#include "platform/gamedialog.h"
+#include "platform/label3d.h"
+#include "platform/palette.h"
+#include "platform/picturelabel.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QLocale>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QStackedWidget>
+#include <QStyle>
+#include <algorithm>
+#include <cmath>
+#include <exception>
+
+namespace velmora {
+
+namespace {
+
+using namespace palette;
+
+// Laid out for 120 pixels per inch, as the other dialogs of the menu.
+constexpr int DesignPpi = 120;
+constexpr int ClientWidth = 960;
+constexpr int ClientHeight = 660;
+constexpr int Margin = 16;
+constexpr int ListWidth = 212;
+constexpr int PageX = Margin + ListWidth + Margin;
+constexpr int PageWidth = ClientWidth - PageX - Margin;
+constexpr int PageHeight = 572;
+constexpr int Inner = PageWidth - 2 * Margin - 6; // the width of a page's blocks
+// A page from the top: its heading, the bet or picks, the return, the progress bar, the table
+// and a note under it.
+constexpr int ChoiceTop = 56;
+constexpr int ReturnHeight = 80;
+constexpr int NoteTop = 512;
+constexpr int RowHeight = 22;
+constexpr int TableInset = 8;
+
+// The list's order: the poker machines together, then the games as the main window has them.
+constexpr std::array<GameId, GameCount> PageOrder = {
+    GameId::JacksOrBetter, GameId::JokersWild, GameId::DeucesWild, GameId::Keno,
+    GameId::BlackJack,     GameId::Slots,      GameId::ScratchCard};
+
+const QColor PageColor = Silver;
+const QColor ChoiceColor(236, 236, 236);
+const QColor FigureColor = Yellow;
+
+int listRow(GameId game) {
+    for (int row = 0; row < GameCount; ++row)
+        if (PageOrder[row] == game)
+            return row;
+    return 0;
+}
+
+Machine machineOf(GameId game) {
+    return game == GameId::JokersWild   ? Machine::JokersWild
+           : game == GameId::DeucesWild ? Machine::DeucesWild
+                                        : Machine::JacksOrBetter;
+}
+
+GameId gameOf(Machine machine) {
+    return machine == Machine::JokersWild   ? GameId::JokersWild
+           : machine == Machine::DeucesWild ? GameId::DeucesWild
+                                            : GameId::JacksOrBetter;
+}
+
+bool isPoker(GameId game) {
+    return game == GameId::JacksOrBetter || game == GameId::JokersWild ||
+           game == GameId::DeucesWild;
+}
+
+// Figures read the same on every desktop, whatever its language: a point for the decimals
+// and commas between the thousands.
+const QLocale& figures() {
+    static const QLocale locale(QLocale::English, QLocale::UnitedStates);
+    return locale;
+}
+
+QString whole(long long n) {
+    return figures().toString(n);
+}
+
+QString paysText(std::int32_t pays) {
+    return pays > 0 ? whole(pays) : QStringLiteral("\u2013");
+}
+
+// Every deal a poker machine can make: five cards out of its deck.
+long long dealsOf(Machine machine) {
+    const long long n = deckSize(machine);
+    return n * (n - 1) * (n - 2) * (n - 3) * (n - 4) / 120;
+}
+
+const QString Working = QStringLiteral("\u2026");
+
+} // namespace
+
+QString returnText(double rate) {
+    if (!std::isfinite(rate))
+        return QStringLiteral("\u2013");
+    return figures().toString(rate * 100.0, 'f', 2) + QStringLiteral(" %");
+}
+
+QString chanceText(double chance) {
+    if (!std::isfinite(chance) || chance <= 0)
+        return QStringLiteral("0 %");
+    const double percent = chance * 100.0;
+    int decimals = 2;
+    if (percent < 1.0)
+        decimals = std::min(12, 2 - int(std::floor(std::log10(percent))));
+    return figures().toString(percent, 'f', decimals) + QStringLiteral(" %");
+}
+
+QString oneInText(double chance) {
+    if (!std::isfinite(chance) || chance <= 0)
+        return QStringLiteral("never");
+    const double n = 1.0 / chance;
+    if (!std::isfinite(n) || n > 1e15)
+        return QStringLiteral("never");
+    if (n >= 99.95)
+        return QStringLiteral("1 in ") + whole(std::llround(n));
+    return QStringLiteral("1 in ") + figures().toString(n, 'f', 1);
+}
+
+QString oddsPageName(GameId game) {
+    switch (game) {
+    case GameId::JacksOrBetter:
+        return QStringLiteral("jacksorbetter");
+    case GameId::JokersWild:
+        return QStringLiteral("jokerswild");
+    case GameId::DeucesWild:
+        return QStringLiteral("deuceswild");
+    case GameId::Keno:
+        return QStringLiteral("keno");
+    case GameId::BlackJack:
+        return QStringLiteral("blackjack");
+    case GameId::Slots:
+        return QStringLiteral("slots");
+    case GameId::ScratchCard:
+        return QStringLiteral("scratch");
+    }
+    return {};
+}
+
+std::optional<GameId> oddsPageGame(const QString& name) {
+    for (GameId game : AllGames)
+        if (name.compare(oddsPageName(game), Qt::CaseInsensitive) == 0)
+            return game;
+    return std::nullopt;
+}
+
+OddsWindow::OddsWindow(QWidget* parent, OddsEngine engine)
+    : QDialog(parent), scale_(LayoutScale::forWindow(DesignPpi, ClientWidth)),
+      engine_(std::move(engine)), home_(parent) {
+    setObjectName(QStringLiteral("OddsWindow"));
+    setWindowTitle(QStringLiteral("Velmora Casino - Odds"));
+    // A window of its own beside the suite, which never waits for it.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    setModal(false);
+    setFixedSize(scale_(ClientWidth), scale_(ClientHeight));
+
+    auto* background = new PictureLabel(this, QStringLiteral("Image1"), QStringLiteral("seascape"),
+                                        QColor(0x3d, 0x7f, 0xa8));
+    background->setGeometry(rect());
+
+    buildList();
+
+    auto* pagePanel = new BevelPanel(this, QStringLiteral("pagePanel"));
+    pagePanel->setColor(PageColor);
+    pagePanel->setBevels(BevelPanel::Bevel::Raised, BevelPanel::Bevel::Lowered, 2);
+    pagePanel->setGeometry(scale_.rect(PageX, Margin, PageWidth, PageHeight));
+    pages = new QStackedWidget(pagePanel);
+    pages->setObjectName(QStringLiteral("pages"));
+    pages->setGeometry(pagePanel->rect().adjusted(scale_(4), scale_(4), -scale_(4), -scale_(4)));
+
+    for (GameId game : PageOrder) {
+        if (isPoker(game))
+            buildPokerPage(machineOf(game));
+        else if (game == GameId::Keno)
+            buildKenoPage();
+        else if (game == GameId::BlackJack)
+            buildBlackjackPage();
+        else if (game == GameId::Slots)
+            buildSlotsPage();
+        else
+            buildScratchPage();
+    }
+
+    closeButton = new QPushButton(QStringLiteral("Close"), this);
+    closeButton->setObjectName(QStringLiteral("closeButton"));
+    setStandardIconWhenShown(closeButton, QStyle::SP_DialogCloseButton);
+    closeButton->setFont(scale_.font(suiteFont(), 15, true));
+    closeButton->setIconSize(QSize(scale_(20), scale_(20)));
+    closeButton->setGeometry(scale_.rect(PageX + PageWidth / 2 - 60, 604, 120, 40));
+    closeButton->setAutoDefault(false);
+    connect(closeButton, &QPushButton::clicked, this, &QDialog::hide);
+
+    connect(gameList, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (row < 0 || row >= GameCount)
+            return;
+        pages->setCurrentIndex(row);
+        activate(PageOrder[row]);
+    });
+    gameList->setCurrentRow(0);
+}
+
+OddsWindow::~OddsWindow() {
+    // Every worker is told to stop first, so they all wind down together; a worker posts
+    // to this window only before its thread ends, and what it posted goes with the window.
+    for (Worker& worker : workers_)
+        worker.job->stop = true;
+    for (Worker& worker : workers_)
+        if (worker.thread.joinable())
+            worker.thread.join();
+}
+
+void OddsWindow::buildList() {
+    auto* frame = new BevelPanel(this, QStringLiteral("listFrame"));
+    frame->setColor(Navy);
+    frame->setBevels(BevelPanel::Bevel::Raised, BevelPanel::Bevel::None, scale_(5));
+    frame->setGeometry(scale_.rect(Margin, Margin, ListWidth, PageHeight));
+
+    gameList = new QListWidget(frame);
+    gameList->setObjectName(QStringLiteral("gameList"));
+    const int inset = scale_(14);
+    gameList->setGeometry(frame->rect().adjusted(inset, inset, -inset, -inset));
+    gameList->setFont(scale_.font(suiteFont(), 17, true));
+    gameList->setFrameShape(QFrame::NoFrame);
+    gameList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    gameList->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    gameList->setStyleSheet(QStringLiteral("QListWidget { background: black; color: white;"
+                                           " outline: none; }"
+                                           "QListWidget::item { color: red; padding-left: %1px;"
+                                           " border-bottom: 1px solid #303030; }"
+                                           "QListWidget::item:selected { background: yellow;"
+                                           " color: navy; }")
+                                .arg(scale_(10)));
+    for (GameId game : PageOrder) {
+        auto* item = new QListWidgetItem(QString::fromUtf8(gameDisplayName(game)), gameList);
+        // The games share the column's height, like a row of buttons.
+        item->setSizeHint(QSize(gameList->width(), gameList->height() / GameCount));
+    }
+}
+
+OddsWindow::Page& OddsWindow::makePage(GameId game, const QString& title) {
+    Page& page = pageOf(game);
+    page.widget = new QWidget(pages);
+    page.widget->setObjectName(oddsPageName(game) + QStringLiteral("Page"));
+    pages->addWidget(page.widget);
+
+    auto* heading = new Label3D(page.widget, QStringLiteral("heading"));
+    heading->setText(title);
+    heading->setColor(Green);
+    heading->setTransparent(true);
+    heading->setFont(scale_.font(suiteFont(), 30, true, true));
+    heading->setGeometry(scale_.rect(Margin, 6, Inner, 44));
+    return page;
+}
+
+void OddsWindow::addChoices(Page& page, const QString& label, int count, const char* namePrefix,
+                            const std::function<void(int)>& choose) {
+    auto* caption = new QLabel(label, page.widget);
+    caption->setObjectName(QString::fromLatin1(namePrefix) + QStringLiteral("Label"));
+    caption->setFont(scale_.font(suiteFont(), 17, true));
+    caption->setGeometry(scale_.rect(Margin, ChoiceTop, 84, 36));
+    const QFont font = scale_.font(suiteFont(), 16, true);
+    for (int n = 1; n <= count; ++n) {
+        BevelPanel* button = captionButton(
+            page.widget, QString::fromLatin1(namePrefix) + QString::number(n), QString::number(n),
+            scale_.rect(Margin + 88 + (n - 1) * 52, ChoiceTop, 44, 36), font, scale_(2));
+        button->setColor(ChoiceColor);
+        connect(button, &BevelPanel::clicked, this, [choose, n] { choose(n); });
+        page.choices.push_back(button);
+    }
+}
+
+void OddsWindow::markChoice(Page& page, int chosen) {
+    for (std::size_t i = 0; i < page.choices.size(); ++i)
+        page.choices[i]->setColor(int(i) + 1 == chosen ? FigureColor : ChoiceColor);
+}
+
+void OddsWindow::addReturnPanel(Page& page, int top) {
+    auto* panel = new BevelPanel(page.widget, QStringLiteral("returnPanel"));
+    panel->setColor(Black);
+    panel->setBevels(BevelPanel::Bevel::Lowered, BevelPanel::Bevel::None, scale_(3));
+    panel->setGeometry(scale_.rect(Margin, top, Inner, ReturnHeight));
+
+    auto* title = new QLabel(QStringLiteral("RETURN"), panel);
+    title->setObjectName(QStringLiteral("returnTitle"));
+    title->setFont(scale_.font(suiteFont(), 22, true));
+    title->setStyleSheet(QStringLiteral("color: red;"));
+    title->setGeometry(scale_.rect(16, 8, 300, 32));
+
+    page.returnCaption = new QLabel(panel);
+    page.returnCaption->setObjectName(QStringLiteral("returnCaption"));
+    page.returnCaption->setFont(scale_.font(suiteFont(), 14));
+    page.returnCaption->setStyleSheet(QStringLiteral("color: white;"));
+    page.returnCaption->setGeometry(scale_.rect(16, 42, 330, 28));
+
+    page.returnFigure = new QLabel(Working, panel);
+    page.returnFigure->setObjectName(QStringLiteral("returnFigure"));
+    page.returnFigure->setFont(scale_.font(suiteFont(), 44, true));
+    page.returnFigure->setStyleSheet(QStringLiteral("color: yellow;"));
+    page.returnFigure->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    page.returnFigure->setGeometry(scale_.rect(300, 2, Inner - 316, ReturnHeight - 4));
+}
+
+void OddsWindow::addTable(Page& page, int top) {
+    page.tableFrame = new BevelPanel(page.widget, QStringLiteral("tableFrame"));
+    page.tableFrame->setColor(Navy);
+    page.tableFrame->setBevels(BevelPanel::Bevel::Raised, BevelPanel::Bevel::None, scale_(3));
+    // Its height follows the grid, which is made when the page is first filled.
+    page.tableFrame->setGeometry(scale_.rect(Margin, top, Inner, 2 * TableInset));
+    page.tableTop = top;
+}
+
+void OddsWindow::fillTable(Page& page, const std::vector<QStringList>& rows) {
+    // A row is a name, what it pays when the table has a Pays column, its chance and how
+    // often it comes. A long list (the scratch card's 22 multipliers) runs on in a second
+    // block beside the first, so that every page fits the window without scrolling.
+    const int perRow = rows.empty() ? 4 : int(rows.front().size());
+    const int room = NoteTop - 6 - page.tableTop - 2 * TableInset; // in design pixels
+    const int fitRows = std::max(2, room / (RowHeight + 1) - 1);
+    const int inset = scale_(TableInset);
+    const int rowHeight = scale_(RowHeight);
+    const int count = int(rows.size());
+    const int blocks = count > fitRows ? 2 : 1;
+    const int perBlock = (count + blocks - 1) / blocks;
+    const int columns = blocks * perRow + (blocks - 1);
+    const int gridRows = 1 + std::max(perBlock, 1);
+
+    AlignGrid* grid = page.table;
+    if (!grid || grid->columnCount() != columns || grid->rowCount() != gridRows) {
+        delete grid;
+        grid = new AlignGrid(columns, gridRows, page.tableFrame, QStringLiteral("table"));
+        page.table = grid;
+        grid->setBaseColor(Black);
+        grid->setFontColor(Qt::white);
+        grid->setFont(scale_.font(suiteFont(), blocks > 1 ? 14 : 16, true));
+        grid->setGridLines(true, QColor(110, 110, 110));
+        // A table to read, not to use: it takes no mouse or keyboard input.
+        grid->setEnabled(false);
+        grid->show();
+    }
+
+    const int width = scale_(Inner) - 2 * inset;
+    page.tableFrame->resize(page.tableFrame->width(), gridRows * (rowHeight + 1) + 2 * inset - 1);
+    grid->setGeometry(inset, inset, width, page.tableFrame->height() - 2 * inset);
+    for (int r = 0; r < gridRows; ++r)
+        grid->setRowHeight(r, rowHeight);
+
+    // Widths in shares of a block: the name wide, the figures as wide as they need.
+    const int spacer = blocks > 1 ? scale_(10) : 0;
+    const int blockWidth = (width - columns - spacer * (blocks - 1)) / blocks;
+    const std::vector<int> shares =
+        perRow == 4 ? std::vector<int>{34, 14, 24, 28} : std::vector<int>{16, 38, 46};
+    // Without a Pays column the names are the pays (the scratch card's multipliers).
+    const QStringList headings =
+        perRow == 4 ? QStringList{QString(), QStringLiteral("Pays"), QStringLiteral("Chance"),
+                                  QStringLiteral("How often")}
+                    : QStringList{QStringLiteral("Pays"), QStringLiteral("Chance"),
+                                  QStringLiteral("How often")};
+    for (int b = 0; b < blocks; ++b) {
+        const int first = b * (perRow + 1);
+        int used = 0;
+        for (int c = 0; c < perRow; ++c) {
+            const int w = c + 1 == perRow ? blockWidth - used : blockWidth * shares[c] / 100;
+            used += w;
+            grid->setColumnWidth(first + c, w);
+            grid->setColumnAlignment(first + c, c == 0 ? Qt::AlignLeft | Qt::AlignVCenter
+                                                       : Qt::AlignRight | Qt::AlignVCenter);
+            grid->setCell(first + c, 0, headings.value(c));
+            grid->setCellFontColor(first + c, 0, Red);
+        }
+        if (b + 1 < blocks) {
+            grid->setColumnWidth(first + perRow, spacer);
+            grid->setColumnColor(first + perRow, Navy);
+        }
+        for (int r = 0; r < perBlock; ++r) {
+            const int i = b * perBlock + r;
+            for (int c = 0; c < perRow; ++c) {
+                grid->setCell(first + c, r + 1, i < count ? rows[i].value(c) : QString());
+                grid->setCellFontColor(first + c, r + 1, c == 0 ? Red : QColor(Qt::white));
+            }
+        }
+    }
+}
+
+void OddsWindow::buildPokerPage(Machine machine) {
+    const GameId game = gameOf(machine);
+    Page& page = makePage(game, QString::fromUtf8(gameDisplayName(game)));
+    addChoices(page, QStringLiteral("Bet"), PokerMaxBet, "bet",
+               [this, machine](int bet) { choosePokerBet(machine, bet); });
+    addReturnPanel(page, ChoiceTop + 44);
+    page.progress = new QProgressBar(page.widget);
+    page.progress->setObjectName(QStringLiteral("progress"));
+    page.progress->setRange(0, 1000);
+    page.progress->setFont(scale_.font(suiteFont(), 12, true));
+    page.progress->setFormat(QStringLiteral("Playing every deal the best way: %p %"));
+    page.progress->setAlignment(Qt::AlignCenter);
+    page.progress->setGeometry(scale_.rect(Margin, ChoiceTop + 130, Inner, 18));
+    page.progress->hide();
+    addTable(page, ChoiceTop + 154);
+    auto* note = new QLabel(page.widget);
+    note->setObjectName(QStringLiteral("note"));
+    note->setWordWrap(true);
+    note->setFont(scale_.font(suiteFont(), 13));
+    note->setText(QStringLiteral("All %1 deals of the %2-card deck, each held the way that pays "
+                                 "most on average. The return is what comes back per credit "
+                                 "staked; the chances are those of the final hand.")
+                      .arg(whole(dealsOf(machine)))
+                      .arg(deckSize(machine)));
+    note->setGeometry(scale_.rect(Margin, NoteTop, Inner, 40));
+}
+
+void OddsWindow::buildKenoPage() {
+    Page& page = makePage(GameId::Keno, QStringLiteral("Keno"));
+    addChoices(page, QStringLiteral("Picks"), KenoMaxPicks, "picks",
+               [this](int picks) { chooseKenoPicks(picks); });
+    addReturnPanel(page, ChoiceTop + 44);
+    addTable(page, ChoiceTop + 134);
+    auto* note = new QLabel(page.widget);
+    note->setObjectName(QStringLiteral("note"));
+    note->setWordWrap(true);
+    note->setFont(scale_.font(suiteFont(), 13));
+    note->setText(QStringLiteral("20 of the 80 numbers are drawn. A line pays your bet times "
+                                 "the number shown; the return is the same at every bet."));
+    note->setGeometry(scale_.rect(Margin, NoteTop, Inner, 40));
+}
+
+void OddsWindow::buildBlackjackPage() {
+    Page& page = makePage(GameId::BlackJack, QStringLiteral("BlackJack"));
+    addReturnPanel(page, ChoiceTop);
+    page.progress = new QProgressBar(page.widget);
+    page.progress->setObjectName(QStringLiteral("progress"));
+    page.progress->setRange(0, 0); // the figure comes in one piece: a busy bar
+    page.progress->setTextVisible(false);
+    page.progress->setGeometry(scale_.rect(Margin, ChoiceTop + 86, Inner, 18));
+    page.progress->hide();
+
+    auto* rules = new QLabel(page.widget);
+    rules->setObjectName(QStringLiteral("rules"));
+    rules->setWordWrap(true);
+    rules->setTextFormat(Qt::RichText);
+    rules->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    rules->setFont(scale_.font(suiteFont(), 16));
+    rules->setStyleSheet(QStringLiteral("QLabel { background: #fffdf4; color: black;"
+                                        " border: %1px solid navy; padding: %2px; }")
+                             .arg(scale_(3))
+                             .arg(scale_(10)));
+    rules->setText(QStringLiteral(
+        "<p style='color:#008000; font-weight:bold'>The figure holds for this table's "
+        "rules:</p>"
+        "<ul style='margin-left:0px'>"
+        "<li>one deck of 52 cards; each round is dealt from a full deck</li>"
+        "<li>the dealer draws to 16 and stands on all 17s, soft 17 too</li>"
+        "<li>the dealer has no hole card</li>"
+        "<li>a blackjack pays 3 to 1</li>"
+        "<li>double on a first two cards of 9, 10 or 11, an ace counted as 1</li>"
+        "<li>no split, no insurance, no surrender</li>"
+        "<li>best play at every decision</li></ul>"
+        "<p>The return is 100 % plus the expected net result per credit of the first bet, "
+        "a doubled bet counting twice. The table deals on through its deck, so a round's "
+        "odds drift a little from this figure as the cards run down.</p>"));
+    const int width = scale_(Inner);
+    rules->setGeometry(
+        scale_(Margin), scale_(ChoiceTop + 112), width,
+        std::min(rules->heightForWidth(width), scale_(NoteTop + 40 - ChoiceTop - 112)));
+}
+
+void OddsWindow::buildSlotsPage() {
+    Page& page = makePage(GameId::Slots, QStringLiteral("Slots"));
+    addReturnPanel(page, ChoiceTop);
+    addTable(page, ChoiceTop + 90);
+    auto* note = new QLabel(page.widget);
+    note->setObjectName(QStringLiteral("note"));
+    note->setWordWrap(true);
+    note->setFont(scale_.font(suiteFont(), 13));
+    note->setText(QStringLiteral("Each reel stops on one of its 36 places, all equally likely; "
+                                 "only the pay line counts. A line pays your bet times the "
+                                 "number shown."));
+    note->setGeometry(scale_.rect(Margin, NoteTop, Inner, 40));
+}
+
+void OddsWindow::buildScratchPage() {
+    Page& page = makePage(GameId::ScratchCard, QStringLiteral("Scratch Card"));
+    addReturnPanel(page, ChoiceTop);
+    addTable(page, ChoiceTop + 90);
+    auto* note = new QLabel(page.widget);
+    note->setObjectName(QStringLiteral("note"));
+    note->setWordWrap(true);
+    note->setFont(scale_.font(suiteFont(), 13));
+    note->setText(QStringLiteral("Six squares from the pool of %1 tokens. A card pays your bet "
+                                 "times its multiplier: the sum of every value shown three "
+                                 "times or more.")
+                      .arg(ScratchTokens));
+    note->setGeometry(scale_.rect(Margin, NoteTop, Inner, 40));
+}
+
+void OddsWindow::showGame(GameId game) {
+    gameList->setCurrentRow(listRow(game));
+}
+
+GameId OddsWindow::currentGame() const {
+    const int row = gameList->currentRow();
+    return row >= 0 && row < GameCount ? PageOrder[row] : PageOrder[0];
+}
+
+QWidget* OddsWindow::page(GameId game) const {
+    return pages_[static_cast<int>(game)].widget;
+}
+
+void OddsWindow::openOver(QWidget* owner) {
+    QWidget* target = owner && owner != this ? owner : home_.data();
+    if (target != parentWidget()) {
+        if (guest_)
+            guest_->removeEventFilter(this);
+        guest_ = target != home_ ? target : nullptr;
+        // A new parent would put the window where that parent is; it stays where it was.
+        const QPoint at = pos();
+        const bool wasPlaced = testAttribute(Qt::WA_Moved);
+        setParent(target, windowFlags());
+        if (wasPlaced)
+            move(at);
+        if (guest_)
+            guest_->installEventFilter(this);
+    }
+    if (isMinimized())
+        showNormal();
+    show();
+    raise();
+    activateWindow();
+}
+
+bool OddsWindow::eventFilter(QObject* watched, QEvent* event) {
+    // The game that held this window is closing: the window goes back to its home and stays
+    // open there if it was open, so the odds stay beside the main window.
+    if (watched == guest_ && event->type() == QEvent::Hide) {
+        guest_->removeEventFilter(this);
+        guest_ = nullptr;
+        const bool wasVisible = isVisible();
+        const QPoint at = pos();
+        setParent(home_.data(), windowFlags());
+        move(at);
+        if (wasVisible)
+            show();
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void OddsWindow::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (event->spontaneous())
+        return;
+    if (!testAttribute(Qt::WA_Moved))
+        centreOnScreen(this);
+    activate(currentGame());
+}
+
+void OddsWindow::hideEvent(QHideEvent* event) {
+    // Nobody is looking: the poker work stops at once and starts again on the next showing.
+    if (!event->spontaneous())
+        stopPoker();
+    QDialog::hideEvent(event);
+}
+
+void OddsWindow::activate(GameId game) {
+    if (isPoker(game))
+        showPoker(machineOf(game));
+    else if (game == GameId::Keno)
+        showKeno();
+    else if (game == GameId::BlackJack)
+        showBlackjack();
+    else if (game == GameId::Slots)
+        showSlots();
+    else
+        showScratch();
+}
+
+int OddsWindow::pokerBet(Machine machine) const {
+    return pokerBets_[static_cast<int>(machine)];
+}
+
+void OddsWindow::choosePokerBet(Machine machine, int bet) {
+    if (bet < 1 || bet > PokerMaxBet)
+        return;
+    // The figures of the bet that was shown are no longer wanted.
+    if (pokerJob_ && pokerJobKey_.first == machine && pokerJobKey_.second != bet)
+        stopPoker();
+    pokerBets_[static_cast<int>(machine)] = bet;
+    showPoker(machine);
+}
+
+void OddsWindow::chooseKenoPicks(int picks) {
+    if (picks < 1 || picks > KenoMaxPicks)
+        return;
+    kenoPicks_ = picks;
+    showKeno();
+}
+
+void OddsWindow::showPoker(Machine machine) {
+    const GameId game = gameOf(machine);
+    Page& page = pageOf(game);
+    const int bet = pokerBet(machine);
+    markChoice(page, bet);
+    page.returnCaption->setText(QStringLiteral("with best play at bet %1").arg(bet));
+
+    const auto cached = pokerCache_.find({machine, bet});
+    const PokerAnalysis* result = cached != pokerCache_.end() ? &cached->second : nullptr;
+    const PayTable& table = payTable(machine);
+    std::vector<QStringList> rows;
+    auto add = [&](const QString& name, std::int32_t pays, HandCategory category) {
+        const double chance = result ? result->finalChance[std::size_t(category)] : 0;
+        rows.push_back({name, paysText(pays), result ? chanceText(chance) : QString(),
+                        result ? oneInText(chance) : QString()});
+    };
+    for (int r = 0; r < table.rowCount(); ++r)
+        add(QString::fromUtf8(table.rows[std::size_t(r)].name),
+            table.pay(table.rows[std::size_t(r)].category, bet),
+            table.rows[std::size_t(r)].category);
+    add(QStringLiteral("No paying hand"), 0, 0);
+    fillTable(page, rows);
+    page.returnFigure->setText(result ? returnText(result->returnRate) : Working);
+
+    if (result || !isVisible() || currentGame() != game)
+        return;
+    if (pokerJob_ && pokerJobKey_ == std::make_pair(machine, bet))
+        return; // already on its way
+    startPoker(machine, bet);
+}
+
+void OddsWindow::startPoker(Machine machine, int bet) {
+    stopPoker();
+    auto job = std::make_shared<Job>();
+    pokerJob_ = job;
+    pokerJobKey_ = {machine, bet};
+    Page& page = pageOf(gameOf(machine));
+    page.progress->setValue(0);
+    page.progress->show();
+
+    launch(job, [this, job, analyse = engine_.analyse, machine, bet] {
+        const ProgressCallback progress = [this, job](int done, int total) {
+            if (job->stop)
+                return false;
+            const long long step = total > 0 ? std::clamp(1000LL * done / total, 0LL, 1000LL) : 0LL;
+            // Only a move of the bar is worth a message; the engine may report far more often.
+            if (job->lastStep.exchange(int(step)) != int(step))
+                QMetaObject::invokeMethod(
+                    this, [this, job, step] { pokerProgress(job, int(step)); },
+                    Qt::QueuedConnection);
+            return true;
+        };
+        PokerAnalysis result;
+        try {
+            result = analyse(machine, bet, progress);
+        } catch (const std::exception&) {
+            result = {}; // shown as no figure rather than taking the program down
+            result.returnRate = NAN;
+        }
+        if (!job->stop)
+            QMetaObject::invokeMethod(
+                this, [this, job, machine, bet, result] { pokerDone(job, machine, bet, result); },
+                Qt::QueuedConnection);
+    });
+}
+
+void OddsWindow::stopPoker() {
+    if (!pokerJob_)
+        return;
+    pokerJob_->stop = true;
+    pokerJob_.reset();
+    pageOf(gameOf(pokerJobKey_.first)).progress->hide();
+}
+
+void OddsWindow::pokerProgress(const std::shared_ptr<Job>& job, int step) {
+    if (job != pokerJob_)
+        return;
+    pageOf(gameOf(pokerJobKey_.first)).progress->setValue(step);
+}
+
+void OddsWindow::pokerDone(const std::shared_ptr<Job>& job, Machine machine, int bet,
+                           const PokerAnalysis& result) {
+    if (job == pokerJob_) {
+        pokerJob_.reset();
+        pageOf(gameOf(machine)).progress->hide();
+    }
+    if (result.complete)
+        pokerCache_[{machine, bet}] = result;
+    if (pokerBet(machine) != bet)
+        return;
+    Page& page = pageOf(gameOf(machine));
+    if (result.complete) {
+        showPoker(machine);
+        return;
+    }
+    // An analysis that came back unfinished without being stopped is shown as it is, but not
+    // kept: the next showing asks again.
+    const PayTable& table = payTable(machine);
+    AlignGrid* grid = page.table;
+    for (int r = 0; r <= table.rowCount() && grid && r + 1 < grid->rowCount(); ++r) {
+        const HandCategory category =
+            r < table.rowCount() ? table.rows[std::size_t(r)].category : 0;
+        const double chance = result.finalChance[std::size_t(category)];
+        grid->setCell(2, r + 1, chanceText(chance));
+        grid->setCell(3, r + 1, oneInText(chance));
+    }
+    page.returnFigure->setText(returnText(result.returnRate));
+}
+
+void OddsWindow::showKeno() {
+    Page& page = pageOf(GameId::Keno);
+    const int picks = kenoPicks_;
+    markChoice(page, picks);
+    page.returnCaption->setText(picks == 1 ? QStringLiteral("with 1 spot picked")
+                                           : QStringLiteral("with %1 spots picked").arg(picks));
+    page.returnFigure->setText(returnText(kenoReturn(picks)));
+    std::vector<QStringList> rows;
+    for (int hits = picks; hits >= 0; --hits) {
+        const double chance = kenoHitChance(picks, hits);
+        rows.push_back({hits == 1 ? QStringLiteral("1 hit") : QStringLiteral("%1 hits").arg(hits),
+                        paysText(kenoMultiplier(hits, picks)), chanceText(chance),
+                        oneInText(chance)});
+    }
+    fillTable(page, rows);
+}
+
+void OddsWindow::showSlots() {
+    Page& page = pageOf(GameId::Slots);
+    page.returnCaption->setText(QStringLiteral("the same at every bet"));
+    page.returnFigure->setText(returnText(slotsReturn()));
+    std::vector<QStringList> rows;
+    double paying = 0;
+    for (const SlotLineOdds& line : slotsLineOdds()) {
+        paying += line.chance;
+        rows.push_back({QString::fromStdString(line.line), paysText(line.pays),
+                        chanceText(line.chance), oneInText(line.chance)});
+    }
+    if (!rows.empty()) {
+        const double none = std::max(0.0, 1.0 - paying);
+        rows.push_back({QStringLiteral("No win"), paysText(0), chanceText(none), oneInText(none)});
+    }
+    fillTable(page, rows);
+}
+
+void OddsWindow::showScratch() {
+    Page& page = pageOf(GameId::ScratchCard);
+    page.returnCaption->setText(QStringLiteral("the same at every bet"));
+    page.returnFigure->setText(returnText(scratchReturn()));
+    std::vector<ScratchMultiplierOdds> odds = scratchMultiplierOdds();
+    // The card lists its values from the highest down, and so does this table. A multiplier
+    // says what the card pays ("0X" nothing), so the table needs no Pays column.
+    std::reverse(odds.begin(), odds.end());
+    std::vector<QStringList> rows;
+    for (const ScratchMultiplierOdds& m : odds)
+        rows.push_back(
+            {QStringLiteral("%1X").arg(m.multiplier), chanceText(m.chance), oneInText(m.chance)});
+    fillTable(page, rows);
+}
+
+void OddsWindow::showBlackjack() {
+    Page& page = pageOf(GameId::BlackJack);
+    page.returnCaption->setText(QStringLiteral("with best play"));
+    if (blackjackNet_) {
+        page.returnFigure->setText(returnText(1.0 + *blackjackNet_));
+        page.progress->hide();
+        return;
+    }
+    page.returnFigure->setText(Working);
+    if (isVisible() && currentGame() == GameId::BlackJack)
+        startBlackjack();
+}
+
+void OddsWindow::startBlackjack() {
+    if (blackjackJob_ || blackjackNet_)
+        return;
+    auto job = std::make_shared<Job>();
+    blackjackJob_ = job;
+    pageOf(GameId::BlackJack).progress->show();
+    // The figure cannot be stopped half way; it is short, and kept once it comes.
+    launch(job, [this, calculate = engine_.blackjack] {
+        double net = NAN;
+        try {
+            net = calculate();
+        } catch (const std::exception&) {
+        }
+        QMetaObject::invokeMethod(
+            this, [this, net] { blackjackDone(net); }, Qt::QueuedConnection);
+    });
+}
+
+void OddsWindow::blackjackDone(double net) {
+    blackjackJob_.reset();
+    Page& page = pageOf(GameId::BlackJack);
+    page.progress->hide();
+    if (std::isfinite(net))
+        blackjackNet_ = net;
+    page.returnFigure->setText(returnText(1.0 + net));
+}
+
+void OddsWindow::launch(const std::shared_ptr<Job>& job, std::function<void()> work) {
+    reapWorkers();
+    workers_.push_back({job, std::thread([job, work = std::move(work)] {
+                            work();
+                            job->finished = true;
+                        })});
+}
+
+void OddsWindow::reapWorkers() {
+    // A finished worker's thread has nothing left but to end, so joining it does not wait.
+    for (auto it = workers_.begin(); it != workers_.end();) {
+        if (it->job->finished) {
+            it->thread.join();
+            it = workers_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+} // namespace velmora

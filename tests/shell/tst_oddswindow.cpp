@@ -1,0 +1,692 @@
+// The odds window: opened from the menu and from the manual, its figures against the engine,
+// its work on threads stopped by closing, by another bet and by deleting it, and the manual's
+// listed returns against the engine.
+#include "common/windowtest.h"
+#include "core/keno.h"
+#include "core/ledger.h"
+#include "core/odds.h"
+#include "core/showinfo.h"
+#include "platform/aligngrid.h"
+#include "platform/bevelpanel.h"
+#include "platform/gamedialog.h"
+#include "platform/layoutscale.h"
+#include "shell/help.h"
+#include "shell/mainwindow.h"
+#include "shell/oddswindow.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QProgressBar>
+#include <QRegularExpression>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTimer>
+#include <QtTest>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cmath>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <set>
+#include <thread>
+#include <vector>
+
+using namespace velmora;
+
+namespace {
+
+using Rows = QList<QStringList>;
+
+// The entries of a page's table, block after block, header and blank rows left out; `perRow`
+// columns to an entry.
+Rows tableRows(QWidget* page, int perRow = 4) {
+    Rows rows;
+    auto* grid = page ? page->findChild<AlignGrid*>(QStringLiteral("table")) : nullptr;
+    if (!grid)
+        return rows;
+    for (int first = 0; first + perRow <= grid->columnCount(); first += perRow + 1)
+        for (int r = 1; r < grid->rowCount(); ++r) {
+            QStringList row;
+            for (int c = 0; c < perRow; ++c)
+                row << grid->cell(first + c, r);
+            if (!row.join(QString()).isEmpty())
+                rows << row;
+        }
+    return rows;
+}
+
+QStringList entry(const QString& name, std::int32_t pays, double chance) {
+    return {name, pays > 0 ? QLocale(QLocale::English).toString(pays) : QStringLiteral("\u2013"),
+            chanceText(chance), oneInText(chance)};
+}
+
+QString figure(QWidget* page) {
+    return test::text(page, QStringLiteral("returnFigure"));
+}
+
+// A stand-in for the poker engine that works until it is told to stop (or for 20 s, which a
+// test then reports), recording each call.
+struct SlowEngine {
+    struct Call {
+        Machine machine;
+        int bet;
+        bool stopped = false;
+    };
+    std::mutex mutex;
+    std::vector<Call> calls;
+    std::atomic<int> running{0};
+
+    PokerAnalysis analyse(Machine machine, int bet, const ProgressCallback& progress) {
+        std::size_t index;
+        {
+            std::lock_guard lock(mutex);
+            calls.push_back({machine, bet});
+            index = calls.size() - 1;
+        }
+        ++running;
+        PokerAnalysis result;
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        for (int done = 0; std::chrono::steady_clock::now() < end; done = (done + 1) % 1000) {
+            if (!progress(done, 1000)) {
+                std::lock_guard lock(mutex);
+                calls[index].stopped = true;
+                --running;
+                return result; // complete stays false
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        result.complete = true;
+        result.returnRate = 9.99;
+        --running;
+        return result;
+    }
+    std::size_t callCount() {
+        std::lock_guard lock(mutex);
+        return calls.size();
+    }
+    Call call(std::size_t i) {
+        std::lock_guard lock(mutex);
+        return i < calls.size() ? calls[i] : Call{Machine::JacksOrBetter, 0, false};
+    }
+    OddsEngine engine() {
+        OddsEngine e;
+        e.analyse = [this](Machine m, int bet, const ProgressCallback& p) {
+            return analyse(m, bet, p);
+        };
+        return e;
+    }
+};
+
+// Where the manual's link to `href` sits in the browser's viewport; null when it has none.
+QPoint linkPosition(QTextBrowser* browser, const QString& href) {
+    QTextDocument* doc = browser->document();
+    for (QTextBlock block = doc->begin(); block.isValid(); block = block.next())
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            if (fragment.charFormat().anchorHref() != href)
+                continue;
+            QTextCursor cursor(doc);
+            cursor.setPosition(fragment.position() + fragment.length() / 2);
+            browser->setTextCursor(cursor);
+            browser->ensureCursorVisible();
+            return browser->cursorRect(cursor).center();
+        }
+    return {};
+}
+
+// The engine's figure behind a key of the manual: "keno 3", "jacksorbetter 5", "slots", ...
+double engineReturn(const QString& key) {
+    static std::map<QString, double> known;
+    if (const auto it = known.find(key); it != known.end())
+        return it->second;
+    const QStringList parts = key.split(QLatin1Char(' '));
+    const int n = parts.value(1).toInt();
+    double value = NAN;
+    if (parts[0] == QLatin1String("keno"))
+        value = kenoReturn(n);
+    else if (parts[0] == QLatin1String("slots"))
+        value = slotsReturn();
+    else if (parts[0] == QLatin1String("scratch"))
+        value = scratchReturn();
+    else if (parts[0] == QLatin1String("blackjack"))
+        value = 1.0 + blackjackReturn();
+    else if (parts[0] == QLatin1String("jacksorbetter"))
+        value = analyseMachine(Machine::JacksOrBetter, n).returnRate;
+    else if (parts[0] == QLatin1String("jokerswild"))
+        value = analyseMachine(Machine::JokersWild, n).returnRate;
+    else if (parts[0] == QLatin1String("deuceswild"))
+        value = analyseMachine(Machine::DeucesWild, n).returnRate;
+    known[key] = value;
+    return value;
+}
+
+} // namespace
+
+class TestOddsWindow : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+
+    void formats_data();
+    void formats();
+    void menuOpensWindow();
+    void helpLinkOpensPage_data();
+    void helpLinkOpensPage();
+    void usableOverModalGame();
+    void kenoPage_data();
+    void kenoPage();
+    void slotsPage();
+    void scratchPage();
+    void blackjackPage();
+    void pokerPage_data();
+    void pokerPage();
+    void closingStopsWork();
+    void otherBetStopsWork();
+    void deletingMidWork_data();
+    void deletingMidWork();
+    void figuresShownWhole_data();
+    void figuresShownWhole();
+    void helpListsEngineReturns_data();
+    void helpListsEngineReturns();
+
+private:
+    std::unique_ptr<Tmainform> makeMainWindow();
+
+    QTemporaryDir dir_;
+};
+
+void TestOddsWindow::initTestCase() {
+    QVERIFY(dir_.isValid());
+    QStandardPaths::setTestModeEnabled(true);
+    setProgramDirOverride(dir_.path().toStdString());
+    setInfoSink([](const std::string&) {});
+    InitLedger();
+}
+
+void TestOddsWindow::cleanup() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (qobject_cast<OddsWindow*>(w))
+            w->hide();
+}
+
+std::unique_ptr<Tmainform> TestOddsWindow::makeMainWindow() {
+    auto w = std::make_unique<Tmainform>();
+    w->show();
+    if (!QTest::qWaitForWindowExposed(w.get()))
+        return nullptr;
+    return w;
+}
+
+void TestOddsWindow::formats_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("return") << "return" << 0.995439 << "99.54 %";
+    QTest::newRow("return above 100") << "return" << 2.3305489 << "233.05 %";
+    QTest::newRow("return rounds up") << "return" << 0.899999 << "90.00 %";
+    QTest::newRow("chance") << "chance" << 0.25 << "25.00 %";
+    QTest::newRow("small chance keeps 3 digits") << "chance" << 0.0000248 << "0.00248 %";
+    QTest::newRow("chance below 1 %") << "chance" << 0.00976151 << "0.976 %";
+    QTest::newRow("no chance") << "chance" << 0.0 << "0 %";
+    QTest::newRow("one in thousands") << "one in" << 1.0 / 40391 << "1 in 40,391";
+    QTest::newRow("one in a few") << "one in" << 0.22 << "1 in 4.5";
+    QTest::newRow("one in a hundred") << "one in" << 0.01 << "1 in 100";
+    QTest::newRow("never") << "one in" << 0.0 << "never";
+}
+
+void TestOddsWindow::formats() {
+    QFETCH(QString, kind);
+    QFETCH(double, value);
+    QFETCH(QString, text);
+    const QString shown = kind == QLatin1String("return")   ? returnText(value)
+                          : kind == QLatin1String("chance") ? chanceText(value)
+                                                            : oneInText(value);
+    QCOMPARE(shown, text);
+}
+
+void TestOddsWindow::menuOpensWindow() {
+    auto w = makeMainWindow();
+    QVERIFY(w);
+    // Made on first use only: starting the suite costs nothing for it.
+    QCOMPARE(w->findChild<OddsWindow*>(), nullptr);
+
+    w->Odds1->trigger();
+    OddsWindow* odds = w->findChild<OddsWindow*>();
+    QVERIFY(odds);
+    QCOMPARE(odds, w->oddsWindow());
+    QVERIFY(odds->isVisible());
+    QCOMPARE(odds->isModal(), false);
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    QCOMPARE(odds->windowTitle(), QStringLiteral("Velmora Casino - Odds"));
+    QCOMPARE(odds->currentGame(), GameId::JacksOrBetter);
+    QCOMPARE(odds->pages->currentWidget(), odds->page(GameId::JacksOrBetter));
+    QCOMPARE(odds->gameList->count(), GameCount);
+    QCOMPARE(odds->gameList->item(3)->text(), QStringLiteral("Keno"));
+
+    // A click in the list turns the page; the menu opens the window again on that page.
+    QListWidget* list = odds->gameList;
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualItemRect(list->item(5)).center());
+    QCOMPARE(odds->currentGame(), GameId::Slots);
+    QCOMPARE(odds->pages->currentWidget(), odds->page(GameId::Slots));
+    test::click(odds, QStringLiteral("closeButton"));
+    QVERIFY(!odds->isVisible());
+    w->Odds1->trigger();
+    QVERIFY(odds->isVisible());
+    QCOMPARE(odds->currentGame(), GameId::Slots);
+
+    // The statistics keep their place in the same menu.
+    QCOMPARE(w->Stats1->parent(), w->StatsMenu1);
+    QVERIFY(w->close());
+    QVERIFY(!odds->isVisible());
+}
+
+void TestOddsWindow::helpLinkOpensPage_data() {
+    QTest::addColumn<QString>("topic");
+    QTest::addColumn<QString>("href");
+    QTest::addColumn<int>("game");
+    QTest::newRow("keno") << "keno"
+                          << "odds:keno" << int(GameId::Keno);
+    QTest::newRow("blackjack") << "blackjack"
+                               << "odds:blackjack" << int(GameId::BlackJack);
+    QTest::newRow("jacks or better") << "poker"
+                                     << "odds:jacksorbetter" << int(GameId::JacksOrBetter);
+    QTest::newRow("jokers wild") << "poker"
+                                 << "odds:jokerswild" << int(GameId::JokersWild);
+    QTest::newRow("deuces wild") << "poker"
+                                 << "odds:deuceswild" << int(GameId::DeucesWild);
+    QTest::newRow("slots") << "slots"
+                           << "odds:slots" << int(GameId::Slots);
+    QTest::newRow("scratch card") << "scratch"
+                                  << "odds:scratch" << int(GameId::ScratchCard);
+}
+
+void TestOddsWindow::helpLinkOpensPage() {
+    QFETCH(QString, topic);
+    QFETCH(QString, href);
+    QFETCH(int, game);
+    auto w = makeMainWindow();
+    QVERIFY(w);
+    HelpWindow* help = w->helpWindow();
+    help->show();
+    QVERIFY(QTest::qWaitForWindowExposed(help));
+    help->showTopic(topic);
+    const QUrl page = help->browser->source();
+    const int history = help->browser->backwardHistoryCount();
+
+    const QPoint at = linkPosition(help->browser, href);
+    QVERIFY2(!at.isNull(), qPrintable("the page has no link " + href));
+    QTest::mouseClick(help->browser->viewport(), Qt::LeftButton, {}, at);
+
+    OddsWindow* odds = w->findChild<OddsWindow*>();
+    QVERIFY2(odds, "the link opened no odds window");
+    QVERIFY(odds->isVisible());
+    QCOMPARE(int(odds->currentGame()), game);
+    // The manual stays on its page, with nothing new in its history.
+    QCOMPARE(help->browser->source(), page);
+    QCOMPARE(help->browser->backwardHistoryCount(), history);
+    help->hide();
+}
+
+// A game window runs modally and would block any other window; the odds window opened from
+// inside it (its help's link) is given to the game, so clicks reach it, and comes back to the
+// main window when the game closes.
+void TestOddsWindow::usableOverModalGame() {
+    auto w = makeMainWindow();
+    QVERIFY(w);
+    GameDialog game(w.get());
+    game.resize(300, 200);
+    bool reached = false;
+    int picksAfterClick = 0;
+    QTimer::singleShot(0, &game, [&] {
+        reached = QApplication::activeModalWidget() == &game;
+        w->helpWindow()->browser->setSource(QUrl(QStringLiteral("odds:keno")));
+        OddsWindow* odds = w->findChild<OddsWindow*>(QString(), Qt::FindChildrenRecursively);
+        if (odds && QTest::qWaitForWindowExposed(odds)) {
+            QWidget* button = test::control(odds->page(GameId::Keno), QStringLiteral("picks4"));
+            // Through the window system, where a blocked window drops the click.
+            QTest::mouseClick(odds->windowHandle(), Qt::LeftButton, {},
+                              button->mapTo(odds, button->rect().center()));
+            picksAfterClick = odds->kenoPicks();
+        }
+        game.reject();
+    });
+    game.exec();
+    QVERIFY(reached);
+    OddsWindow* odds = w->oddsWindow();
+    QCOMPARE(odds->currentGame(), GameId::Keno);
+    QCOMPARE(picksAfterClick, 4);
+    QCOMPARE(odds->parentWidget(), w.get());
+    QVERIFY(odds->isVisible());
+}
+
+void TestOddsWindow::kenoPage_data() {
+    QTest::addColumn<int>("picks");
+    QTest::addColumn<QString>("literal"); // a figure worked out by hand, where it is short
+    // One spot: drawn 20 times in 80, paid 3: 3 x 1/4.
+    QTest::newRow("1 pick") << 1 << "75.00 %";
+    // Two spots: both drawn, 20/80 x 19/79, paid 15.
+    QTest::newRow("2 picks") << 2 << "90.19 %";
+    for (int picks = 3; picks <= KenoMaxPicks; ++picks)
+        QTest::addRow("%d picks", picks) << picks << QString();
+}
+
+void TestOddsWindow::kenoPage() {
+    QFETCH(int, picks);
+    QFETCH(QString, literal);
+    OddsWindow odds;
+    odds.showGame(GameId::Keno);
+    odds.show();
+    QWidget* page = odds.page(GameId::Keno);
+    test::click(page, QStringLiteral("picks%1").arg(picks));
+    QCOMPARE(odds.kenoPicks(), picks);
+    QCOMPARE(figure(page), returnText(kenoReturn(picks)));
+    if (!literal.isEmpty())
+        QCOMPARE(figure(page), literal);
+    Rows expected;
+    for (int hits = picks; hits >= 0; --hits)
+        expected << entry(hits == 1 ? QStringLiteral("1 hit") : QStringLiteral("%1 hits").arg(hits),
+                          kenoMultiplier(hits, picks), kenoHitChance(picks, hits));
+    QCOMPARE(tableRows(page), expected);
+}
+
+void TestOddsWindow::slotsPage() {
+    OddsWindow odds;
+    odds.showGame(GameId::Slots);
+    odds.show();
+    QWidget* page = odds.page(GameId::Slots);
+    QCOMPARE(figure(page), returnText(slotsReturn()));
+    const std::vector<SlotLineOdds> lines = slotsLineOdds();
+    QVERIFY(!lines.empty());
+    Rows expected;
+    double paying = 0;
+    for (const SlotLineOdds& line : lines) {
+        expected << entry(QString::fromStdString(line.line), line.pays, line.chance);
+        paying += line.chance;
+    }
+    expected << entry(QStringLiteral("No win"), 0, 1.0 - paying);
+    QCOMPARE(tableRows(page), expected);
+    QCOMPARE(tableRows(page).first().first(), QStringLiteral("3 x dollar"));
+}
+
+void TestOddsWindow::scratchPage() {
+    OddsWindow odds;
+    odds.showGame(GameId::ScratchCard);
+    odds.show();
+    QWidget* page = odds.page(GameId::ScratchCard);
+    QCOMPARE(figure(page), returnText(scratchReturn()));
+    std::vector<ScratchMultiplierOdds> multipliers = scratchMultiplierOdds();
+    QVERIFY(multipliers.size() > 1);
+    Rows expected;
+    // The multiplier is the pay, so the table has no Pays column.
+    for (auto it = multipliers.rbegin(); it != multipliers.rend(); ++it)
+        expected << QStringList{QStringLiteral("%1X").arg(it->multiplier), chanceText(it->chance),
+                                oneInText(it->chance)};
+    QCOMPARE(tableRows(page, 3), expected);
+    QCOMPARE(tableRows(page, 3).last().first(), QStringLiteral("0X"));
+}
+
+void TestOddsWindow::blackjackPage() {
+    OddsWindow odds;
+    odds.showGame(GameId::BlackJack);
+    odds.show();
+    QWidget* page = odds.page(GameId::BlackJack);
+    QTRY_VERIFY(!odds.blackjackBusy());
+    QCOMPARE(figure(page), returnText(1.0 + blackjackReturn()));
+    const QString rules = test::text(page, QStringLiteral("rules"));
+    for (const char* rule : {"stands on all 17s", "no hole card", "3 to 1", "9, 10 or 11",
+                             "ace counted as 1", "no split"})
+        QVERIFY2(rules.contains(QLatin1String(rule)), rule);
+}
+
+void TestOddsWindow::pokerPage_data() {
+    QTest::addColumn<int>("machine");
+    QTest::addColumn<int>("bet");
+    QTest::newRow("Jacks or Better, bet 1") << int(Machine::JacksOrBetter) << 1;
+    QTest::newRow("Jokers Wild, bet 5") << int(Machine::JokersWild) << 5;
+    QTest::newRow("Deuces Wild, bet 3") << int(Machine::DeucesWild) << 3;
+}
+
+void TestOddsWindow::pokerPage() {
+    QFETCH(int, machine);
+    QFETCH(int, bet);
+    const auto m = Machine(machine);
+    const GameId game = m == Machine::JacksOrBetter ? GameId::JacksOrBetter
+                        : m == Machine::JokersWild  ? GameId::JokersWild
+                                                    : GameId::DeucesWild;
+    OddsWindow odds;
+    odds.showGame(game);
+    odds.show();
+    QWidget* page = odds.page(game);
+    test::click(page, QStringLiteral("bet%1").arg(bet));
+    QCOMPARE(odds.pokerBet(m), bet);
+    QTRY_VERIFY_WITH_TIMEOUT(!odds.pokerBusy(), 30000);
+    QVERIFY(!test::control<QProgressBar>(page, QStringLiteral("progress"))->isVisible());
+
+    const PokerAnalysis analysis = analyseMachine(m, bet);
+    QVERIFY(analysis.complete);
+    QCOMPARE(figure(page), returnText(analysis.returnRate));
+    Rows expected;
+    const PayTable& table = payTable(m);
+    for (const PayRow& row : table.rows)
+        expected << entry(QString::fromUtf8(row.name), table.pay(row.category, bet),
+                          analysis.finalChance[std::size_t(row.category)]);
+    expected << entry(QStringLiteral("No paying hand"), 0, analysis.finalChance[0]);
+    QCOMPARE(tableRows(page), expected);
+
+    // Kept for the run: back on this bet the figures are there at once, with no new work.
+    const int other = bet == 1 ? 2 : 1;
+    test::click(page, QStringLiteral("bet%1").arg(other));
+    QTRY_VERIFY_WITH_TIMEOUT(!odds.pokerBusy(), 30000);
+    test::click(page, QStringLiteral("bet%1").arg(bet));
+    QVERIFY(!odds.pokerBusy());
+    QCOMPARE(figure(page), returnText(analysis.returnRate));
+}
+
+void TestOddsWindow::closingStopsWork() {
+    SlowEngine slow;
+    OddsWindow odds(nullptr, slow.engine());
+    odds.show();
+    QTRY_COMPARE(slow.running.load(), 1);
+    // The worker's progress reaches the bar while the window goes on taking events.
+    auto* bar =
+        test::control<QProgressBar>(odds.page(GameId::JacksOrBetter), QStringLiteral("progress"));
+    QVERIFY(bar->isVisible());
+    QTRY_VERIFY(bar->value() > 0);
+    QCOMPARE(figure(odds.page(GameId::JacksOrBetter)), QStringLiteral("\u2026"));
+
+    odds.close();
+    QVERIFY(!odds.pokerBusy());
+    QTRY_COMPARE(slow.running.load(), 0);
+    QCOMPARE(slow.callCount(), std::size_t(1));
+    QVERIFY(slow.call(0).stopped);
+    QCOMPARE(figure(odds.page(GameId::JacksOrBetter)), QStringLiteral("\u2026"));
+
+    // Nothing half-done was kept: opened again, the work starts over.
+    odds.show();
+    QTRY_COMPARE(slow.callCount(), std::size_t(2));
+    odds.close();
+    QTRY_COMPARE(slow.running.load(), 0);
+}
+
+void TestOddsWindow::otherBetStopsWork() {
+    SlowEngine slow;
+    OddsWindow odds(nullptr, slow.engine());
+    odds.showGame(GameId::DeucesWild);
+    odds.show();
+    QTRY_COMPARE(slow.running.load(), 1);
+    test::click(odds.page(GameId::DeucesWild), QStringLiteral("bet4"));
+    QTRY_VERIFY(slow.call(0).stopped);
+    QTRY_COMPARE(slow.callCount(), std::size_t(2));
+    QCOMPARE(slow.call(1).machine, Machine::DeucesWild);
+    QCOMPARE(slow.call(1).bet, 4);
+    QVERIFY(odds.pokerBusy());
+    odds.close();
+    QTRY_COMPARE(slow.running.load(), 0);
+}
+
+void TestOddsWindow::deletingMidWork_data() {
+    QTest::addColumn<bool>("poker");
+    QTest::newRow("poker analysis") << true;
+    QTest::newRow("BlackJack figure") << false;
+}
+
+// The window goes while a worker still runs: the worker is stopped (or waited for, BlackJack's
+// figure cannot be stopped) and nothing it posted reaches the deleted window.
+void TestOddsWindow::deletingMidWork() {
+    QFETCH(bool, poker);
+    SlowEngine slow;
+    std::atomic<bool> blackjackStarted{false};
+    std::atomic<bool> blackjackEnded{false};
+    OddsEngine engine = slow.engine();
+    engine.blackjack = [&] {
+        blackjackStarted = true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        blackjackEnded = true;
+        return 0.5;
+    };
+    auto* odds = new OddsWindow(nullptr, engine);
+    odds->showGame(poker ? GameId::JacksOrBetter : GameId::BlackJack);
+    odds->show();
+    if (poker)
+        QTRY_COMPARE(slow.running.load(), 1);
+    else
+        QTRY_VERIFY(blackjackStarted.load());
+    delete odds;
+    QCOMPARE(slow.running.load(), 0);
+    if (poker)
+        QVERIFY(slow.call(0).stopped);
+    else
+        QVERIFY(blackjackEnded.load());
+    // Anything still queued for the window would arrive here.
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+}
+
+void TestOddsWindow::figuresShownWhole_data() {
+    QTest::addColumn<int>("game");
+    QTest::addColumn<double>("factor"); // 0: the screen's own
+    for (const double factor : {0.0, 2.0}) {
+        const QByteArray at = factor > 0 ? QByteArray(" at 2.0") : QByteArray();
+        QTest::newRow("Jokers Wild" + at) << int(GameId::JokersWild) << factor;
+        QTest::newRow("Keno" + at) << int(GameId::Keno) << factor;
+        QTest::newRow("Slots" + at) << int(GameId::Slots) << factor;
+        QTest::newRow("Scratch Card" + at) << int(GameId::ScratchCard) << factor;
+        QTest::newRow("BlackJack" + at) << int(GameId::BlackJack) << factor;
+    }
+}
+
+// Every figure and name fits its cell, the return its panel and the rules their box, at the
+// window's own scale and at twice the size.
+void TestOddsWindow::figuresShownWhole() {
+    QFETCH(int, game);
+    QFETCH(double, factor);
+    LayoutScale::setFactorOverride(factor);
+    OddsWindow odds;
+    LayoutScale::setFactorOverride(0);
+    odds.showGame(GameId(game));
+    odds.show();
+    QWidget* page = odds.page(GameId(game));
+    // The longest table Keno has, and its longest odds.
+    if (GameId(game) == GameId::Keno)
+        odds.chooseKenoPicks(KenoMaxPicks);
+    QTRY_VERIFY_WITH_TIMEOUT(!odds.pokerBusy() && !odds.blackjackBusy(), 30000);
+
+    auto* shown = test::control<QLabel>(page, QStringLiteral("returnFigure"));
+    QVERIFY(shown->text().endsWith(QLatin1String(" %")));
+    QVERIFY2(shown->fontMetrics().horizontalAdvance(shown->text()) <= shown->width(),
+             qPrintable(shown->text()));
+    if (auto* rules = page->findChild<QLabel*>(QStringLiteral("rules")))
+        QVERIFY(rules->heightForWidth(rules->width()) <= rules->height());
+    if (GameId(game) == GameId::BlackJack)
+        return;
+
+    auto* grid = test::control<AlignGrid>(page, QStringLiteral("table"));
+    QVERIFY(grid->rowCount() > 2);
+    const QFontMetrics metrics(grid->font());
+    constexpr int CellPadding = 3; // AlignGrid's, on each side
+    for (int c = 0; c < grid->columnCount(); ++c)
+        for (int r = 0; r < grid->rowCount(); ++r) {
+            const QString text = grid->cell(c, r);
+            QVERIFY2(metrics.horizontalAdvance(text) + 2 * CellPadding <= grid->columnWidth(c),
+                     qPrintable(QStringLiteral("\"%1\" in column %2").arg(text).arg(c)));
+        }
+    QVERIFY(grid->cellRect(grid->columnCount() - 1, 0).right() < grid->width());
+    QVERIFY(grid->parentWidget()->geometry().bottom() <
+            test::control(page, QStringLiteral("note"))->geometry().top());
+}
+
+void TestOddsWindow::helpListsEngineReturns_data() {
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QStringList>("keys");
+    const QStringList poker = {"jacksorbetter 1", "jacksorbetter 5", "jokerswild 1",
+                               "jokerswild 5",    "deuceswild 1",    "deuceswild 5"};
+    QStringList keno;
+    for (int picks = 1; picks <= KenoMaxPicks; ++picks)
+        keno << QStringLiteral("keno %1").arg(picks);
+    QTest::newRow("keno") << "keno" << keno;
+    QTest::newRow("poker") << "poker" << poker;
+    QTest::newRow("slots") << "slots" << QStringList{"slots"};
+    QTest::newRow("scratch") << "scratch" << QStringList{"scratch"};
+    QTest::newRow("blackjack") << "blackjack" << QStringList{"blackjack"};
+    // The suite's page: Keno from its lowest return to its highest.
+    QTest::newRow("suite") << "suite"
+                           << poker + QStringList{"keno low", "keno high", "blackjack", "slots",
+                                                  "scratch"};
+}
+
+// Every return the manual lists is the engine's, to two decimals of a percent.
+void TestOddsWindow::helpListsEngineReturns() {
+    QFETCH(QString, page);
+    QFETCH(QStringList, keys);
+    QFile file(QStringLiteral(":/help/%1.html").arg(page));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QString html = QString::fromUtf8(file.readAll());
+
+    // Keno's lowest and highest return, for the suite's page.
+    int low = 1, high = 1;
+    for (int picks = 2; picks <= KenoMaxPicks; ++picks) {
+        if (kenoReturn(picks) < kenoReturn(low))
+            low = picks;
+        if (kenoReturn(picks) > kenoReturn(high))
+            high = picks;
+    }
+
+    QStringList found;
+    const QRegularExpression figure(
+        QStringLiteral("data-odds=\"([a-z]+(?: [0-9]+)?)\"[^>]*>([^<]*)<"));
+    for (auto it = figure.globalMatch(html); it.hasNext();) {
+        const auto match = it.next();
+        QString key = match.captured(1);
+        const QString shown = match.captured(2).trimmed();
+        QVERIFY2(!std::isnan(engineReturn(key)), qPrintable("unknown figure " + key));
+        QVERIFY2(shown == returnText(engineReturn(key)),
+                 qPrintable(QStringLiteral("%1: the manual says \"%2\", the engine %3")
+                                .arg(key, shown, returnText(engineReturn(key)))));
+        if (page == QLatin1String("suite") && key.startsWith(QLatin1String("keno "))) {
+            const int picks = key.mid(5).toInt();
+            key = picks == low && !found.contains(QStringLiteral("keno low"))
+                      ? QStringLiteral("keno low")
+                  : picks == high ? QStringLiteral("keno high")
+                                  : key;
+        }
+        found << key;
+    }
+    found.sort();
+    keys.sort();
+    QCOMPARE(found, keys);
+}
+
+QTEST_MAIN(TestOddsWindow)
+#include "tst_oddswindow.moc"
