@@ -71,7 +71,10 @@ int main(int argc, char** argv) {
     // when one of its buttons or menu items first needs one. A session that only looks at the
     // balance never pays for eleven windows.
     createMainWindow();
-    mainform->setWindowMaker(createOtherWindows);
+    mainform->setWindowMaker([] {
+        createOtherWindows();
+        historyNeeded();
+    });
     QObject::connect(&guard, &SingleInstance::wakeRequested, mainform, &Tmainform::bringToFront);
 
     // A logout, a closed terminal or Ctrl+C ends the session as Game > Quit does.
@@ -82,8 +85,8 @@ int main(int argc, char** argv) {
     QObject::connect(&app, &QCoreApplication::aboutToQuit, mainform, &Tmainform::endSession);
 
     mainform->show();
-    // The round history opens once the window is on the screen: start-up never waits for it.
-    openHistoryAfterFirstFrame(mainform);
+    // The round history opens when a window that records or shows rounds is first made.
+    openHistoryOnFirstNeed();
     const int status = app.exec();
     const bool saved = mainform->lastSaveOk();
     closeHistory(); // after the last round the session's end finished

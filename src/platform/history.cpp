@@ -14,8 +14,6 @@
 #include <QPointer>
 #include <QStandardPaths>
 #include <QTimer>
-#include <QWidget>
-#include <QWindow>
 
 #include <sqlite3.h>
 
@@ -78,8 +76,7 @@ private:
                 return;
             wanted_ = false;
             lock.unlock();
-            sqlite3_wal_checkpoint_v2(db.handle(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr,
-                                      nullptr);
+            db.checkpoint();
             lock.lock();
         }
     }
@@ -99,6 +96,9 @@ struct Recorder {
     int sinceCheckpoint = 0;
     bool writeFailureTold = false;
     bool damageTold = false;
+    // Asked for by the program, opened at the first need.
+    bool wanted = false;
+    QString wantedPath;
 };
 
 Recorder& recorder() {
@@ -148,8 +148,6 @@ bool openStore(const std::string& path, bool announceDamage) {
     const HistoryStore::OpenResult opened = r.store->open(path);
     switch (opened.how) {
     case HistoryStore::Opened::Failed:
-        tellWriteFailure(path, QString::fromStdString(opened.error));
-        return false;
     case HistoryStore::Opened::Newer:
         tellWriteFailure(path, QString::fromStdString(opened.error));
         return false;
@@ -199,27 +197,6 @@ void checkpointSoon() {
     r.idle->start();
 }
 
-// Watches a window for its first exposure; the store opens on the next turn of the event
-// loop, after that frame has been painted and sent.
-class FirstFrameWatch : public QObject {
-public:
-    explicit FirstFrameWatch(QWindow* window) : QObject(window) {
-        window->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Expose && static_cast<QWindow*>(watched)->isExposed()) {
-            watched->removeEventFilter(this);
-            QTimer::singleShot(0, this, [this] {
-                openHistory();
-                deleteLater();
-            });
-        }
-        return false;
-    }
-};
-
 } // namespace
 
 QString defaultHistoryPath() {
@@ -251,13 +228,16 @@ void closeHistory() {
         r.store->close();
 }
 
-void openHistoryAfterFirstFrame(QWidget* window) {
-    QWindow* handle = window ? window->windowHandle() : nullptr;
-    if (!handle || handle->isExposed()) {
-        QTimer::singleShot(0, [] { openHistory(); });
-        return;
-    }
-    new FirstFrameWatch(handle);
+void openHistoryOnFirstNeed(const QString& path) {
+    Recorder& r = recorder();
+    r.wanted = true;
+    r.wantedPath = path;
+}
+
+void historyNeeded() {
+    Recorder& r = recorder();
+    if (std::exchange(r.wanted, false))
+        openHistory(r.wantedPath);
 }
 
 void recordRound(RoundRecord round) {

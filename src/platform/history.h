@@ -1,13 +1,11 @@
-// The process-wide round history: opened once per run after the main window's first frame,
-// written by each game window as it shows a settlement, read by the History window.
+// The process-wide round history: opened once per run when first needed, written by each game
+// window as it shows a settlement, read by the History window.
 #pragma once
 
 #include "core/roundrecord.h"
 
 #include <QObject>
 #include <QString>
-
-class QWidget;
 
 namespace velmora {
 
@@ -25,9 +23,13 @@ bool openHistory(const QString& path = {});
 // Ends the run's history; recordRound() does nothing until the next open.
 void closeHistory();
 
-// openHistory() once `window` has put its first frame on the screen, so the start of the
-// program never waits for the disk.
-void openHistoryAfterFirstFrame(QWidget* window);
+// The program's way to open it: not at start-up but at the first need, when the game windows
+// are made or the History window opens (historyNeeded()). A session that only looks at the
+// balance never loads the database, and the start never waits for the disk. `path` as for
+// openHistory().
+void openHistoryOnFirstNeed(const QString& path = {});
+// Opens the history openHistoryOnFirstNeed() asked for, the first time; nothing otherwise.
+void historyNeeded();
 
 // Stores a finished round, stamped with the time and the ledger's credits. Does nothing while
 // no history is open. A round that cannot be stored is told once per run and play goes on.

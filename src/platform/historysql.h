@@ -1,5 +1,6 @@
 // A small wrapper of SQLite's C API for the round history: one connection and its prepared
-// statements, each finalised by its owner, with SQLite's own result codes as the errors.
+// statements, each finalised by its owner, with SQLite's own result codes as the errors. The
+// library itself is loaded on the first open.
 #pragma once
 
 #include <cstdint>
@@ -72,6 +73,13 @@ public:
     // The first column of the first row of a query, or nothing.
     std::optional<std::int64_t> integer(const std::string& sql);
 
+    // Ends the open transaction, keeping lastError() as it was.
+    void rollback();
+    // Copies the write-ahead log into the file as far as readers allow, without waiting.
+    void checkpoint();
+    // The log size (pages) at which a commit copies it itself; SQLite's own is 1000.
+    void setAutoCheckpoint(int pages);
+
     std::int64_t lastInsertId() const;
     bool readOnly() const;
     // The primary result code of the last call that failed, and its message.
@@ -88,6 +96,9 @@ private:
     int lastCode_ = 0;
     std::string lastMessage_;
 };
+
+// Whether the SQLite library could be loaded; it is, on first use.
+bool available();
 
 // SQLite's primary code of an extended one, and its words.
 int primaryCode(int code);

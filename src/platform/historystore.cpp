@@ -351,8 +351,8 @@ bool HistoryStore::migrate(int from, int to) {
     }
     if (ok)
         ok = db_.exec("COMMIT") == SQLITE_OK;
-    if (!ok) // behind the wrapper's back, so lastError() stays the failure
-        sqlite3_exec(db_.handle(), "ROLLBACK", nullptr, nullptr, nullptr);
+    if (!ok)
+        db_.rollback();
     return ok;
 }
 
@@ -620,7 +620,7 @@ bool HistoryStore::clear() {
     ok = ok && db_.exec("DELETE FROM rounds; DELETE FROM totals; DELETE FROM variants; "
                         "DELETE FROM chart; COMMIT") == SQLITE_OK;
     if (!ok) {
-        sqlite3_exec(db_.handle(), "ROLLBACK", nullptr, nullptr, nullptr);
+        db_.rollback();
         return false;
     }
     // Gives the freed pages back to the file system.
@@ -631,13 +631,11 @@ bool HistoryStore::clear() {
 
 void HistoryStore::checkpoint() {
     if (writable())
-        sqlite3_wal_checkpoint_v2(db_.handle(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr,
-                                  nullptr);
+        db_.checkpoint();
 }
 
 void HistoryStore::setAutoCheckpoint(int pages) {
-    if (isOpen())
-        sqlite3_wal_autocheckpoint(db_.handle(), pages);
+    db_.setAutoCheckpoint(pages);
 }
 
 } // namespace velmora

@@ -385,6 +385,7 @@ void HistoryWindow::showEvent(QShowEvent* event) {
 }
 
 void HistoryWindow::refresh() {
+    historyNeeded();
     HistoryStore* store = historyStore();
     const bool open = store != nullptr;
     problemLabel->setVisible(!open);

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
-# The round history in the real program: a damaged file in its place is told about in one
-# Information box, moved aside and replaced, and the round played next is in the fresh file,
-# agreeing with orv.cfg; Stats > History opens on it. Then a data folder the program may not
-# write: one Information box, and play goes on unrecorded. Root writes anywhere, so as root the
-# program runs as "nobody" there.
+# The round history in the real program. It opens with the first game window, not at start. A
+# damaged file in its place is told about in one Information box, moved aside and replaced, and
+# the round played next is in the fresh file, agreeing with orv.cfg; Stats > History opens on
+# it. Then a data folder the program may not write: one Information box, and play goes on
+# unrecorded. Root writes anywhere, so as root the program runs as "nobody" there.
 . "$(dirname "$0")/lib.sh"
 
 command -v sqlite3 >/dev/null || fail "sqlite3 is not installed (scripts/install-deps)"
@@ -15,11 +15,21 @@ data="$XDG_DATA_HOME/Velmora Casino"
 history="$data/history.sqlite"
 info_boxes() { xdotool search --onlyvisible --name '^Information$' 2>/dev/null | wc -l; }
 
-# Plays one Keno draw on spots 3 14 25 and closes the Keno window.
-play_keno() {
-    local keno
-    keno=$(start_keno_draw "$1" 3 14 25)
+# Opens Keno, the first window that records rounds: the history opens with it, and its one
+# Information box, saved as a screenshot, comes up over it and is closed. Then one draw on
+# spots 3 14 25, and the Keno window closes.
+keno_after_information() {
+    local main=$1 shot=$2 keno info spot
+    click_control "$main" Tmainform Button3D1
+    keno=$(wait_window "$(title 'Velmora Casino Keno')")
+    info=$(wait_window '^Information$')
+    screenshot "$shot"
+    keys "$info" Return
+    wait_no_window '^Information$'
+    for spot in 3 14 25; do click_control "$keno" Tkenoform "ProPanel$spot"; done
+    click_control "$keno" Tkenoform Panel3
     wait_button "$keno" Tkenoform Panel3 usable 20
+    [ "$(info_boxes)" -eq 0 ] || fail "a second Information box"
     click_control "$keno" Tkenoform Panel2
     wait_no_window "$(title 'Velmora Casino Keno')"
 }
@@ -30,18 +40,16 @@ for _ in $(seq 300); do echo 'these are not the rounds you are looking for'; don
 cp "$history" "$APPDIR/damaged.copy"
 start_app
 main=$(wait_window "$(title 'Velmora Casino')")
-info=$(wait_window '^Information$')
-screenshot history-damaged-information
-keys "$info" Return
-wait_no_window '^Information$'
+wait_still "$main"
+# Nothing is opened at start: the file is as it was, and nothing was said.
+cmp -s "$history" "$APPDIR/damaged.copy" || fail "the history was touched at start"
+[ "$(info_boxes)" -eq 0 ] || fail "an Information box at start"
+keno_after_information "$main" history-damaged-information
 aside=("$data"/history.sqlite.damaged-*)
 [ "${#aside[@]}" -eq 1 ] && [ -f "${aside[0]}" ] || fail "not one file moved aside: ${aside[*]}"
 [[ "$(basename "${aside[0]}")" =~ ^history\.sqlite\.damaged-[0-9]{4}-[0-9]{2}-[0-9]{2}$ ]] ||
     fail "moved aside as $(basename "${aside[0]}")"
 cmp -s "${aside[0]}" "$APPDIR/damaged.copy" || fail "the damaged file was changed"
-
-play_keno "$main"
-[ "$(info_boxes)" -eq 0 ] || fail "a second Information box"
 # The round is in the history as soon as its result shows, before anything is saved.
 rounds=$(sqlite3 "$history" "SELECT count(*) FROM rounds WHERE game = 0") ||
     fail "the fresh history cannot be read"
@@ -79,12 +87,7 @@ unset QT_QPA_PLATFORM
 SDL_AUDIODRIVER=dummy "${run_as[@]}" "$APPDIR/velmora-casino" >"$APPDIR/stdout.log" 2>&1 &
 APP_PID=$!
 main=$(wait_window "$(title 'Velmora Casino')")
-info=$(wait_window '^Information$')
-screenshot history-unwritable-information
-keys "$info" Return
-wait_no_window '^Information$'
-play_keno "$main"
-[ "$(info_boxes)" -eq 0 ] || fail "a second Information box"
+keno_after_information "$main" history-unwritable-information
 keys "$main" alt+g q
 wait_clean_exit
 [ "$(cfg_line 4)" -eq $((before + 1)) ] || fail "play did not go on: Keno played $(cfg_line 4)"

@@ -11,7 +11,6 @@
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
-#include <QWidget>
 #include <QtTest>
 
 #include <csignal>
@@ -84,15 +83,18 @@ private slots:
         QVERIFY2(told_.isEmpty(), qPrintable(told_.join('\n')));
     }
 
-    // The program's start: the history opens once the main window has shown itself.
-    void opensAfterTheFirstFrame() {
-        QWidget window;
-        window.resize(200, 100);
-        window.show();
-        openHistoryAfterFirstFrame(&window);
+    // The program's way: nothing at start, the history at the first need, and once only.
+    void opensOnFirstNeed() {
+        historyNeeded(); // nobody asked: nothing opens
         QVERIFY(!historyStore());
-        QTRY_VERIFY(historyStore() != nullptr);
-        QVERIFY(historyStore()->writable());
+        openHistoryOnFirstNeed();
+        QVERIFY(!historyStore());
+        QVERIFY(!QFileInfo::exists(path()));
+        historyNeeded();
+        QVERIFY(historyStore() && historyStore()->writable());
+        const std::int64_t session = historyStore()->session();
+        historyNeeded();
+        QCOMPARE(historyStore()->session(), session);
     }
 
     // A damaged file, however found, is told about once and the game goes on recording.
