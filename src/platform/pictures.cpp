@@ -25,6 +25,15 @@ static void initPictureResources() {
     (void)done;
 }
 
+// The backgrounds at 2x, a resource set of their own that only a dense screen or a zoom needs.
+static void initDensePictureResources() {
+    static const bool done = [] {
+        Q_INIT_RESOURCE(velmora_pictures_2x);
+        return true;
+    }();
+    (void)done;
+}
+
 namespace velmora {
 
 namespace {
@@ -61,6 +70,8 @@ bool isSlotSymbol(const QString& key) {
 
 QImage pictureImage(const QString& name) {
     initPictureResources();
+    if (name.contains(QLatin1Char('@')))
+        initDensePictureResources();
     const QResource resource(QStringLiteral(":/PICTURE/") + name.toLower());
     if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression)
         return QImage();
