@@ -1,6 +1,7 @@
 // The coach: its advice is the odds engine's for the cards on the table, it counts only cards
 // that were shown, following it plays at the games' best-play return, and every mistake it
 // records costs exactly the difference of the two expected values.
+#include "common/walkingclock.h"
 #include "core/coach.h"
 #include "core/random.h"
 
@@ -22,19 +23,7 @@ constexpr CardNumber card(int rank, Suit suit) {
     return suit * 13 + rank;
 }
 
-// A clock that moves on by a seeded, uneven number of milliseconds each time it is read.
-struct WalkingClock {
-    explicit WalkingClock(unsigned seedValue) : random(seedValue) {
-        previous = setClockSource([this] {
-            now = (now + 1 + random() % 997) % (24u * 60 * 60 * 1000);
-            return now;
-        });
-    }
-    ~WalkingClock() { setClockSource(previous); }
-    std::mt19937 random;
-    std::uint32_t now = 0;
-    ClockSource previous;
-};
+using test::WalkingClock;
 
 // The cards a table has shown since its last reshuffle, counted from the deck itself.
 BlackjackCounts unseenByDeck(const BlackjackTable& table) {

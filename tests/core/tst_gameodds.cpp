@@ -1,6 +1,7 @@
 // Keno's, the slot machine's and the scratch card's exact returns against counting done another
 // way (ball by ball, every line of the reels, token by token), and against long seeded runs
 // through the games' own round functions.
+#include "common/walkingclock.h"
 #include "core/keno.h"
 #include "core/ledger.h"
 #include "core/odds.h"
@@ -38,20 +39,7 @@ std::vector<double> hitsBallByBall(int picks) {
     return chance;
 }
 
-// A clock that moves on by a seeded, uneven number of milliseconds each time it is read, so
-// every reseed of a round starts the generator somewhere new.
-struct WalkingClock {
-    explicit WalkingClock(unsigned seedValue) : random(seedValue) {
-        previous = setClockSource([this] {
-            now = (now + 1 + random() % 997) % (24u * 60 * 60 * 1000);
-            return now;
-        });
-    }
-    ~WalkingClock() { setClockSource(previous); }
-    std::mt19937 random;
-    std::uint32_t now = 0;
-    ClockSource previous;
-};
+using test::WalkingClock;
 
 } // namespace
 
