@@ -423,9 +423,7 @@ void Tbjackform::showCoach() {
         coachAdvice = coach_.advise(table, ledger().credits >= table.currentBet);
         for (int i = 0; i < coachAdvice.rankedCount; ++i) {
             const BlackjackMove move = coachAdvice.ranked[std::size_t(i)];
-            const double perCredit = move == BlackjackMove::Stand ? coachAdvice.choices.stand
-                                     : move == BlackjackMove::Hit ? coachAdvice.choices.hit
-                                                                  : coachAdvice.choices.doubleDown;
+            const double perCredit = moveValue(coachAdvice.choices, move);
             const QString value = QString::number(perCredit * table.currentBet, 'f', 2)
                                       .replace(QLatin1Char('-'), QChar(0x2212));
             html += i == 0 ? QStringLiteral("<br><span style=\"color:#7CFC7C\">%1 %2</span>")

@@ -116,6 +116,18 @@ const char* moveName(BlackjackMove move) {
     return "DOUBLE";
 }
 
+double moveValue(const BlackjackChoices& choices, BlackjackMove move) {
+    switch (move) {
+    case BlackjackMove::Stand:
+        return choices.stand;
+    case BlackjackMove::Hit:
+        return choices.hit;
+    case BlackjackMove::DoubleDown:
+        break;
+    }
+    return choices.doubleDown;
+}
+
 void BlackjackCoach::startRound(const BlackjackTable& table, const SeenCards& seen) {
     // The solver deals from the unseen cards with the player's own put back: its memo is keyed
     // by everything the player holds.
@@ -149,11 +161,7 @@ BlackjackAdvice BlackjackCoach::advise(const BlackjackTable& table, bool canAffo
     // Best first; equal values keep the order that risks less.
     const BlackjackMove order[] = {BlackjackMove::Stand, BlackjackMove::Hit,
                                    BlackjackMove::DoubleDown};
-    auto value = [&usable](BlackjackMove move) {
-        return move == BlackjackMove::Stand ? usable.stand
-               : move == BlackjackMove::Hit ? usable.hit
-                                            : usable.doubleDown;
-    };
+    auto value = [&usable](BlackjackMove move) { return moveValue(usable, move); };
     for (BlackjackMove move : order)
         if (!std::isnan(value(move)))
             advice.ranked[std::size_t(advice.rankedCount++)] = move;
@@ -168,13 +176,8 @@ CoachVerdict BlackjackCoach::judge(const BlackjackAdvice& advice, BlackjackMove 
     CoachVerdict verdict;
     if (!advice.ready)
         return verdict;
-    auto value = [&advice](BlackjackMove m) {
-        return m == BlackjackMove::Stand ? advice.choices.stand
-               : m == BlackjackMove::Hit ? advice.choices.hit
-                                         : advice.choices.doubleDown;
-    };
-    verdict.best = value(advice.best) * bet;
-    verdict.played = value(move) * bet;
+    verdict.best = moveValue(advice.choices, advice.best) * bet;
+    verdict.played = moveValue(advice.choices, move) * bet;
     if (std::isnan(verdict.played))
         verdict.played = verdict.best; // a move the table would not take is no decision
     verdict.mistake = verdict.played < verdict.best - CoachTolerance;

@@ -73,6 +73,9 @@ struct SeenCards {
 
 const char* moveName(BlackjackMove move); // "STAND", "HIT", "DOUBLE"
 
+// What one move is worth among the choices: NaN where it is not usable.
+double moveValue(const BlackjackChoices& choices, BlackjackMove move);
+
 struct BlackjackAdvice {
     bool ready = false;
     BlackjackChoices choices{}; // per credit of the bet; NaN where a choice is not usable now
