@@ -64,10 +64,10 @@ FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
 
 # Runs the config-reader fuzzer (text and file reading) for a bounded time from the committed
-# seed corpus, with inputs past the reader's 64 KiB chunks.
+# seed corpus, with inputs past the reader's 64 KiB chunks; then the history-file one as long.
 fuzz: deps
 	CXX=clang++-14 cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELMORA_FUZZ=ON $(CMAKE_FLAGS)
-	cmake --build $(FUZZ_BUILD) -j$(JOBS) --target fuzz_config
+	cmake --build $(FUZZ_BUILD) -j$(JOBS) --target fuzz_config fuzz_history
 	mkdir -p $(FUZZ_BUILD)/corpus
 	# A seed whose last line crosses the reader's first 64 KiB, so the fuzzer starts past it.
 	{ head -n 23 tests/fuzz/corpus/full-crlf; head -c 70000 /dev/zero | tr '\0' ' '; printf '7\r\n'; } \
@@ -75,15 +75,17 @@ fuzz: deps
 	$(FUZZ_BUILD)/tests/fuzz/fuzz_config -max_total_time=$(FUZZ_SECONDS) -max_len=200000 \
 	    -print_final_stats=1 -artifact_prefix=$(FUZZ_BUILD)/ \
 	    $(FUZZ_BUILD)/corpus tests/fuzz/corpus
+	$(FUZZ_BUILD)/tests/fuzz/fuzz_history -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 -artifact_prefix=$(FUZZ_BUILD)/history-
 
 # Benchmarks, not tests: poker evaluations per second, the time of every game's exact odds, and
 # start-up and memory of the suite against a bare Qt window.
 bench: deps build
 	cmake -S . -B $(BUILD) >/dev/null # finds the benchmark libraries if the tools tier just came
-	cmake --build $(BUILD) -j$(JOBS) --target bench_poker bench_odds bench_blackjack_odds bench_coach bench_history startbench bare_window
+	cmake --build $(BUILD) -j$(JOBS) --target bench_poker bench_odds bench_blackjack_odds bench_coach bench_history bench_ledgersave startbench bare_window
 	$(BUILD)/bench/bench_poker
 	$(BUILD)/bench/bench_odds
 	$(BUILD)/bench/bench_blackjack_odds
 	$(BUILD)/bench/bench_coach
 	$(BUILD)/bench/bench_history
+	$(BUILD)/bench/bench_ledgersave
 	bench/startup.sh $(BUILD)

@@ -4,6 +4,7 @@
 #include "core/ledger.h"
 #include "platform/appicon.h"
 #include "platform/history.h"
+#include "platform/ledgersave.h"
 #include "platform/messages.h"
 #include "platform/preferences.h"
 #include "platform/quitsignals.h"
@@ -84,6 +85,8 @@ int main(int argc, char** argv) {
                      [](QSessionManager&) { mainform->requestQuit(); });
     QObject::connect(&app, &QCoreApplication::aboutToQuit, mainform, &Tmainform::endSession);
 
+    // From here on the ledger is saved as rounds end, not only at the close.
+    startLedgerSaves([] { return mainform->ledgerText(); });
     mainform->show();
     // The round history opens when a window that records or shows rounds is first made.
     openHistoryOnFirstNeed();

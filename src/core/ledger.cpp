@@ -366,7 +366,10 @@ void LoadConfig() {
 }
 
 std::string configText() {
-    const PlayerLedger& l = ledger();
+    return configText(ledger());
+}
+
+std::string configText(const PlayerLedger& l) {
     std::string out;
     auto line = [&out](const std::string& value) { out += value + "\r\n"; };
     line(std::to_string(l.credits));
@@ -380,41 +383,67 @@ std::string configText() {
     return out;
 }
 
-bool SaveConfig() {
-    ConfigLocation& where = location();
+ConfigSaveTarget configSaveTarget() {
+    // umask can only be read by setting it; done here, on the thread that asks, so a save on
+    // another thread never has the process's mask briefly at 0.
+    static const mode_t mask = [] {
+        const mode_t m = ::umask(0);
+        ::umask(m);
+        return m;
+    }();
+    const ConfigLocation& where = location();
+    return {where.savePath, where.userFolder, static_cast<unsigned>(0666 & ~mask)};
+}
+
+bool writeConfigFile(const ConfigSaveTarget& where, const std::string& text) {
     // The real file behind any links: it is replaced in its own folder and the links stay.
-    const std::string target = configTarget();
-    const std::string folder = folderOf(target);
-    bool ok = ensureConfigFolder(); // the player's own folder is made on its first save
+    const std::string target = followLinks(where.path);
+    if (target.empty())
+        return false;
+    // The player's own folder is made on its first save.
+    if (where.makeFolder && !makeFolders(folderOf(target)))
+        return false;
     struct stat st {};
     // Something that is not a plain file (a FIFO, a device, a folder) is never replaced.
-    if (ok && ::lstat(target.c_str(), &st) == 0 && !S_ISREG(st.st_mode))
-        ok = false;
+    if (::lstat(target.c_str(), &st) == 0 && !S_ISREG(st.st_mode))
+        return false;
     std::string temp = target + ".XXXXXX";
-    const int fd = ok ? ::mkstemp(temp.data()) : -1;
-    ok = fd >= 0;
-    if (ok) {
-        // mkstemp makes the file private; a config file is as readable as any other.
-        const mode_t mask = ::umask(0);
-        ::umask(mask);
-        ::fchmod(fd, 0666 & ~mask);
-        ok = writeAll(fd, configText()) && ::fsync(fd) == 0;
-        ok = (::close(fd) == 0) && ok;
-        ok = ok && ::rename(temp.c_str(), target.c_str()) == 0;
-        if (!ok)
-            ::unlink(temp.c_str());
+    const int fd = ::mkstemp(temp.data());
+    if (fd < 0)
+        return false;
+    // mkstemp makes the file private; a config file is as readable as any other.
+    ::fchmod(fd, static_cast<mode_t>(where.mode));
+    bool ok = writeAll(fd, text) && ::fsync(fd) == 0;
+    ok = (::close(fd) == 0) && ok;
+    ok = ok && ::rename(temp.c_str(), target.c_str()) == 0;
+    if (!ok) {
+        ::unlink(temp.c_str());
+        return false;
     }
-    if (ok) {
-        // Make the rename itself survive a power cut.
-        const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (dir >= 0) {
-            ::fsync(dir);
-            ::close(dir);
-        }
-        where.readPath = where.savePath; // from now on the player's file is this one
-    } else {
-        ShowInfo(WriteError);
+    // Make the rename itself survive a power cut.
+    const int dir = ::open(folderOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
     }
+    return true;
+}
+
+void configSaved() {
+    ConfigLocation& where = location();
+    where.readPath = where.savePath; // from now on the player's file is this one
+}
+
+void reportConfigWriteError() {
+    ShowInfo(WriteError);
+}
+
+bool SaveConfig() {
+    const bool ok = writeConfigFile(configSaveTarget(), configText());
+    if (ok)
+        configSaved();
+    else
+        reportConfigWriteError();
     return ok;
 }
 

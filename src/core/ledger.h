@@ -93,6 +93,20 @@ ConfigRead readConfigFile(const std::string& path);
 // link. Returns false (after one notice) when the file could not be written.
 bool SaveConfig();
 
+// SaveConfig in its parts, for a save made on another thread: where the file goes (taken on
+// the thread that owns the ledger), the write itself (any thread, no notice; true when the
+// file now holds `text`), and what follows a good or a failed save (the owning thread again).
+struct ConfigSaveTarget {
+    std::string path;        // configPath(): its links are followed at the write
+    bool makeFolder = false; // the user's folder, made on the first save
+    unsigned mode = 0644;    // the new file's permissions (0666 less the umask)
+};
+ConfigSaveTarget configSaveTarget();
+bool writeConfigFile(const ConfigSaveTarget& where, const std::string& text);
+void configSaved();
+// The one notice of a failed save.
+void reportConfigWriteError();
+
 // Removes the temporary files that saves killed part-way left beside the real file (only
 // names of exactly our pattern). Call only while holding the file's lock. Returns how many.
 int removeSaveLeftovers();
@@ -131,8 +145,9 @@ private:
     long long value_ = 0;
 };
 
-// The 24 lines of "orv.cfg" for the current ledger, each ended by CR LF.
+// The 24 lines of "orv.cfg" for the current ledger (or the one given), each ended by CR LF.
 std::string configText();
+std::string configText(const PlayerLedger& l);
 
 // Game > New: credits back to bankroll, all 21 counters to 0.
 void newGame();

@@ -5,6 +5,7 @@
 #include "core/ledger.h"
 #include "core/showinfo.h"
 #include "platform/historystore.h"
+#include "platform/ledgersave.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -241,6 +242,8 @@ void historyNeeded() {
 }
 
 void recordRound(RoundRecord round) {
+    // The ledger changed with this round, whether or not a history keeps it.
+    ledgerChanged();
     Recorder& r = recorder();
     if (!r.store || !r.store->writable())
         return;

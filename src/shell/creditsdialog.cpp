@@ -4,6 +4,7 @@
 #include "core/ledger.h"
 #include "core/showinfo.h"
 #include "platform/buttons.h"
+#include "platform/ledgersave.h"
 #include "platform/palette.h"
 #include "shell/mainwindow.h"
 
@@ -139,6 +140,7 @@ void Tbrollform::BitBtn1Click() {
     const int index = itemIndex();
     if (index >= 0)
         ledger().bankroll = items_[index]->text().toInt();
+    ledgerChanged();
     accept();
 }
 

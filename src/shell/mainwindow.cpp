@@ -6,6 +6,7 @@
 #include "platform/coachoptions.h"
 #include "platform/gamedialog.h"
 #include "platform/label3d.h"
+#include "platform/ledgersave.h"
 #include "platform/messages.h"
 #include "platform/palette.h"
 #include "platform/picturelabel.h"
@@ -228,6 +229,7 @@ void Tmainform::FormCreate() {
     // applied when the layout was built (scale_), so that positions and fonts grow together.
     InitLedger();
     Sound1->setChecked(ledger().soundOn);
+    ledgerChanged();
 }
 
 void Tmainform::FormShow() {
@@ -283,6 +285,18 @@ void Tmainform::bookVisit() {
         return;
     GameStats& stats = ledger().stats(visitGame_);
     stats.netWon = addCapped(stats.netWon, std::int64_t{ledger().credits} - visitCreditsBefore_);
+    ledgerChanged();
+}
+
+std::string Tmainform::ledgerText() const {
+    if (!visitOpen_)
+        return configText();
+    // The visit in progress as if it ended now: a kill in the middle of it loses none of the
+    // net result of its settled rounds.
+    PlayerLedger now = ledger();
+    GameStats& stats = now.stats(visitGame_);
+    stats.netWon = addCapped(stats.netWon, std::int64_t{now.credits} - visitCreditsBefore_);
+    return configText(now);
 }
 
 void Tmainform::keyPressEvent(QKeyEvent* event) {
@@ -335,6 +349,7 @@ void Tmainform::New1Click() {
                                     "Continue?")))
         newGame();
     showCredits();
+    ledgerChanged();
 }
 
 void Tmainform::Quit1Click() {
@@ -345,6 +360,7 @@ void Tmainform::Sound1Click() {
     // A sound already playing plays on; only new cues follow the switch.
     ledger().soundOn = !ledger().soundOn;
     Sound1->setChecked(ledger().soundOn);
+    ledgerChanged();
 }
 
 void Tmainform::Coach1Click() {
@@ -522,6 +538,8 @@ void Tmainform::bringToFront() {
 void Tmainform::FormClose() {
     // The close box and Game > Quit both end here: the ledger is written, then the program
     // ends, so the windows that may stand open beside this one go too.
+    // A save of the running session still being written finishes first, so this one is last.
+    stopLedgerSaves();
     lastSaveOk_ = SaveConfig();
     saved_ = true;
     if (statsform)

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 
 class QAction;
 class QDialog;
@@ -53,6 +54,8 @@ public:
     void endSession();
     // Whether the last save of the player's file succeeded.
     bool lastSaveOk() const { return lastSaveOk_; }
+    // The 24 lines a save made now writes: the ledger with the visit in progress booked.
+    std::string ledgerText() const;
     // A later start on the same file asked for the running suite.
     void bringToFront();
     HelpWindow* helpWindow(); // made on first use: most sessions never open Help
