@@ -226,7 +226,11 @@ Tkenoform::Tkenoform(QWidget* parent)
             step(0); // a pick needs a spot the player can see
         else
             clickControl(spots_[cursor->spot()]);
+        cursor->forgetTyped(); // the next digit starts a new number
     });
+    // A typed number also ends with Clear, Play, the end of a round and the end of a visit, so
+    // a digit typed before any of them never joins one typed after.
+    endTyping_ = [cursor] { cursor->forgetTyped(); };
     bindKey(Qt::Key_Return, Panel3);
     bindKey(Qt::Key_Enter, Panel3);
     bindKey(Qt::Key_C, Panel4);
@@ -401,6 +405,7 @@ void Tkenoform::showEvent(QShowEvent* event) {
 }
 
 void Tkenoform::FormShow() {
+    endTyping();
     setWindowTitle(QStringLiteral("Velmora Casino Keno"));
     showCredits(Label3);
     Panel1->setFocus();
@@ -424,6 +429,7 @@ void Tkenoform::Edit2Click() {
 }
 
 void Tkenoform::Panel4Click() {
+    endTyping();
     if (!kenoClear(game_))
         return;
     resetCellColours();
@@ -446,6 +452,7 @@ void Tkenoform::SpinButton1DownClick() {
 }
 
 void Tkenoform::Panel3Click() {
+    endTyping();
     const KenoPlayResult result = kenoPlay(game_, ledger());
     for (const std::string& refusal : result.refusals)
         ShowInfo(refusal);
@@ -514,6 +521,7 @@ void Tkenoform::showBall(const KenoTickResult& tick) {
 }
 
 void Tkenoform::showSettlement(const KenoTickResult& tick, bool withSound) {
+    endTyping();
     Panel3->setUsable(true);
     GAMEOVERTEXT->setText(QStringLiteral("GAME OVER"));
     if (withSound)
@@ -523,6 +531,11 @@ void Tkenoform::showSettlement(const KenoTickResult& tick, bool withSound) {
     announce(Label2);
     showCredits(Label3);
     recordRound(kenoRecord(game_, tick.won));
+}
+
+void Tkenoform::endTyping() {
+    if (endTyping_)
+        endTyping_();
 }
 
 void Tkenoform::showPayTable() {

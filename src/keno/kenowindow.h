@@ -8,6 +8,7 @@
 #include <QColor>
 #include <QWidget>
 #include <array>
+#include <functional>
 
 class QLabel;
 class QTimer;
@@ -86,8 +87,11 @@ private:
     void hideBalls();
     void showBall(const KenoTickResult& tick);
     void showSettlement(const KenoTickResult& tick, bool withSound);
+    // Ends a spot number being typed on the keyboard.
+    void endTyping();
 
     LayoutScale scale_;
+    std::function<void()> endTyping_;
     KenoGame game_;
     QColor pickedColour_;
     QColor unpickedColour_;

@@ -122,6 +122,8 @@ private slots:
     void cursorMovesAndPicks_data();
     void cursorMovesAndPicks();
     void spacePicksAsAClickDoes();
+    void aTypedNumberEnds_data();
+    void aTypedNumberEnds();
     void keysAreInTheTooltips();
     void spokenNames();
 
@@ -282,6 +284,49 @@ void TestKenoform::keysAreInTheTooltips() {
     QVERIFY(panel("Panel2")->toolTip().contains("(Esc)"));
     QVERIFY(panel("Panel5")->toolTip().contains("Space"));
     QVERIFY(control("SpinButton1")->toolTip().contains("(+)"));
+}
+
+// Each row: keys, and the spots picked after them. Space, Clear, Play, the round's end and the
+// end of a visit each end a typed number: the next digit starts a new one.
+void TestKenoform::aTypedNumberEnds_data() {
+    QTest::addColumn<QList<int>>("keys");
+    QTest::addColumn<QList<int>>("picked");
+    QTest::newRow("space")
+        << QList<int>{Qt::Key_1, Qt::Key_Space, Qt::Key_2, Qt::Key_Space, Qt::Key_3,
+                      Qt::Key_Space}
+        << QList<int>{1, 2, 3};
+    QTest::newRow("clear")
+        << QList<int>{Qt::Key_3, Qt::Key_C, Qt::Key_4, Qt::Key_5, Qt::Key_Space, Qt::Key_6,
+                      Qt::Key_Space}
+        << QList<int>{6, 45};
+    // -1 stands for a whole round, drawn to its end; -2 for leaving the game and coming back.
+    QTest::newRow("a round")
+        << QList<int>{Qt::Key_7, Qt::Key_Space, Qt::Key_1, -1, Qt::Key_2, Qt::Key_Space}
+        << QList<int>{2, 7};
+    QTest::newRow("a visit") << QList<int>{Qt::Key_1, -2, Qt::Key_4, Qt::Key_Space}
+                             << QList<int>{4};
+}
+
+void TestKenoform::aTypedNumberEnds() {
+    QFETCH(QList<int>, keys);
+    QFETCH(QList<int>, picked);
+    for (int key : keys) {
+        if (key == -1) {
+            test::pressKey(form.get(), Qt::Key_Return);
+            for (int k = 1; k <= KenoBalls; ++k)
+                tick();
+        } else if (key == -2) {
+            form->hide();
+            form->show();
+        } else {
+            test::pressKey(form.get(), key);
+        }
+    }
+    QList<int> got;
+    for (int n = 1; n <= KenoSpots; ++n)
+        if (form->game().picked[n])
+            got << n;
+    QCOMPARE(got, picked);
 }
 
 // What a screen reader hears through a draw: each spot, picked and hit, and the win.
