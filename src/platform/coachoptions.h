@@ -23,6 +23,10 @@ public:
     CoachRecord runRecord(GameId game) const;
     CoachRecord allRunsRecord(GameId game) const;
     bool anyRecord() const; // a decision judged in any run
+    // Counts a judged decision, saved from the event loop soon after. A record at the largest
+    // count kept stays there; one in the file that no player could have made (a count beyond
+    // it, a cost not finite or beyond every stake) starts again from nothing, and the player is
+    // told.
     void record(GameId game, const CoachVerdict& verdict);
 
     // Tests: read the preferences again and start a new run.

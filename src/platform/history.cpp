@@ -1,9 +1,11 @@
-// The process-wide round history: its one store, this run's session, the messages, and a
-// thread that copies the write-ahead log into the file away from the player's clicks.
+// The process-wide round history: its one store, this run's session, the notices, the rounds
+// another program's lock holds back, a thread that copies the write-ahead log into the file
+// away from the player's clicks and one that reads the whole file once for damage.
 #include "platform/history.h"
 
 #include "core/ledger.h"
 #include "core/showinfo.h"
+#include "platform/historynotice.h"
 #include "platform/historystore.h"
 #include "platform/ledgersave.h"
 
@@ -13,17 +15,22 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPointer>
+#include <QScopedValueRollback>
 #include <QStandardPaths>
+#include <QStringList>
 #include <QTimer>
 
 #include <sqlite3.h>
 
 #include <condition_variable>
+#include <deque>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
 #include <utility>
+#include <vector>
 
 namespace velmora {
 
@@ -36,6 +43,10 @@ constexpr int RoundsPerCheckpoint = 128;
 constexpr int IdleCheckpointMs = 2000;
 // Should that thread never get to run, the insert itself copies the log at this size (pages).
 constexpr int FallbackCheckpointPages = 4000;
+// Rounds that another program's lock held back are tried again this often, and at the close
+// for at most this long.
+constexpr int RetryMs = 250;
+constexpr int CloseWaitMs = 1000;
 
 // Copies the log into the file on its own connection and thread. PASSIVE: it never waits
 // for, or holds up, the inserts of the user-interface thread.
@@ -90,11 +101,69 @@ private:
     std::thread thread_;
 };
 
+// Reads every page of the file once, on its own connection and thread, so that damage in the
+// middle of the file, which the open's few reads along the tables' edges miss, is found without
+// the start or the first round waiting for it. Stopped at once when the history closes.
+class IntegrityCheck {
+public:
+    using Verdict = std::function<void(HistoryStore::Check)>;
+    IntegrityCheck(std::string path, Verdict verdict)
+        : path_(std::move(path)), verdict_(std::move(verdict)) {
+        thread_ = std::thread(&IntegrityCheck::run, this);
+    }
+    IntegrityCheck(const IntegrityCheck&) = delete;
+    IntegrityCheck& operator=(const IntegrityCheck&) = delete;
+    ~IntegrityCheck() {
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            cancelled_ = true;
+            db_.interrupt();
+        }
+        thread_.join();
+    }
+
+private:
+    void run() {
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            if (cancelled_ ||
+                db_.open(path_, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOFOLLOW) != SQLITE_OK)
+                return;
+        }
+        const HistoryStore::Check check = HistoryStore::quickCheck(db_);
+        std::lock_guard<std::mutex> lock(mutex_);
+        db_.close();
+        if (!cancelled_)
+            verdict_(check);
+    }
+
+    const std::string path_;
+    const Verdict verdict_;
+    std::mutex mutex_;
+    bool cancelled_ = false;
+    sql::Database db_;
+    std::thread thread_;
+};
+
 struct Recorder {
     std::unique_ptr<HistoryStore> store;
     std::unique_ptr<Checkpointer> checkpointer;
+    std::unique_ptr<IntegrityCheck> check;
+    // Which opening a verdict of the integrity check belongs to.
+    int opening = 0;
     QPointer<QTimer> idle;
+    QPointer<QTimer> retry;
     int sinceCheckpoint = 0;
+    // This run's session, stored once the file lets it be.
+    bool sessionStored = false;
+    std::int64_t sessionStarted = 0;
+    std::int32_t sessionCredits = 0;
+    // Rounds not yet written, oldest first: another program held the file's lock.
+    std::deque<RoundRecord> queued;
+    // Rounds written since the open, kept until the integrity check has passed the file: a
+    // damaged one goes aside, and they go into the fresh one.
+    std::vector<RoundRecord> unchecked;
+    bool checking = false;
     bool writeFailureTold = false;
     bool damageTold = false;
     // Asked for by the program, opened at the first need.
@@ -107,14 +176,13 @@ Recorder& recorder() {
     return instance;
 }
 
-// Told after the handler that stored the round has finished showing its settlement, so a
-// message box never opens in the middle of a game's own step.
+// Told after the handler that stored the round has finished showing its settlement, and in a
+// box that leaves the keyboard to the game (see historynotice.h).
 void tell(const QString& text) {
-    const std::string message = text.toStdString();
     if (QCoreApplication::instance())
-        QTimer::singleShot(0, QCoreApplication::instance(), [message] { ShowInfo(message); });
+        QTimer::singleShot(0, QCoreApplication::instance(), [text] { showHistoryNotice(text); });
     else
-        ShowInfo(message);
+        showHistoryNotice(text);
 }
 
 QString native(const std::string& path) {
@@ -127,6 +195,13 @@ QString movedAsideText(const std::string& path, const std::string& movedTo) {
         .arg(native(path), native(movedTo));
 }
 
+QString companionMovedText(const std::string& path, const std::string& movedTo) {
+    return QStringLiteral("The file\n%1\nbeside the round history is not a plain file (a link, "
+                          "say), so the history could not use it. It was moved to\n%2\nand "
+                          "whatever it pointed at was left alone.")
+        .arg(native(path), native(movedTo));
+}
+
 void tellWriteFailure(const std::string& path, const QString& why) {
     Recorder& r = recorder();
     if (std::exchange(r.writeFailureTold, true))
@@ -136,47 +211,126 @@ void tellWriteFailure(const std::string& path, const QString& why) {
              .arg(native(path), why));
 }
 
-bool startSession(HistoryStore& store) {
-    return store.beginSession(QDateTime::currentMSecsSinceEpoch(), configPath(), ledger().credits);
-}
+void replaceDamaged();
+void writeQueued();
+void startCheck(const std::string& path);
 
-// Opens the store and its session; false when rounds cannot be recorded.
+// Opens the store; false when rounds cannot be recorded. The session is stored by the first
+// writeQueued() that the file's lock allows.
 bool openStore(const std::string& path, bool announceDamage) {
     Recorder& r = recorder();
     r.checkpointer.reset();
+    r.check.reset();
+    ++r.opening;
     if (!r.store)
         r.store = std::make_unique<HistoryStore>();
     const HistoryStore::OpenResult opened = r.store->open(path);
+    QStringList moved;
+    for (const auto& [from, to] : opened.companionsMoved)
+        moved << companionMovedText(from, to);
+    if (opened.how == HistoryStore::Opened::MovedAside)
+        moved << movedAsideText(path, opened.movedTo);
+    if (!moved.isEmpty() && announceDamage && !std::exchange(r.damageTold, true))
+        tell(moved.join(QStringLiteral("\n\n")));
     switch (opened.how) {
     case HistoryStore::Opened::Failed:
     case HistoryStore::Opened::Newer:
         tellWriteFailure(path, QString::fromStdString(opened.error));
         return false;
     case HistoryStore::Opened::MovedAside:
-        if (announceDamage && !std::exchange(r.damageTold, true))
-            tell(movedAsideText(path, opened.movedTo));
-        break;
     case HistoryStore::Opened::Fresh:
     case HistoryStore::Opened::Existing:
     case HistoryStore::Opened::Migrated:
         break;
     }
-    if (!startSession(*r.store)) {
-        tellWriteFailure(path, QString::fromStdString(r.store->lastError()));
-        r.store->close();
-        return false;
-    }
+    // Found by a read of the History window, or by the integrity check: the file goes aside
+    // once the read that found it has returned.
+    r.store->setDamageHandler([] {
+        if (QCoreApplication::instance())
+            QTimer::singleShot(0, QCoreApplication::instance(), [] { replaceDamaged(); });
+    });
+    r.sessionStored = false;
     r.store->setAutoCheckpoint(FallbackCheckpointPages);
     r.checkpointer = std::make_unique<Checkpointer>(path);
     r.sinceCheckpoint = 0;
-    return true;
+    // A file made just now holds nothing to check.
+    if (opened.how == HistoryStore::Opened::Existing ||
+        opened.how == HistoryStore::Opened::Migrated)
+        startCheck(path);
+    writeQueued();
+    return r.store->isOpen() && r.store->writable();
 }
 
-void checkpointSoon() {
+void startCheck(const std::string& path) {
+    Recorder& r = recorder();
+    if (!QCoreApplication::instance())
+        return;
+    r.checking = true;
+    r.unchecked.clear();
+    const int opening = r.opening;
+    r.check = std::make_unique<IntegrityCheck>(path, [opening](HistoryStore::Check check) {
+        QMetaObject::invokeMethod(QCoreApplication::instance(), [opening, check] {
+            Recorder& rec = recorder();
+            if (opening != rec.opening || !rec.store || !rec.store->isOpen())
+                return;
+            rec.checking = false;
+            if (check == HistoryStore::Check::Damaged)
+                rec.store->markDamaged(); // replaced through the damage handler
+            else
+                rec.unchecked.clear();
+        });
+    });
+}
+
+// The damaged file moved aside, told once, and a fresh one opened in its place, holding this
+// session's rounds that the check had not yet passed and those still waiting.
+void replaceDamaged() {
+    Recorder& r = recorder();
+    static bool replacing = false;
+    if (replacing || !r.store || !r.store->isOpen() || !r.store->damaged())
+        return;
+    const QScopedValueRollback<bool> once(replacing, true);
+    const std::string path = r.store->path();
+    r.check.reset();
+    r.checkpointer.reset();
+    r.store->close();
+    for (auto it = r.unchecked.rbegin(); it != r.unchecked.rend(); ++it)
+        r.queued.push_front(*it);
+    r.unchecked.clear();
+    r.checking = false;
+    const std::string aside = HistoryStore::moveAside(path);
+    if (aside.empty()) {
+        tellWriteFailure(path, QStringLiteral("it is damaged and cannot be moved aside"));
+        r.queued.clear();
+        emit historyNotifier()->changed();
+        return;
+    }
+    if (!std::exchange(r.damageTold, true))
+        tell(movedAsideText(path, aside));
+    openStore(path, false);
+    emit historyNotifier()->changed();
+}
+
+void retrySoon() {
+    Recorder& r = recorder();
+    if (!QCoreApplication::instance())
+        return;
+    if (!r.retry) {
+        r.retry = new QTimer(QCoreApplication::instance());
+        r.retry->setSingleShot(true);
+        r.retry->setInterval(RetryMs);
+        QObject::connect(r.retry, &QTimer::timeout, [] { writeQueued(); });
+    }
+    if (!r.retry->isActive())
+        r.retry->start();
+}
+
+void checkpointSoon(int stored) {
     Recorder& r = recorder();
     if (!r.checkpointer)
         return;
-    if (++r.sinceCheckpoint >= RoundsPerCheckpoint) {
+    r.sinceCheckpoint += stored;
+    if (r.sinceCheckpoint >= RoundsPerCheckpoint) {
         r.sinceCheckpoint = 0;
         r.checkpointer->request();
         return;
@@ -198,6 +352,55 @@ void checkpointSoon() {
     r.idle->start();
 }
 
+// Writes the session and the rounds waiting, in order, as far as the file's lock allows; what
+// another program's lock holds back waits for the retry timer. Never waits itself.
+void writeQueued() {
+    Recorder& r = recorder();
+    int stored = 0;
+    for (int replaced = 0; r.store && r.store->writable();) {
+        if (!r.sessionStored) {
+            if (r.store->beginSession(r.sessionStarted, configPath(), r.sessionCredits)) {
+                r.sessionStored = true;
+                continue;
+            }
+            if (r.store->lastCode() == SQLITE_BUSY) {
+                retrySoon();
+                break;
+            }
+            tellWriteFailure(r.store->path(), QString::fromStdString(r.store->lastError()));
+            r.store->close();
+            r.queued.clear();
+            break;
+        }
+        if (r.queued.empty())
+            break;
+        const HistoryStore::Write written = r.store->record(r.queued.front());
+        if (written == HistoryStore::Write::Busy) {
+            retrySoon();
+            break;
+        }
+        if (written == HistoryStore::Write::Damaged) {
+            // Found out only now: the damaged file goes aside, this round starts a fresh one.
+            if (replaced++ > 0)
+                break;
+            replaceDamaged();
+            continue;
+        }
+        if (written == HistoryStore::Write::Stored) {
+            if (r.checking)
+                r.unchecked.push_back(r.queued.front());
+            ++stored;
+        } else {
+            tellWriteFailure(r.store->path(), QString::fromStdString(r.store->lastError()));
+        }
+        r.queued.pop_front();
+    }
+    if (stored > 0) {
+        checkpointSoon(stored);
+        emit historyNotifier()->changed();
+    }
+}
+
 } // namespace
 
 QString defaultHistoryPath() {
@@ -207,9 +410,13 @@ QString defaultHistoryPath() {
 
 bool openHistory(const QString& path) {
     closeHistory();
+    Recorder& r = recorder();
     // A new run: each kind of trouble is told once again.
-    recorder().writeFailureTold = false;
-    recorder().damageTold = false;
+    r.writeFailureTold = false;
+    r.damageTold = false;
+    r.queued.clear();
+    r.sessionStarted = QDateTime::currentMSecsSinceEpoch();
+    r.sessionCredits = ledger().credits;
     const QString file = path.isEmpty() ? defaultHistoryPath() : path;
     const std::string where = QFile::encodeName(file).toStdString();
     const QString folder = QFileInfo(file).absolutePath();
@@ -224,6 +431,26 @@ void closeHistory() {
     Recorder& r = recorder();
     if (r.idle)
         r.idle->stop();
+    if (r.retry)
+        r.retry->stop();
+    r.check.reset();
+    r.checking = false;
+    r.unchecked.clear();
+    if (r.store && r.store->isOpen() && !r.queued.empty()) {
+        // The last chance for the rounds another program's lock held back: the lock is waited
+        // for, a short while, once; nobody plays any more.
+        r.store->setBusyTimeout(CloseWaitMs);
+        writeQueued();
+        if (!r.queued.empty())
+            ShowInfo(QStringLiteral("%1 rounds of this session could not be written to the round "
+                                    "history\n%2\n(%3).")
+                         .arg(r.queued.size())
+                         .arg(native(r.store->path()), QString::fromStdString(r.store->lastError()))
+                         .toStdString());
+    }
+    if (r.retry)
+        r.retry->stop();
+    r.queued.clear();
     r.checkpointer.reset();
     if (r.store)
         r.store->close();
@@ -249,29 +476,13 @@ void recordRound(RoundRecord round) {
         return;
     round.at = QDateTime::currentMSecsSinceEpoch();
     round.creditsAfter = ledger().credits;
-    HistoryStore::Write written = r.store->record(round);
-    if (written == HistoryStore::Write::Damaged) {
-        // Found out only now: the damaged file goes aside, this round starts a fresh one.
-        const std::string path = r.store->path();
-        r.checkpointer.reset();
-        r.store->close();
-        const std::string aside = HistoryStore::moveAside(path);
-        if (aside.empty()) {
-            tellWriteFailure(path, QStringLiteral("it is damaged and cannot be moved aside"));
-            return;
-        }
-        if (!std::exchange(r.damageTold, true))
-            tell(movedAsideText(path, aside));
-        if (!openStore(path, false))
-            return;
-        written = r.store->record(round);
-    }
-    if (written != HistoryStore::Write::Stored) {
-        tellWriteFailure(r.store->path(), QString::fromStdString(r.store->lastError()));
-        return;
-    }
-    checkpointSoon();
-    emit historyNotifier()->changed();
+    // Behind the rounds that wait, in the order played.
+    r.queued.push_back(std::move(round));
+    writeQueued();
+}
+
+std::size_t queuedRounds() {
+    return recorder().queued.size();
 }
 
 HistoryStore* historyStore() {

@@ -7,6 +7,8 @@
 #include <QObject>
 #include <QString>
 
+#include <cstddef>
+
 namespace velmora {
 
 class HistoryStore;
@@ -15,12 +17,16 @@ class HistoryStore;
 QString defaultHistoryPath();
 
 // Opens the history at `path` (the default when empty), making its folder, and begins this
-// run's session. What keeps rounds from being recorded is told once, through ShowInfo: a
-// damaged or foreign file (moved aside and a fresh one started), a later version's file, a
-// folder or disk that cannot be written. Returns whether rounds will be recorded.
+// run's session. What keeps rounds from being recorded is told once, in a notice that does not
+// take the keyboard (historynotice.h): a damaged or foreign file, or a link in the place of its
+// log (moved aside and a fresh one started), a later version's file, a folder or disk that
+// cannot be written. Damage found later, by a read of the History window or by the check of
+// every page that runs on a thread after the open, is handled the same way: the file goes
+// aside and a fresh one takes this session's rounds. Returns whether rounds will be recorded.
 bool openHistory(const QString& path = {});
 
-// Ends the run's history; recordRound() does nothing until the next open.
+// Ends the run's history; recordRound() does nothing until the next open. Rounds still held
+// back by another program's lock are written if the lock frees within a second, else told.
 void closeHistory();
 
 // The program's way to open it: not at start-up but at the first need, when the game windows
@@ -32,8 +38,13 @@ void openHistoryOnFirstNeed(const QString& path = {});
 void historyNeeded();
 
 // Stores a finished round, stamped with the time and the ledger's credits. Does nothing while
-// no history is open. A round that cannot be stored is told once per run and play goes on.
+// no history is open. Never waits for the file: while another program holds its lock the
+// rounds wait in memory, in order, and are written when it lets go. A round that cannot be
+// stored is told once per run and play goes on.
 void recordRound(RoundRecord round);
+
+// The rounds waiting for another program's lock.
+std::size_t queuedRounds();
 
 // The open history, or null.
 HistoryStore* historyStore();

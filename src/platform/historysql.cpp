@@ -38,6 +38,8 @@ struct Sqlite {
     decltype(&sqlite3_errstr) errstr;
     decltype(&sqlite3_wal_checkpoint_v2) wal_checkpoint_v2;
     decltype(&sqlite3_wal_autocheckpoint) wal_autocheckpoint;
+    decltype(&sqlite3_busy_timeout) busy_timeout;
+    decltype(&sqlite3_interrupt) interrupt;
 };
 
 const Sqlite* sqlite() {
@@ -75,6 +77,8 @@ const Sqlite* sqlite() {
         bind(loaded.errstr, "sqlite3_errstr");
         bind(loaded.wal_checkpoint_v2, "sqlite3_wal_checkpoint_v2");
         bind(loaded.wal_autocheckpoint, "sqlite3_wal_autocheckpoint");
+        bind(loaded.busy_timeout, "sqlite3_busy_timeout");
+        bind(loaded.interrupt, "sqlite3_interrupt");
         return complete ? &loaded : nullptr;
     }();
     return api;
@@ -184,7 +188,11 @@ std::string Statement::text(int column) const {
 }
 
 bool Statement::isNull(int column) const {
-    return !stmt_ || lib().column_type(stmt_, column) == SQLITE_NULL;
+    return type(column) == SQLITE_NULL;
+}
+
+int Statement::type(int column) const {
+    return !stmt_ ? SQLITE_NULL : lib().column_type(stmt_, column);
 }
 
 Database::~Database() {
@@ -256,9 +264,22 @@ void Database::rollback() {
         lib().exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
 }
 
-void Database::checkpoint() {
+int Database::checkpoint(bool truncate) {
+    if (!db_)
+        return SQLITE_MISUSE;
+    return lib().wal_checkpoint_v2(
+        db_, nullptr, truncate ? SQLITE_CHECKPOINT_TRUNCATE : SQLITE_CHECKPOINT_PASSIVE, nullptr,
+        nullptr);
+}
+
+void Database::setBusyTimeout(int ms) {
     if (db_)
-        lib().wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+        lib().busy_timeout(db_, ms);
+}
+
+void Database::interrupt() {
+    if (db_)
+        lib().interrupt(db_);
 }
 
 void Database::setAutoCheckpoint(int pages) {

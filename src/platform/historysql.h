@@ -44,6 +44,9 @@ public:
     double real(int column) const;
     std::string text(int column) const;
     bool isNull(int column) const;
+    // SQLITE_INTEGER, SQLITE_FLOAT, SQLITE_TEXT, SQLITE_BLOB or SQLITE_NULL: what the row holds,
+    // whatever the column was declared as.
+    int type(int column) const;
 
 private:
     friend class Database;
@@ -75,8 +78,14 @@ public:
 
     // Ends the open transaction, keeping lastError() as it was.
     void rollback();
-    // Copies the write-ahead log into the file as far as readers allow, without waiting.
-    void checkpoint();
+    // Copies the write-ahead log into the file as far as readers allow, without waiting;
+    // `truncate` also empties the log file when nobody reads it. The result code.
+    int checkpoint(bool truncate = false);
+    // How long a statement waits for another connection's lock before it fails with
+    // SQLITE_BUSY; 0 fails at once.
+    void setBusyTimeout(int ms);
+    // Makes the statement running on this connection, on any thread, stop with SQLITE_INTERRUPT.
+    void interrupt();
     // The log size (pages) at which a commit copies it itself; SQLite's own is 1000.
     void setAutoCheckpoint(int pages);
 

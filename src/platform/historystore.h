@@ -7,8 +7,10 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace velmora {
@@ -67,6 +69,8 @@ public:
     static constexpr std::int32_t ApplicationId = 0x564c4d52; // "VLMR"
     // Rounds per stored chart block: a million rounds come back as 15,625 spans per line.
     static constexpr int ChartBlock = 64;
+    // The longest table text read back; a game's own are a few dozen bytes.
+    static constexpr std::size_t MaxTableText = 4096;
 
     enum class Opened {
         Fresh,      // created now
@@ -80,6 +84,9 @@ public:
         Opened how = Opened::Failed;
         std::string movedTo;
         std::string error;
+        // A journal or log beside the file ("-wal", "-shm", "-journal") that was no plain file,
+        // a link say: moved aside on its own (from, to), what it pointed at left alone.
+        std::vector<std::pair<std::string, std::string>> companionsMoved;
     };
 
     HistoryStore() = default;
@@ -87,29 +94,62 @@ public:
     HistoryStore& operator=(const HistoryStore&) = delete;
 
     // Opens the file, creating it (and nothing above it) when missing. A symbolic link, a
-    // folder, a device or a FIFO in its place counts as foreign and is moved aside itself:
-    // nothing outside the file's folder is ever followed, moved or deleted. `upToVersion`
-    // below SchemaVersion builds or leaves an older schema, as an earlier version would have.
+    // folder, a device or a FIFO in its place counts as foreign and is moved aside itself, and
+    // so is one in the place of its journal or log: nothing outside the file's folder is ever
+    // followed, moved or deleted. `upToVersion` below SchemaVersion builds or leaves an older
+    // schema, as an earlier version would have. The connection never waits for another
+    // program's lock: what meets one fails with SQLITE_BUSY at once (see Write::Busy).
     OpenResult open(const std::string& path, int upToVersion = SchemaVersion);
     void close();
     bool isOpen() const { return db_.isOpen(); }
     bool writable() const { return isOpen() && writable_; }
     const std::string& path() const { return path_; }
     std::string lastError() const { return db_.lastError(); }
+    // SQLite's primary code of the last failure: SQLITE_BUSY when another program held the lock.
+    int lastCode() const;
     int schemaVersion();
+    // How long a write waits for another program's lock; 0 (fail at once) after open.
+    void setBusyTimeout(int ms);
+
+    // Whether a read or a write met damage: a page SQLite cannot read (SQLITE_CORRUPT,
+    // SQLITE_NOTADB), or values this suite never writes (negative or impossible counts, sums
+    // beyond their rounds, credits beyond 32 bits, text where a number belongs). From then on
+    // every read returns nothing, so no window is drawn half from the file, until the next
+    // open; the file should be moved aside. `onDamage` is called the first time, from the
+    // read or write that found it.
+    bool damaged() const { return damaged_; }
+    void setDamageHandler(std::function<void()> onDamage) { onDamage_ = std::move(onDamage); }
+
+    // Marks the file damaged from outside, as quickCheck() found it.
+    void markDamaged() { noteDamage(); }
+
+    // Reads every page of a history on `db`, a connection of the caller's opened on it (so
+    // that another thread may interrupt() it): SQLite's PRAGMA quick_check. Damage the cheap
+    // checks of open() miss, a page in the middle say, shows here; Unknown when the check
+    // could not finish (interrupted, or the file locked).
+    enum class Check { Intact, Damaged, Unknown };
+    static Check quickCheck(sql::Database& db);
 
     // The damaged file, with its journal files, moved to "<path>.damaged-<date>" (a number
     // after the date when that is taken). Returns the new name, or empty when it could not be
     // moved. The store must be closed.
     static std::string moveAside(const std::string& path);
+    // One entry moved to "<path>.damaged-<date>" by itself: a link is moved, never followed.
+    static std::string moveAsideAlone(const std::string& path);
 
     // This run's session row; the rounds that follow are recorded into it.
     bool beginSession(std::int64_t started, const std::string& player, std::int32_t credits);
     std::int64_t session() const { return session_; }
 
-    enum class Write { Stored, Failed, Damaged };
-    // One insert, committed before it returns.
+    enum class Write { Stored, Failed, Damaged, Busy };
+    // One insert, committed before it returns; Busy, at once, when another program holds the
+    // write lock: nothing was stored, the same round may be given again.
     Write record(const RoundRecord& round);
+
+    // Every read gives back only what this suite could have written, whatever the file holds:
+    // counts within the rounds that exist, sums within their rounds' stakes, credits within 32
+    // bits; anything else is damage (see damaged()) and the read returns nothing. Times outside
+    // 1970 to 9999 come back as 0 and table texts are cut at MaxTableText bytes.
 
     // Every session that has rounds, and the current one; newest first.
     std::vector<SessionInfo> sessions();
@@ -124,7 +164,8 @@ public:
     std::int64_t lastRoundId();
     ChartData chart(std::int64_t scope, bool withGames, std::int64_t maxSingle);
 
-    // Removes every round and every session but this run's.
+    // Removes every round and every session but this run's, and gives the space back to the
+    // file system: the file shrinks to what is left.
     bool clear();
     // Copies the write-ahead log into the file; cheap when little was written.
     void checkpoint();
@@ -135,14 +176,22 @@ public:
 private:
     enum class Verdict { Empty, Ours, Newer, Foreign, Damaged, Failed };
     Verdict inspect(int& version);
-    bool configure();
+    bool configure(bool fresh);
     bool migrate(int from, int to);
     OpenResult failed(const std::string& why);
+    // Marks the file damaged, telling onDamage_ the first time.
+    void noteDamage();
+    // Notes what a read that did not reach SQLITE_DONE met; always false.
+    bool readFailed(int code);
+    // More than the number of rounds the file can hold: their id span.
+    std::optional<std::int64_t> roundsBound();
 
     sql::Database db_;
     sql::Statement insert_;
     std::string path_;
     bool writable_ = false;
+    bool damaged_ = false;
+    std::function<void()> onDamage_;
     std::int64_t session_ = 0;
 };
 

@@ -1,5 +1,6 @@
-// The History window: chart, figures, rounds, CSV export and clearing, all read from the
-// process-wide history.
+// The History window: chart, figures, rounds, CSV export with its progress, and clearing, all
+// read from the process-wide history. Any figure the history hands over is shown or dashed,
+// never wrapped.
 #include "shell/historywindow.h"
 
 #include "core/odds.h"
@@ -18,8 +19,8 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPointer>
+#include <QProgressDialog>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QScreen>
 #include <QShowEvent>
 #include <QSplitter>
@@ -29,14 +30,16 @@
 #include <QVBoxLayout>
 
 #include <cmath>
+#include <limits>
 #include <mutex>
+#include <utility>
 
 namespace velmora {
 
 namespace {
 
-constexpr int ExportPage = 5000;
 constexpr int RefreshDelayMs = 300;
+constexpr int ProgressSteps = 1000;
 
 QString number(std::int64_t n) {
     return QLocale().toString(qlonglong(n));
@@ -46,8 +49,22 @@ QString roundsText(std::int64_t n) {
     return n == 1 ? QObject::tr("1 round") : QObject::tr("%1 rounds").arg(number(n));
 }
 
+const QString None = QStringLiteral("\u2014"); // —
+
 QString percent(double fraction) {
+    if (!std::isfinite(fraction))
+        return None;
     return QLocale().toString(100.0 * fraction, 'f', 2) + QLatin1Char('%');
+}
+
+// a + b, held at the ends of the range instead of wrapping: a history edited by hand may hold
+// sums no play reaches.
+std::int64_t heldSum(std::int64_t a, std::int64_t b) {
+    std::int64_t sum = 0;
+    if (__builtin_add_overflow(a, b, &sum))
+        return b > 0 ? std::numeric_limits<std::int64_t>::max()
+                     : std::numeric_limits<std::int64_t>::min();
+    return sum;
 }
 
 QString timeText(std::int64_t at) {
@@ -146,15 +163,6 @@ QTableWidgetItem* cell(const QString& text, bool right = true) {
     item->setTextAlignment((right ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
     item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
     return item;
-}
-
-QString csvField(const QString& text) {
-    if (!text.contains(QLatin1Char(',')) && !text.contains(QLatin1Char('"')) &&
-        !text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\r')))
-        return text;
-    QString quoted = text;
-    quoted.replace(QLatin1Char('"'), QStringLiteral("\"\""));
-    return QLatin1Char('"') + quoted + QLatin1Char('"');
 }
 
 } // namespace
@@ -392,9 +400,9 @@ void HistoryWindow::refresh() {
     if (!open)
         problemLabel->setText(tr("No round history is open in this session. The casino opens it "
                                  "a moment after it starts; if it could not, it told you why."));
-    for (QWidget* w : std::initializer_list<QWidget*>{sessionBox, gameBox, gameLinesBox,
-                                                      exportButton, clearButton})
+    for (QWidget* w : std::initializer_list<QWidget*>{sessionBox, gameBox, gameLinesBox})
         w->setEnabled(open);
+    enableActions();
     fillSessions();
     showScope();
 }
@@ -443,12 +451,17 @@ void HistoryWindow::showScope() {
     const std::int64_t maxSingle =
         std::int64_t(std::max(1, chart->plotRect().width())) * SingleRoundsPerColumn;
     chart->setData(store->chart(shownScope_, gameLinesBox->isChecked(), maxSingle));
-    figures_ = store->figures(shownScope_);
-    variants_ = store->variants(shownScope_);
-    startExactReturns(variants_);
+    setFigures(store->figures(shownScope_), store->variants(shownScope_));
     const int game = gameBox->currentData().toInt();
     roundsModel->setFilter(
         {shownScope_, game < 0 ? std::nullopt : std::optional(AllGames[std::size_t(game)])});
+}
+
+void HistoryWindow::setFigures(const std::array<GameFigures, GameCount>& figures,
+                               const std::vector<VariantTotals>& variants) {
+    figures_ = figures;
+    variants_ = variants;
+    startExactReturns(variants_);
 }
 
 void HistoryWindow::showFigures() {
@@ -461,16 +474,16 @@ void HistoryWindow::showFigures() {
         const bool total = row == GameCount;
         const GameFigures& f = total ? all : figures_[std::size_t(row)];
         if (!total) {
-            all.rounds += f.rounds;
-            all.staked += f.staked;
-            all.returned += f.returned;
+            all.rounds = heldSum(all.rounds, f.rounds);
+            all.staked = heldSum(all.staked, f.staked);
+            all.returned = heldSum(all.returned, f.returned);
             all.biggestWin = std::max(all.biggestWin, f.biggestWin);
             all.longestLosingRun = std::max(all.longestLosingRun, f.longestLosingRun);
-            all.coached += f.coached;
-            all.coachMistakes += f.coachMistakes;
+            all.coached = heldSum(all.coached, f.coached);
+            all.coachMistakes = heldSum(all.coachMistakes, f.coachMistakes);
             all.coachCost += f.coachCost;
         }
-        const QString none = QStringLiteral("\u2014"); // —
+        const QString& none = None;
         figures->setItem(row, FigureGame,
                          cell(total
                                   ? tr("All games")
@@ -486,7 +499,9 @@ void HistoryWindow::showFigures() {
                                   ? tr("%1 of %2").arg(number(f.coachMistakes), number(f.coached))
                                   : none));
         figures->setItem(row, FigureCost,
-                         cell(f.coached ? QLocale().toString(f.coachCost, 'f', 2) : none));
+                         cell(f.coached && std::isfinite(f.coachCost)
+                                  ? QLocale().toString(f.coachCost, 'f', 2)
+                                  : none));
 
         // The return per credit: BlackJack's per credit of the bet before any DOUBLE, so that
         // it meets the exact figure on the same footing.
@@ -567,47 +582,62 @@ void HistoryWindow::exactReturnReady() {
 }
 
 bool HistoryWindow::exportCsv(const QString& path) {
-    HistoryStore* store = historyStore();
-    QSaveFile file(path);
-    bool ok = store && file.open(QIODevice::WriteOnly | QIODevice::Text);
-    if (ok) {
-        file.write("id,session,time_utc,game,stake,returned,credits_after,round,table,"
-                   "coach_best,coach_played\n");
-        const RoundFilter filter = roundsModel->filter();
-        std::int64_t before = 0;
-        for (;;) {
-            const std::vector<StoredRound> page = store->rounds(filter, before, ExportPage);
-            for (const StoredRound& row : page) {
-                const RoundRecord& r = row.round;
-                const QStringList fields = {
-                    QString::number(row.id),
-                    QString::number(row.session),
-                    QDateTime::fromMSecsSinceEpoch(r.at, Qt::UTC).toString(Qt::ISODateWithMs),
-                    QString::fromUtf8(gameDisplayName(r.game)),
-                    QString::number(r.stake),
-                    QString::number(r.returned),
-                    QString::number(r.creditsAfter),
-                    QString::fromStdString(describeRound(r.game, r.table, r.returned)),
-                    QString::fromStdString(r.table),
-                    r.bestValue ? QString::number(*r.bestValue, 'g', 17) : QString(),
-                    r.playedValue ? QString::number(*r.playedValue, 'g', 17) : QString()};
-                QStringList quoted;
-                for (const QString& field : fields)
-                    quoted << csvField(field);
-                file.write(quoted.join(QLatin1Char(',')).toUtf8() + '\n');
-            }
-            if (int(page.size()) < ExportPage)
-                break;
-            before = page.back().id;
-        }
-        ok = file.commit();
-    }
-    if (!ok)
+    if (export_)
+        return false;
+    auto* job = new RoundsExport(path, roundsModel->filter(), exportChunk_, this);
+    if (!job->start()) {
         ShowInfo(tr("The rounds could not be written to\n%1\n(%2).")
-                     .arg(QDir::toNativeSeparators(path),
-                          store ? file.errorString() : tr("no history is open"))
+                     .arg(QDir::toNativeSeparators(path), job->error())
                      .toStdString());
-    return ok;
+        delete job;
+        return false;
+    }
+    export_ = job;
+    connect(job, &RoundsExport::finished, this, &HistoryWindow::exportEnded);
+    enableActions();
+    if (job->expected() > exportChunk_) {
+        progress_ = new QProgressDialog(
+            tr("Writing %1 to\n%2")
+                .arg(roundsText(job->expected()), QDir::toNativeSeparators(path)),
+            tr("Cancel"), 0, ProgressSteps, this);
+        progress_->setObjectName(QStringLiteral("exportProgress"));
+        progress_->setWindowTitle(tr("Export CSV"));
+        progress_->setWindowModality(Qt::WindowModal);
+        progress_->setAutoReset(false);
+        progress_->setAutoClose(false);
+        progress_->setMinimumDuration(0);
+        progress_->setValue(0);
+        connect(progress_, &QProgressDialog::canceled, job, &RoundsExport::cancel);
+        connect(job, &RoundsExport::progressed, progress_, [this, job](qint64 written) {
+            progress_->setValue(int(std::min<std::int64_t>(
+                ProgressSteps,
+                written * ProgressSteps / std::max<std::int64_t>(1, job->expected()))));
+        });
+        progress_->show();
+    }
+    return true;
+}
+
+void HistoryWindow::exportEnded(RoundsExport::Outcome outcome) {
+    RoundsExport* job = std::exchange(export_, nullptr);
+    if (progress_) {
+        progress_->hide();
+        std::exchange(progress_, nullptr)->deleteLater();
+    }
+    // Later: this may run inside the job's own handler.
+    job->deleteLater();
+    enableActions();
+    if (outcome == RoundsExport::Outcome::Failed)
+        ShowInfo(tr("The rounds could not be written to\n%1\n(%2).")
+                     .arg(QDir::toNativeSeparators(job->path()), job->error())
+                     .toStdString());
+    emit exported(outcome == RoundsExport::Outcome::Written);
+}
+
+void HistoryWindow::enableActions() {
+    const bool open = historyStore() != nullptr;
+    exportButton->setEnabled(open && !export_);
+    clearButton->setEnabled(open && !export_);
 }
 
 void HistoryWindow::exportClicked() {

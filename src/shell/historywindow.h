@@ -3,11 +3,13 @@
 #pragma once
 
 #include "platform/historystore.h"
+#include "shell/roundsexport.h"
 
 #include <QAbstractTableModel>
 #include <QDialog>
 #include <QString>
 
+#include <algorithm>
 #include <atomic>
 #include <map>
 #include <memory>
@@ -16,6 +18,7 @@
 class QCheckBox;
 class QComboBox;
 class QLabel;
+class QProgressDialog;
 class QPushButton;
 class QTableView;
 class QTableWidget;
@@ -91,12 +94,31 @@ public:
     bool exactReturnsPending() const { return worker_.joinable(); }
     // Rounds drawn one by one up to this many per pixel column; stored blocks beyond.
     static constexpr int SingleRoundsPerColumn = 32;
+    // Rounds an export writes per turn of the event loop: a few milliseconds' work, so the
+    // window answers at once. An export of more shows its progress.
+    static constexpr int ExportChunk = 1000;
+    void setExportChunk(int rows) { exportChunk_ = std::max(1, rows); }
+    // Whether an export is under way, and its progress dialog, shown for one of more than a
+    // chunk (null otherwise).
+    bool exporting() const { return export_ != nullptr; }
+    QProgressDialog* exportProgress() const { return progress_; }
+
+    // Fills the figures table from these, as showing a scope does from the history's; the
+    // exact returns not yet known are worked out.
+    void setFigures(const std::array<GameFigures, GameCount>& figures,
+                    const std::vector<VariantTotals>& variants);
+
+signals:
+    // An export ended: written in full under its name, or not (failed, told through ShowInfo,
+    // or cancelled) and nothing left under the name.
+    void exported(bool written);
 
 public slots:
     // Everything again from the history, keeping the choices made.
     void refresh();
-    // The rounds of the table (its session and game) as CSV, UTF-8, a header line first.
-    // A file that cannot be written is reported through ShowInfo; returns whether it was.
+    // Begins writing the rounds of the table (its session and game) as CSV, UTF-8, a header
+    // line first; exported() tells the end. A file that cannot be written is reported through
+    // ShowInfo, when it cannot even be begun (and false returned) or later. One at a time.
     bool exportCsv(const QString& path);
     void exportClicked();
     // Asks first; then every round and every earlier session is removed.
@@ -112,6 +134,8 @@ private:
     // The exact returns not yet known are worked out on a thread, filled in when they come.
     void startExactReturns(const std::vector<VariantTotals>& variants);
     void exactReturnReady();
+    void exportEnded(RoundsExport::Outcome outcome);
+    void enableActions();
 
     QTimer* refreshTimer_;
     std::int64_t shownScope_ = -1;
@@ -122,6 +146,9 @@ private:
     std::map<std::pair<int, int>, double> exact_;
     std::shared_ptr<std::atomic<bool>> cancel_;
     std::thread worker_;
+    int exportChunk_ = ExportChunk;
+    RoundsExport* export_ = nullptr;
+    QProgressDialog* progress_ = nullptr;
 };
 
 } // namespace velmora

@@ -1,14 +1,25 @@
-// The process-wide history: where it lives, when it opens, how a round is stamped, and the one
-// message for a damaged file, a later version's file, a folder that cannot be made or a full disk.
+// The process-wide history: where it lives, when it opens, how a round is stamped, the one
+// notice for a damaged file, a later version's file, a folder that cannot be made or a full disk,
+// damage found after the open, a file another program holds locked, and a notice that leaves
+// the keyboard to the game.
+#include "common/historyfixtures.h"
 #include "core/ledger.h"
 #include "core/showinfo.h"
 #include "platform/history.h"
+#include "platform/historynotice.h"
 #include "platform/historysql.h"
 #include "platform/historystore.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QDateTime>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -48,8 +59,12 @@ private slots:
         qputenv("XDG_DATA_HOME", QFile::encodeName(dir_.path()));
         QCoreApplication::setApplicationName(QStringLiteral("Velmora Casino"));
         setInfoSink([this](const std::string& text) { told_ << QString::fromStdString(text); });
+        setHistoryNoticeSink([this](const QString& text) { told_ << text; });
     }
-    void cleanupTestCase() { setInfoSink({}); }
+    void cleanupTestCase() {
+        setInfoSink({});
+        setHistoryNoticeSink({});
+    }
 
     void cleanup() {
         closeHistory();
@@ -159,6 +174,196 @@ private slots:
         QCOMPARE(told_.size(), 1);
         QVERIFY(!historyStore());
         QFile::remove(blocker);
+    }
+
+    QStringList asideFiles() const {
+        return QDir(QFileInfo(path()).absolutePath())
+            .entryList({QStringLiteral("history.sqlite*.damaged-*")},
+                       QDir::AllEntries | QDir::System);
+    }
+
+    // A page damaged in the middle passes the open; the check of every page, on its thread,
+    // finds it: told once, moved aside, and the rounds played meanwhile are in the fresh file.
+    void damagedPageFoundAfterTheOpen() {
+        QVERIFY(QDir().mkpath(QFileInfo(path()).absolutePath()));
+        QVERIFY(!test::craftHistory(QFileInfo(path()).absolutePath(), {"a damaged page", "", true})
+                     .isEmpty());
+        QVERIFY(openHistory());
+        QSignalSpy changed(historyNotifier(), &HistoryNotifier::changed);
+        ledger().credits = 41;
+        recordRound(slotsRound(1, 0));
+        ledger().credits = 42;
+        recordRound(slotsRound(1, 2));
+        QTRY_COMPARE(told_.size(), 1);
+        QVERIFY2(told_[0].contains(path()) && told_[0].contains(QStringLiteral(".damaged-")),
+                 qPrintable(told_[0]));
+        QCOMPARE(asideFiles().size(), 1);
+        QVERIFY(historyStore() && historyStore()->writable() && !historyStore()->damaged());
+        const auto rows = historyStore()->rounds({}, 0, 10);
+        QCOMPARE(rows.size(), std::size_t(2));
+        QCOMPARE(rows[0].round.creditsAfter, 42);
+        QCOMPARE(rows[1].round.creditsAfter, 41);
+        QVERIFY(changed.count() >= 1);
+        closeHistory();
+        sql::Database db;
+        QCOMPARE(db.open(path().toStdString(), SQLITE_OPEN_READONLY), SQLITE_OK);
+        QCOMPARE(HistoryStore::quickCheck(db), HistoryStore::Check::Intact);
+    }
+
+    // Values the suite never writes, met by a read of the History window: that read and the
+    // ones after it return nothing, and the file is moved aside and told about once.
+    void damageFoundByARead() {
+        QVERIFY(QDir().mkpath(QFileInfo(path()).absolutePath()));
+        QVERIFY(!test::craftHistory(QFileInfo(path()).absolutePath(),
+                                    "UPDATE totals SET rounds = -1000000")
+                     .isEmpty());
+        QVERIFY(openHistory());
+        QSignalSpy changed(historyNotifier(), &HistoryNotifier::changed);
+        const ChartData chart = historyStore()->chart(0, true, 100'000);
+        QCOMPARE(chart.rounds, std::int64_t(0));
+        QVERIFY(chart.bankroll.empty());
+        QTRY_COMPARE(told_.size(), 1);
+        QVERIFY2(told_[0].contains(path()), qPrintable(told_[0]));
+        QCOMPARE(asideFiles().size(), 1);
+        QVERIFY(changed.count() >= 1);
+        QCOMPARE(historyStore()->roundCount({}), std::int64_t(0));
+        recordRound(slotsRound(1, 0));
+        QCOMPARE(historyStore()->roundCount({}), std::int64_t(1));
+    }
+
+    // A link where the log goes: moved aside itself, named in the one notice, recording goes on.
+    void linkBesideTheFileNamed() {
+        QVERIFY(openHistory());
+        recordRound(slotsRound(1, 0));
+        closeHistory();
+        const QString outside = dir_.filePath(QStringLiteral("elsewhere"));
+        QVERIFY(QFile::link(outside, path() + QStringLiteral("-wal")));
+        QVERIFY(openHistory());
+        QTRY_COMPARE(told_.size(), 1);
+        QVERIFY2(told_[0].contains(path() + QStringLiteral("-wal")), qPrintable(told_[0]));
+        QCOMPARE(asideFiles().size(), 1);
+        QVERIFY(told_[0].contains(asideFiles()[0]));
+        recordRound(slotsRound(1, 0));
+        QCOMPARE(historyStore()->roundCount({}), std::int64_t(2));
+        QVERIFY(!QFileInfo::exists(outside));
+    }
+
+    // Another program holds the file's lock: rounds wait in memory without a word and without
+    // waiting, and are written in order once it lets go; at the close, once more.
+    void lockedFileKeepsTheRounds() {
+        QVERIFY(openHistory());
+        sql::Database other;
+        QCOMPARE(other.open(path().toStdString(), SQLITE_OPEN_READWRITE), SQLITE_OK);
+        QCOMPARE(other.exec("BEGIN EXCLUSIVE"), SQLITE_OK);
+        for (int i = 0; i < 30; ++i) {
+            ledger().credits = i;
+            recordRound(slotsRound(1, 0));
+        }
+        QCOMPARE(queuedRounds(), std::size_t(30));
+        QCOMPARE(historyStore()->roundCount({}), std::int64_t(0));
+        QCOMPARE(other.exec("ROLLBACK"), SQLITE_OK);
+        QTRY_COMPARE(queuedRounds(), std::size_t(0));
+        // Held again, and let go just before the close: written by the close itself.
+        QCOMPARE(other.exec("BEGIN EXCLUSIVE"), SQLITE_OK);
+        for (int i = 30; i < 35; ++i) {
+            ledger().credits = i;
+            recordRound(slotsRound(1, 0));
+        }
+        QCOMPARE(queuedRounds(), std::size_t(5));
+        QCOMPARE(other.exec("ROLLBACK"), SQLITE_OK);
+        closeHistory();
+        QVERIFY2(told_.isEmpty(), qPrintable(told_.join('\n')));
+        HistoryStore store;
+        QCOMPARE(store.open(path().toStdString()).how, HistoryStore::Opened::Existing);
+        const auto rows = store.rounds({}, 0, 100);
+        QCOMPARE(rows.size(), std::size_t(35));
+        for (std::size_t i = 0; i < rows.size(); ++i)
+            QCOMPARE(rows[i].round.creditsAfter, 34 - int(i));
+    }
+
+    // Held through the close: the close gives up after a short while and says what was lost.
+    void lockedThroughTheClose() {
+        QVERIFY(openHistory());
+        sql::Database other;
+        QCOMPARE(other.open(path().toStdString(), SQLITE_OPEN_READWRITE), SQLITE_OK);
+        QCOMPARE(other.exec("BEGIN EXCLUSIVE"), SQLITE_OK);
+        for (int i = 0; i < 3; ++i)
+            recordRound(slotsRound(1, 0));
+        closeHistory();
+        QCOMPARE(told_.size(), 1);
+        QVERIFY2(told_[0].startsWith(QStringLiteral("3 rounds")) && told_[0].contains(path()),
+                 qPrintable(told_[0]));
+        QCOMPARE(queuedRounds(), std::size_t(0));
+    }
+
+    // The notice goes beside the game: not modal, not active, the game keeps the keys.
+    void noticeLeavesTheKeysToTheGame() {
+        const HistoryNoticeSink recorder = setHistoryNoticeSink({});
+        const auto restore = qScopeGuard([&] { setHistoryNoticeSink(recorder); });
+        QWidget game;
+        auto* edit = new QLineEdit(&game);
+        game.show();
+        game.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&game));
+        edit->setFocus();
+        QVERIFY(QDir().mkpath(QFileInfo(path()).absolutePath()));
+        QFile damaged(path());
+        QVERIFY(damaged.open(QIODevice::WriteOnly));
+        damaged.write(QByteArray(4096, 'x'));
+        damaged.close();
+        QVERIFY(openHistory());
+        QMessageBox* box = nullptr;
+        QTRY_VERIFY((box = game.findChild<QMessageBox*>(QStringLiteral("historynotice"))) &&
+                    box->isVisible());
+        QVERIFY(told_.isEmpty()); // no modal ShowInfo
+        QVERIFY(!box->isModal() && !QApplication::activeModalWidget());
+        QCoreApplication::processEvents();
+        QCOMPARE(QApplication::activeWindow(), &game);
+        QCOMPARE(QApplication::focusWidget(), edit);
+        QTest::keyClicks(edit, QStringLiteral("deal"));
+        QTest::keyClick(edit, Qt::Key_Return);
+        QCOMPARE(edit->text(), QStringLiteral("deal"));
+        QVERIFY(box->isVisible());
+        QVERIFY(box->text().contains(path()));
+        box->close();
+    }
+
+    // Over a game window, which runs modal, the notice can still be answered: a click on its
+    // button closes it. A notice owned by the window behind the game would be blocked until the
+    // game ended.
+    void noticeOverAModalGameCanBeAnswered() {
+        const HistoryNoticeSink recorder = setHistoryNoticeSink({});
+        const auto restore = qScopeGuard([&] { setHistoryNoticeSink(recorder); });
+        QWidget main;
+        main.show();
+        main.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&main));
+        QDialog game(&main);
+        bool shown = false;
+        bool answered = false;
+        QTimer::singleShot(0, &game, [&] {
+            // As when the game's first window opens the history: the game is modal, but the
+            // window system has not yet made it the active one.
+            QApplication::setActiveWindow(&main);
+            showHistoryNotice(QStringLiteral("a notice"));
+            QPointer<QMessageBox> box;
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->objectName() == QLatin1String("historynotice") && w->isVisible())
+                    box = qobject_cast<QMessageBox*>(w);
+            shown = box != nullptr;
+            if (box && QTest::qWaitForWindowExposed(box)) {
+                QAbstractButton* ok = box->button(QMessageBox::Ok);
+                QTest::mouseClick(box->windowHandle(), Qt::LeftButton, {},
+                                  ok->mapTo(box, ok->rect().center()));
+                answered = !box || !box->isVisible(); // it goes once closed
+                if (box)
+                    box->close();
+            }
+            game.reject();
+        });
+        game.exec();
+        QVERIFY(shown);
+        QVERIFY(answered);
     }
 
     // A disk that fills up: one message, play goes on, and what was recorded stays whole.

@@ -1,6 +1,8 @@
 // The round history's file: every game's round read back whole, the running totals against
-// the rounds, the chart's blocks against its rounds, the migration from the first schema, and
-// what takes the file's place when it is damaged or not ours.
+// the rounds, the chart's blocks against its rounds, the migration from the first schema, what
+// takes the file's place when it is damaged or not ours, crafted files read back sane, a
+// locked file, and a clear that shrinks the file.
+#include "common/historyfixtures.h"
 #include "platform/historysql.h"
 #include "platform/historystore.h"
 
@@ -10,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cmath>
 #include <map>
 #include <random>
 #include <set>
@@ -509,6 +512,251 @@ private slots:
                      .entryList({QStringLiteral("history.sqlite.damaged-*")}, QDir::Files)
                      .size(),
                  3);
+    }
+
+    // Files that pass the open yet hold what the suite never writes, or a damaged page: every
+    // read the History window makes returns only sane values, never sizes anything from the
+    // file's numbers, and the damage is reported instead of half a window.
+    void craftedFilesReadSane_data() {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<bool>("damage");
+        const auto& list = test::craftedHistories();
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            const std::string name = list[i].name;
+            const bool harmless = name == "negative and huge timestamps" ||
+                                  name == "over-long table texts" || name == "rounds ids far apart";
+            QTest::newRow(list[i].name) << int(i) << !harmless;
+        }
+    }
+    void craftedFilesReadSane() {
+        QFETCH(int, index);
+        QFETCH(bool, damage);
+        const QString path = test::craftHistory(dir_.path(), test::craftedHistories()[index]);
+        QVERIFY(!path.isEmpty());
+        HistoryStore store;
+        const HistoryStore::OpenResult opened = store.open(path.toStdString());
+        QVERIFY2(opened.how == HistoryStore::Opened::Existing ||
+                     opened.how == HistoryStore::Opened::MovedAside,
+                 opened.error.c_str());
+        if (opened.how == HistoryStore::Opened::MovedAside)
+            return; // found at the open already: the fresh file is another test's
+        int damagedHandled = 0;
+        store.setDamageHandler([&] { ++damagedHandled; });
+        const std::int64_t stored = test::kCraftedRounds;
+        auto saneFigures = [&](const std::array<GameFigures, GameCount>& all) {
+            std::int64_t rounds = 0;
+            for (const GameFigures& f : all) {
+                QVERIFY(f.rounds >= 0 && f.staked >= 0 && f.returned >= 0);
+                QVERIFY(f.staked <= f.rounds * std::int64_t{INT32_MAX});
+                QVERIFY(f.returned <= f.rounds * std::int64_t{INT32_MAX});
+                QVERIFY(f.biggestWin >= 0 && f.biggestWin <= INT32_MAX);
+                QVERIFY(f.longestLosingRun >= f.losingRun && f.losingRun >= 0);
+                QVERIFY(f.coachMistakes >= 0 && f.coachMistakes <= f.coached);
+                QVERIFY(f.coached <= f.rounds);
+                QVERIFY(std::isfinite(f.coachCost) && f.coachCost >= 0);
+                rounds += f.rounds;
+            }
+            QVERIFY(rounds <= stored);
+        };
+        auto saneLine = [](const std::vector<ChartSpan>& spans, std::int64_t rounds, bool credits) {
+            QVERIFY(std::int64_t(spans.size()) <= rounds);
+            for (const ChartSpan& s : spans) {
+                QVERIFY(s.x >= 0 && s.x < rounds);
+                QVERIFY(s.lo <= s.last && s.last <= s.hi);
+                if (credits)
+                    QVERIFY(s.lo >= INT32_MIN && s.hi <= INT32_MAX);
+            }
+        };
+        std::vector<std::int64_t> scopes = {0};
+        for (const SessionInfo& s : store.sessions()) {
+            QVERIFY(s.rounds >= 0 && s.rounds <= stored);
+            QVERIFY(s.started >= 0 && s.started <= 253'402'300'799'999);
+            QVERIFY(s.player.size() <= HistoryStore::MaxTableText);
+            scopes.push_back(s.id);
+        }
+        for (const std::int64_t scope : scopes) {
+            saneFigures(store.figures(scope));
+            saneFigures(store.figuresFromRounds(scope, 0));
+            for (const VariantTotals& v : store.variants(scope))
+                QVERIFY(v.variant >= 0 && v.rounds >= 0 && v.rounds <= stored && v.staked >= 0);
+            const std::int64_t count = store.roundCount({scope, std::nullopt});
+            QVERIFY(count >= 0 && count <= stored);
+            for (const GameId game : AllGames) {
+                const std::int64_t n = store.roundCount({scope, game});
+                QVERIFY(n >= 0 && n <= count);
+            }
+            std::int64_t before = 0, listed = 0;
+            for (;;) {
+                const auto page = store.rounds({scope, std::nullopt}, before, 500);
+                for (const StoredRound& row : page) {
+                    QVERIFY(before == 0 || row.id < before);
+                    QVERIFY(row.round.stake >= 0 && row.round.returned >= 0);
+                    QVERIFY(row.round.at >= 0 && row.round.at <= 253'402'300'799'999);
+                    QVERIFY(row.round.table.size() <= HistoryStore::MaxTableText);
+                    QVERIFY(!row.round.bestValue || std::isfinite(*row.round.bestValue));
+                    before = row.id;
+                }
+                listed += std::int64_t(page.size());
+                if (page.size() < 500)
+                    break;
+            }
+            QVERIFY(listed <= stored);
+            for (const std::int64_t single : {std::int64_t{1'000'000}, std::int64_t{0}}) {
+                const ChartData chart = store.chart(scope, true, single);
+                QVERIFY(chart.rounds >= 0 && chart.rounds <= stored);
+                QVERIFY(chart.startCredits >= INT32_MIN && chart.startCredits <= INT32_MAX);
+                saneLine(chart.bankroll, chart.rounds, true);
+                for (const auto& line : chart.games)
+                    saneLine(line, chart.rounds, false);
+            }
+        }
+        // Damage in the middle of the file, wherever the reads went, is in every page SQLite
+        // checks.
+        if (test::craftedHistories()[index].damagePage) {
+            sql::Database db;
+            QCOMPARE(db.open(path.toStdString(), SQLITE_OPEN_READONLY), SQLITE_OK);
+            QCOMPARE(HistoryStore::quickCheck(db), HistoryStore::Check::Damaged);
+            store.markDamaged();
+        }
+        QCOMPARE(store.damaged(), damage);
+        QCOMPARE(damagedHandled, damage ? 1 : 0);
+        if (damage) {
+            // Nothing more is read from it, so nothing is drawn half from it.
+            QCOMPARE(store.roundCount({}), std::int64_t(0));
+            QVERIFY(store.rounds({}, 0, 10).empty());
+            QCOMPARE(store.chart(0, true, 1000).rounds, std::int64_t(0));
+        } else {
+            // What reads sane agrees with itself.
+            const auto totals = store.figures(0);
+            const auto counted = store.figuresFromRounds(0, 0);
+            for (int g = 0; g < GameCount; ++g)
+                compareFigures(totals[g], counted[g], "crafted totals");
+            QCOMPARE(store.roundCount({}), stored);
+            QCOMPARE(std::int64_t(store.chart(0, false, 1'000'000).bankroll.size()), stored);
+        }
+    }
+
+    // An intact file passes the check of every page.
+    void quickCheckPassesAnIntactFile() {
+        const QString path = test::craftHistory(dir_.path(), "", 500);
+        sql::Database db;
+        QCOMPARE(db.open(path.toStdString(), SQLITE_OPEN_READONLY), SQLITE_OK);
+        QCOMPARE(HistoryStore::quickCheck(db), HistoryStore::Check::Intact);
+    }
+
+    // Another program holding the write lock: a round fails at once as Busy, nothing stored,
+    // and the same round goes in once the lock is free.
+    void lockedFileIsBusyAtOnce() {
+        HistoryStore store;
+        QVERIFY(openFresh(store));
+        sql::Database other;
+        QCOMPARE(other.open(file(), SQLITE_OPEN_READWRITE), SQLITE_OK);
+        QCOMPARE(other.exec("BEGIN EXCLUSIVE"), SQLITE_OK);
+        RoundRecord r;
+        r.game = GameId::Slots;
+        r.stake = 1;
+        r.table = "seven seven seven";
+        QCOMPARE(store.record(r), HistoryStore::Write::Busy);
+        QCOMPARE(store.lastCode(), SQLITE_BUSY);
+        QVERIFY(!store.beginSession(2, "x", 100));
+        QCOMPARE(store.lastCode(), SQLITE_BUSY);
+        // Reading goes on meanwhile.
+        QCOMPARE(store.roundCount({}), std::int64_t(0));
+        QVERIFY(!store.damaged());
+        QCOMPARE(other.exec("ROLLBACK"), SQLITE_OK);
+        QCOMPARE(store.record(r), HistoryStore::Write::Stored);
+        QCOMPARE(store.roundCount({}), std::int64_t(1));
+    }
+
+    // Clear history gives the space back: the file shrinks, whether made now or by an
+    // earlier build that left auto_vacuum off.
+    void clearShrinksTheFile_data() {
+        QTest::addColumn<bool>("autoVacuumOff");
+        QTest::newRow("a file made now") << false;
+        QTest::newRow("a file with auto_vacuum off") << true;
+    }
+    void clearShrinksTheFile() {
+        QFETCH(bool, autoVacuumOff);
+        if (autoVacuumOff) {
+            HistoryStore made;
+            QCOMPARE(made.open(file()).how, HistoryStore::Opened::Fresh);
+            made.close();
+            sql::Database db;
+            QCOMPARE(db.open(file(), SQLITE_OPEN_READWRITE), SQLITE_OK);
+            QCOMPARE(db.exec("PRAGMA auto_vacuum = NONE; VACUUM"), SQLITE_OK);
+            QCOMPARE(db.integer("PRAGMA auto_vacuum"), std::optional<std::int64_t>(0));
+        }
+        HistoryStore store;
+        QVERIFY(openFresh(store, autoVacuumOff ? HistoryStore::Opened::Existing
+                                               : HistoryStore::Opened::Fresh));
+        std::mt19937 rng(7);
+        std::int32_t credits = 100;
+        for (int i = 0; i < 8000; ++i)
+            QCOMPARE(store.record(randomRound(rng, credits)), HistoryStore::Write::Stored);
+        store.close();
+        const qint64 full = QFileInfo(path_).size();
+        QVERIFY2(full > 400'000, qPrintable(QString::number(full)));
+        QCOMPARE(store.open(file()).how, HistoryStore::Opened::Existing);
+        QVERIFY(store.beginSession(3, "x", credits));
+        QVERIFY(store.clear());
+        const qint64 cleared = QFileInfo(path_).size() + QFileInfo(path_ + "-wal").size();
+        QVERIFY2(cleared < full / 10, qPrintable(QStringLiteral("%1 bytes after the clear, %2 "
+                                                                "before")
+                                                     .arg(cleared)
+                                                     .arg(full)));
+        QCOMPARE(store.roundCount({}), std::int64_t(0));
+        QCOMPARE(store.record(randomRound(rng, credits)), HistoryStore::Write::Stored);
+        sql::Database db;
+        QCOMPARE(db.open(file(), SQLITE_OPEN_READONLY), SQLITE_OK);
+        QCOMPARE(db.integer("PRAGMA auto_vacuum"), std::optional<std::int64_t>(2));
+    }
+
+    // A link (or anything else that is no plain file) where the log or journal goes is moved
+    // aside itself and named; what it pointed at is left alone and the history opens as it was.
+    void linkBesideTheFile_data() {
+        QTest::addColumn<QString>("suffix");
+        QTest::addColumn<bool>("dangling");
+        for (const char* suffix : {"-wal", "-shm", "-journal"}) {
+            QTest::addRow("%s to a file", suffix) << QString::fromLatin1(suffix) << false;
+            QTest::addRow("%s to nowhere", suffix) << QString::fromLatin1(suffix) << true;
+        }
+    }
+    void linkBesideTheFile() {
+        QFETCH(QString, suffix);
+        QFETCH(bool, dangling);
+        {
+            HistoryStore made;
+            QVERIFY(openFresh(made));
+            RoundRecord r;
+            r.game = GameId::Keno;
+            r.table = "kept";
+            QCOMPARE(made.record(r), HistoryStore::Write::Stored);
+        }
+        const QString outside = dir_.filePath(QStringLiteral("outside"));
+        if (!dangling) {
+            QFile f(outside);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("not yours");
+        }
+        const QString link = path_ + suffix;
+        QVERIFY(QFile::link(outside, link));
+        HistoryStore store;
+        const HistoryStore::OpenResult opened = store.open(file());
+        QCOMPARE(opened.how, HistoryStore::Opened::Existing);
+        QCOMPARE(opened.companionsMoved.size(), std::size_t(1));
+        QCOMPARE(QString::fromStdString(opened.companionsMoved[0].first), link);
+        const QString aside = QString::fromStdString(opened.companionsMoved[0].second);
+        QVERIFY2(aside.startsWith(link + QStringLiteral(".damaged-")), qPrintable(aside));
+        QVERIFY(QFileInfo(aside).isSymLink());
+        QCOMPARE(QFileInfo(aside).symLinkTarget(), outside);
+        QCOMPARE(fileBytes(outside), dangling ? QByteArray() : QByteArray("not yours"));
+        QVERIFY(store.beginSession(2, "y", 100));
+        QCOMPARE(store.rounds({}, 0, 5).size(), std::size_t(1));
+        RoundRecord r;
+        r.game = GameId::Slots;
+        r.table = "after";
+        QCOMPARE(store.record(r), HistoryStore::Write::Stored);
+        QVERIFY(!QFileInfo(link).isSymLink());
     }
 
     void clearKeepsOnlyThisSession() {

@@ -1,29 +1,40 @@
 // The History window over a history of known rounds: the figures per game, the rounds in words
-// with the game filter, the chart's points, the sessions, CSV export, clearing, and the window
-// with no history open.
+// with the game filter, the chart's points and layout, the sessions, CSV export with its
+// progress and cancel, clearing, the window with no history open, and the window and chart over
+// values no play makes (hand-edited or damaged files).
+#include "common/historyfixtures.h"
 #include "common/windowtest.h"
 #include "core/ledger.h"
 #include "core/odds.h"
 #include "core/showinfo.h"
 #include "platform/history.h"
 #include "platform/historychart.h"
+#include "platform/historystore.h"
 #include "platform/messages.h"
 #include "shell/historywindow.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QProgressDialog>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cmath>
+#include <limits>
 #include <memory>
 #include <random>
 
 using namespace velmora;
+
+Q_DECLARE_METATYPE(velmora::ChartData)
 
 namespace {
 
@@ -100,6 +111,70 @@ QStringList csvFields(const QString& line) {
     return fields;
 }
 
+// A history of `count` rounds with fixed times and credits, written through the store itself:
+// the same file, and so the same export, on every run.
+bool writeFixedHistory(const QString& path, int count) {
+    HistoryStore store;
+    if (store.open(QFile::encodeName(path).toStdString()).how != HistoryStore::Opened::Fresh ||
+        !store.beginSession(1'600'000'000'000, "/tmp/orv.cfg", 500))
+        return false;
+    std::int32_t credits = 500;
+    std::mt19937 rng(5);
+    for (int i = 0; i < count; ++i) {
+        const GameId game = AllGames[rng() % GameCount];
+        const std::int32_t stake = 1 + std::int32_t(rng() % 5);
+        const int luck = int(rng() % 6);
+        const std::int32_t returned = luck == 0 ? 3 * stake : luck == 1 ? stake : 0;
+        RoundRecord r = roundOf(game, stake, returned);
+        if (i % 9 == 0) {
+            r.bestValue = 0.1 * i + 1.0 / 3;
+            r.playedValue = 0.1 * i;
+        }
+        credits += returned - stake;
+        r.at = 1'600'000'000'000 + std::int64_t(i) * 61'001;
+        r.creditsAfter = credits;
+        if (store.record(r) != HistoryStore::Write::Stored)
+            return false;
+    }
+    return true;
+}
+
+constexpr std::int64_t Int64Max = std::numeric_limits<std::int64_t>::max();
+constexpr std::int64_t Int64Min = std::numeric_limits<std::int64_t>::min();
+
+// A chart's data of `rounds` rounds: one span per value, spread evenly over them.
+ChartData chartOf(std::int64_t rounds, std::int64_t start, const std::vector<std::int64_t>& values,
+                  bool everyGame = false) {
+    ChartData d;
+    d.rounds = rounds;
+    d.startCredits = start;
+    const std::int64_t n = std::int64_t(values.size());
+    for (std::int64_t i = 0; i < n; ++i) {
+        const std::int64_t x =
+            n > 1 && rounds > 1 ? std::int64_t(double(i) / double(n - 1) * double(rounds - 1)) : 0;
+        const std::int64_t v = values[std::size_t(i)];
+        d.bankroll.push_back({x, v, v, v});
+        if (everyGame)
+            for (auto& line : d.games)
+                line.push_back({x, v / 2, v / 2, v / 2});
+    }
+    return d;
+}
+
+// The chart scaled as a larger size or system font would draw it.
+void scaleFont(QWidget& w, int percent) {
+    QFont font = w.font();
+    font.setPointSizeF(font.pointSizeF() * percent / 100.0);
+    w.setFont(font);
+}
+
+QByteArray sha256(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256).toHex();
+}
+
 } // namespace
 
 class TestHistoryWindow : public QObject {
@@ -126,6 +201,21 @@ private:
         window_ = std::make_unique<HistoryWindow>();
         window_->show();
         return window_.get();
+    }
+
+    // Runs the window's export to its end, a posted chunk at a time; whether it was written.
+    bool exportAll(HistoryWindow* w, const QString& file) {
+        QSignalSpy ended(w, &HistoryWindow::exported);
+        if (!w->exportCsv(file))
+            return false;
+        for (int turn = 0; ended.isEmpty() && turn < 1'000'000; ++turn)
+            QCoreApplication::processEvents();
+        return ended.size() == 1 && ended.first().first().toBool();
+    }
+
+    // The files in the test's folder whose names begin with `stem`.
+    QStringList filesOf(const QString& stem) const {
+        return QDir(dir_.path()).entryList({stem + QLatin1Char('*')}, QDir::Files | QDir::Hidden);
     }
 
     QString figure(int game, int column) const {
@@ -312,6 +402,137 @@ private slots:
         }
     }
 
+    // Rounds placed anywhere in the int64 range land in a column, the far ones at the end.
+    void chartColumnsOfFarRounds_data() {
+        QTest::addColumn<std::int64_t>("x");
+        QTest::addColumn<std::int64_t>("total");
+        QTest::addColumn<int>("column"); // where the span lands; -1: in none
+        QTest::newRow("before the first") << std::int64_t(-5) << std::int64_t(1000) << 0;
+        QTest::newRow("the last of many") << Int64Max - 1 << Int64Max << 299;
+        QTest::newRow("the middle of many") << Int64Max / 2 << Int64Max << 149;
+        QTest::newRow("past the last") << Int64Max << std::int64_t(1000) << -1;
+    }
+    void chartColumnsOfFarRounds() {
+        QFETCH(std::int64_t, x);
+        QFETCH(std::int64_t, total);
+        QFETCH(int, column);
+        const auto columns = chartColumns({{x, 7, 9, 8}}, total, 300, 100);
+        QCOMPARE(columns.size(), std::size_t(300));
+        for (int c = 0; c < 300; ++c) {
+            const ChartColumn& got = columns[std::size_t(c)];
+            QCOMPARE(got.rounds, c == column);
+            QCOMPARE(got.last, column >= 0 && c >= column ? 8.0 : 100.0);
+        }
+    }
+
+    // Any values a file can hold: drawn in a bounded number of steps, with a finite range and
+    // every word inside the chart.
+    void chartOfAnyValues_data() {
+        QTest::addColumn<ChartData>("data");
+        QTest::newRow("no rounds") << ChartData{};
+        QTest::newRow("negative rounds") << chartOf(-1'000'000, 500, {1, 2, 3});
+        QTest::newRow("one round") << chartOf(1, 500, {510});
+        QTest::newRow("a flat line") << chartOf(1000, 500, {500, 500, 500});
+        QTest::newRow("huge credits")
+            << chartOf(1, 9'000'000'000'000'000'000, {9'000'000'000'000'000'000});
+        QTest::newRow("flat at the top") << chartOf(50, Int64Max, {Int64Max, Int64Max});
+        QTest::newRow("flat at the bottom") << chartOf(50, Int64Min, {Int64Min, Int64Min});
+        QTest::newRow("the whole range") << chartOf(3, 0, {Int64Min, Int64Max, 0}, true);
+        QTest::newRow("all negative") << chartOf(400, -20, {-5, -900, -12'345}, true);
+        QTest::newRow("most rounds, few spans") << chartOf(Int64Max, 500, {400, 700});
+        QTest::newRow("rounds but no spans") << chartOf(1'000'000, 500, {});
+        ChartData unordered = chartOf(100, 0, {});
+        unordered.bankroll = {
+            {90, 5, 6, 1'000'000}, {-4, Int64Max, Int64Min, 3}, {Int64Max, 1, 1, 1}};
+        QTest::newRow("spans out of order, last outside lo to hi") << unordered;
+    }
+    void chartOfAnyValues() {
+        QFETCH(ChartData, data);
+        for (const bool games : {false, true}) {
+            BankrollChart chart;
+            chart.resize(640, 240);
+            chart.setGameLines(games);
+            chart.setData(data);
+            const ChartLayout layout = chart.chartLayout();
+            QVERIFY(std::isfinite(layout.low) && std::isfinite(layout.high));
+            QVERIFY(layout.low < layout.high);
+            const QRectF inside(chart.rect());
+            QVERIFY(layout.plot.width() > 100 && layout.plot.height() > 100);
+            QVERIFY(layout.valueLabels.size() <= 50 && layout.roundLabels.size() <= 50);
+            if (data.rounds > 0)
+                QVERIFY(!layout.valueLabels.empty() && !layout.roundLabels.empty());
+            for (const auto& label : layout.valueLabels) {
+                QVERIFY2(inside.contains(label.rect), qPrintable(label.text));
+                QVERIFY2(label.rect.width() >= chart.fontMetrics().horizontalAdvance(label.text),
+                         qPrintable(label.text));
+            }
+            for (const auto& label : layout.roundLabels)
+                QVERIFY2(inside.contains(label.rect), qPrintable(label.text));
+            QVERIFY(!chart.grab().isNull());
+        }
+    }
+
+    // The last round number whole and inside the chart, none over another, at any width the
+    // window allows and at any size from 100 to 200 %.
+    void lastRoundLabelIsWhole_data() {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("percent");
+        for (const int width : {320, 640, 980, 1600})
+            for (const int percent : {100, 125, 150, 200})
+                QTest::addRow("%d px at %d %%", width, percent) << width << percent;
+    }
+    void lastRoundLabelIsWhole() {
+        QFETCH(int, width);
+        QFETCH(int, percent);
+        BankrollChart chart;
+        scaleFont(chart, percent);
+        chart.resize(width, 240);
+        chart.setData(chartOf(1'000'000, 500, {500, 9000, 20, 700}));
+        const ChartLayout layout = chart.chartLayout();
+        QVERIFY(!layout.roundLabels.empty());
+        const auto& last = layout.roundLabels.back();
+        QCOMPARE(last.text, QStringLiteral("1000000"));
+        QVERIFY(last.rect.width() >= chart.fontMetrics().horizontalAdvance(last.text));
+        QVERIFY(QRectF(chart.rect()).contains(last.rect));
+        const ChartLayout::Label* before = nullptr;
+        for (const auto& label : layout.roundLabels) {
+            if (label.text.isEmpty())
+                continue;
+            if (before)
+                QVERIFY2(!before->rect.intersects(label.rect), qPrintable(label.text));
+            before = &label;
+        }
+    }
+
+    // The legend clear of the title and of the plot, at any width the window allows and any
+    // size from 100 to 200 %.
+    void legendClearOfTitle_data() { lastRoundLabelIsWhole_data(); }
+    void legendClearOfTitle() {
+        QFETCH(int, width);
+        QFETCH(int, percent);
+        BankrollChart chart;
+        scaleFont(chart, percent);
+        chart.resize(width, 240);
+        chart.setGameLines(true);
+        chart.setData(chartOf(1'000'000, 500, {500, 900, 20, 700}, true));
+        const ChartLayout layout = chart.chartLayout();
+        QCOMPARE(layout.legend.size(), std::size_t(GameCount + 1));
+        QVERIFY(!layout.title.isEmpty());
+        QVERIFY2(!layout.legendRect.intersects(layout.title),
+                 qPrintable(QStringLiteral("legend %1,%2 %3x%4 over the title")
+                                .arg(layout.legendRect.x())
+                                .arg(layout.legendRect.y())
+                                .arg(layout.legendRect.width())
+                                .arg(layout.legendRect.height())));
+        QVERIFY(chart.rect().contains(layout.legendRect));
+        QVERIFY(chart.rect().contains(layout.title));
+        QVERIFY(layout.legendRect.bottom() < layout.plot.top());
+        for (std::size_t i = 0; i < layout.legend.size(); ++i)
+            for (std::size_t j = i + 1; j < layout.legend.size(); ++j)
+                QVERIFY(!layout.legend[i].text.intersects(layout.legend[j].text));
+        QVERIFY(!chart.grab().isNull());
+    }
+
     void sessions() {
         const std::size_t first = played_.size();
         closeHistory();
@@ -349,7 +570,7 @@ private slots:
         HistoryWindow* w = shownWindow();
         w->gameBox->setCurrentIndex(w->gameBox->findData(int(GameId::BlackJack)));
         const QString file = dir_.filePath(QStringLiteral("rounds.csv"));
-        QVERIFY(w->exportCsv(file));
+        QVERIFY(exportAll(w, file));
         QFile csv(file);
         QVERIFY(csv.open(QIODevice::ReadOnly | QIODevice::Text));
         const QStringList lines = QString::fromUtf8(csv.readAll()).split('\n', Qt::SkipEmptyParts);
@@ -373,6 +594,106 @@ private slots:
             QCOMPARE(fields[8], QString::fromStdString(wanted[i].table));
         }
         QVERIFY(told_.isEmpty());
+    }
+
+    // The same bytes as the one-piece export always wrote, however the rounds are chunked.
+    void exportBytes_data() {
+        QTest::addColumn<int>("chunk");
+        QTest::addColumn<int>("game"); // -1: all
+        QTest::addColumn<QByteArray>("hash");
+        for (const int chunk : {HistoryWindow::ExportChunk, 7}) {
+            QTest::addRow("all games, %d a chunk", chunk)
+                << chunk << -1
+                << QByteArray("c32294cacf2aaf2a381f721e93645d66a31396cc13c57a2e09321da04dbced45");
+            QTest::addRow("BlackJack, %d a chunk", chunk)
+                << chunk << int(GameId::BlackJack)
+                << QByteArray("4005e5b0d84f75ed74d0be134b99de8e799e0b992f10c62d9964d1b55a221561");
+        }
+    }
+    void exportBytes() {
+        QFETCH(int, chunk);
+        QFETCH(int, game);
+        QFETCH(QByteArray, hash);
+        closeHistory();
+        const QString fixed = dir_.filePath(QStringLiteral("fixed.sqlite"));
+        for (const char* suffix : {"", "-wal", "-shm"})
+            QFile::remove(fixed + QLatin1String(suffix));
+        QVERIFY(writeFixedHistory(fixed, 700));
+        QVERIFY(openHistory(fixed));
+        HistoryWindow* w = shownWindow();
+        w->sessionBox->setCurrentIndex(0);
+        w->gameBox->setCurrentIndex(w->gameBox->findData(game));
+        w->setExportChunk(chunk);
+        const QString file = dir_.filePath(QStringLiteral("fixed.csv"));
+        QVERIFY(exportAll(w, file));
+        QCOMPARE(sha256(file), hash);
+        QVERIFY(told_.isEmpty());
+    }
+
+    // More rounds than a chunk: the call returns at once with a progress dialog, the window
+    // handles events between chunks, and the file shows under its name only when whole.
+    void exportShowsProgress() {
+        HistoryWindow* w = shownWindow();
+        w->setExportChunk(25);
+        const QString file = dir_.filePath(QStringLiteral("progress.csv"));
+        QSignalSpy ended(w, &HistoryWindow::exported);
+        QVERIFY(w->exportCsv(file));
+        QVERIFY(w->exporting());
+        QProgressDialog* progress = w->exportProgress();
+        QVERIFY(progress && progress->isVisible());
+        QCOMPARE(progress->value(), 0);
+        QVERIFY(!w->exportButton->isEnabled() && !w->clearButton->isEnabled());
+        QVERIFY(!QFile::exists(file));
+        QCoreApplication::sendPostedEvents(); // one chunk
+        QVERIFY(w->exporting());
+        QVERIFY(progress->value() > 0 && progress->value() < progress->maximum());
+        QVERIFY(!QFile::exists(file));
+        for (int turn = 0; ended.isEmpty() && turn < 1000; ++turn)
+            QCoreApplication::sendPostedEvents();
+        QCOMPARE(ended.size(), 1);
+        QCOMPARE(ended.first().first().toBool(), true);
+        QVERIFY(!w->exporting() && !w->exportProgress());
+        QVERIFY(w->exportButton->isEnabled() && w->clearButton->isEnabled());
+        QFile csv(file);
+        QVERIFY(csv.open(QIODevice::ReadOnly));
+        QCOMPARE(csv.readAll().count('\n'), qsizetype(played_.size() + 1));
+        QCOMPARE(filesOf(QStringLiteral("progress.csv")), QStringList{"progress.csv"});
+    }
+
+    // Cancel, or a history closed under the export: nothing under the name, no half file
+    // beside it; only the failure is told.
+    void exportStopped_data() {
+        QTest::addColumn<bool>("cancel");
+        QTest::newRow("cancelled") << true;
+        QTest::newRow("history closed") << false;
+    }
+    void exportStopped() {
+        QFETCH(bool, cancel);
+        HistoryWindow* w = shownWindow();
+        w->setExportChunk(25);
+        const QString file = dir_.filePath(QStringLiteral("stopped.csv"));
+        QSignalSpy ended(w, &HistoryWindow::exported);
+        QVERIFY(w->exportCsv(file));
+        QCoreApplication::sendPostedEvents(); // one chunk
+        QVERIFY(w->exporting());
+        if (cancel) {
+            auto* button = w->exportProgress()->findChild<QPushButton*>();
+            QVERIFY(button);
+            QCOMPARE(button->text(), QStringLiteral("Cancel"));
+            QTest::mouseClick(button, Qt::LeftButton);
+        } else {
+            closeHistory();
+        }
+        for (int turn = 0; ended.isEmpty() && turn < 1000; ++turn)
+            QCoreApplication::sendPostedEvents();
+        QCOMPARE(ended.size(), 1);
+        QCOMPARE(ended.first().first().toBool(), false);
+        QVERIFY(!w->exporting());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(filesOf(QStringLiteral("stopped.csv")), QStringList());
+        QCOMPARE(told_.size(), cancel ? 0 : 1);
+        if (!cancel)
+            QVERIFY2(told_[0].contains(file), qPrintable(told_[0]));
     }
 
     void exportFailureIsTold() {
@@ -406,6 +727,99 @@ private slots:
         // Recording goes on after a clear.
         play(GameId::Slots, 1, 0);
         QCOMPARE(historyStore()->roundCount({}), std::int64_t(left + 1));
+    }
+
+    // Figures no play makes: every cell a number, a percentage or a dash, the totals held at
+    // the ends of the range instead of wrapping round.
+    void figuresOfAnyValues_data() {
+        QTest::addColumn<std::int64_t>("count");
+        QTest::addColumn<double>("cost");
+        QTest::addColumn<QString>("total"); // the "All games" rounds
+        const double inf = std::numeric_limits<double>::infinity();
+        QTest::newRow("all at the top")
+            << Int64Max << inf << QLocale().toString(qlonglong(Int64Max));
+        QTest::newRow("all at the bottom")
+            << Int64Min << -inf << QLocale().toString(qlonglong(Int64Min));
+        QTest::newRow("negative counts")
+            << std::int64_t(-5) << std::numeric_limits<double>::quiet_NaN()
+            << QLocale().toString(-5 * GameCount);
+        QTest::newRow("nothing") << std::int64_t(0) << 0.0 << QStringLiteral("0");
+    }
+    void figuresOfAnyValues() {
+        QFETCH(std::int64_t, count);
+        QFETCH(double, cost);
+        QFETCH(QString, total);
+        HistoryWindow* w = shownWindow();
+        std::array<GameFigures, GameCount> figures{};
+        for (GameFigures& f : figures)
+            f = {count, count, count, count, count, count, count, count, cost};
+        // Games whose exact return is worked out at once, at any variant.
+        std::vector<VariantTotals> variants;
+        for (const GameId game : {GameId::Keno, GameId::Slots, GameId::ScratchCard})
+            for (const int variant : {std::numeric_limits<int>::min(), -1, 0, 1 << 30})
+                variants.push_back({game, variant, count, count});
+        w->setFigures(figures, variants);
+        QCOMPARE(figure(GameCount, HistoryWindow::FigureRounds), total);
+        for (int row = 0; row <= GameCount; ++row)
+            for (int column = 1; column < HistoryWindow::FigureColumns; ++column) {
+                const QString text = figure(row, column);
+                QVERIFY2(!text.isEmpty() && !text.contains(QLatin1String("nan")) &&
+                             !text.contains(QLatin1String("inf")),
+                         qPrintable(QStringLiteral("%1, %2: %3").arg(row).arg(column).arg(text)));
+            }
+        QVERIFY(!w->grab().isNull());
+    }
+
+    // Every crafted bad file: the window opens on it, draws, shows the game lines and exports,
+    // without crashing or hanging; whatever it draws lies inside the chart.
+    void craftedFiles_data() {
+        QTest::addColumn<int>("index");
+        const auto& list = test::craftedHistories();
+        for (std::size_t i = 0; i < list.size(); ++i)
+            QTest::newRow(list[i].name) << int(i);
+    }
+    void craftedFiles() {
+        QFETCH(int, index);
+        const test::CraftedHistory& crafted = test::craftedHistories()[std::size_t(index)];
+        closeHistory();
+        QTemporaryDir folder(dir_.filePath(QStringLiteral("crafted-XXXXXX")));
+        QVERIFY(folder.isValid());
+        // A few hundred rounds are enough for every case and quick to write.
+        const QString file = test::craftHistory(folder.path(), crafted.sql, 400);
+        QVERIFY(!file.isEmpty());
+        QVERIFY(!crafted.damagePage || test::damageMiddlePage(file));
+        openHistory(file);
+        HistoryWindow* w = shownWindow();
+        for (const bool games : {false, true}) {
+            w->gameLinesBox->setChecked(games);
+            for (int s = 0; s < w->sessionBox->count(); ++s) {
+                w->sessionBox->setCurrentIndex(s);
+                const ChartLayout layout = w->chart->chartLayout();
+                QVERIFY(std::isfinite(layout.low) && std::isfinite(layout.high));
+                const QRectF inside(w->chart->rect());
+                for (const auto& label : layout.roundLabels)
+                    QVERIFY(inside.contains(label.rect));
+                QVERIFY(!w->grab().isNull());
+            }
+        }
+        w->sessionBox->setCurrentIndex(0);
+        while (w->roundsModel->canFetchMore({}))
+            w->roundsModel->fetchMore({});
+        for (int row = 0; row < w->roundsModel->rowCount(); ++row)
+            for (int column = 0; column < RoundsModel::ColumnCount; ++column)
+                w->roundsModel->index(row, column).data();
+        if (historyStore()) {
+            const QString csv = folder.filePath(QStringLiteral("rounds.csv"));
+            QSignalSpy ended(w, &HistoryWindow::exported);
+            if (w->exportCsv(csv)) {
+                for (int turn = 0; ended.isEmpty() && turn < 100'000; ++turn)
+                    QCoreApplication::processEvents();
+                QCOMPARE(ended.size(), 1);
+                QCOMPARE(QFile::exists(csv), ended.first().first().toBool());
+            }
+        }
+        window_.reset();
+        closeHistory();
     }
 
     void withoutHistory() {

@@ -274,8 +274,8 @@ private slots:
         startAgain();
         QVERIFY(setSizeChoice(percent));
         setFourColourDeck(fourColours);
-        QVERIFY(QFile::exists(suiteSettings().fileName()));
-        QVERIFY(suiteSettings().fileName().startsWith(config_.path()));
+        QVERIFY(QFile::exists(suiteSettingsPath()));
+        QVERIFY(suiteSettingsPath().startsWith(config_.path()));
         startAgain();
         QCOMPARE(sizeChoice(), percent);
         QCOMPARE(fourColourDeck(), fourColours);
@@ -296,7 +296,7 @@ private slots:
     void oddValuesGiveTheDefaults() {
         QFETCH(QByteArray, text);
         resetSuiteSettingsForTest();
-        QFile file(suiteSettings().fileName());
+        QFile file(suiteSettingsPath());
         QVERIFY(QDir().mkpath(QFileInfo(file).path()));
         QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         file.write("[display]\n" + text);
@@ -310,7 +310,7 @@ private slots:
     // choice still holds for the session.
     void failedSaveIsReported() {
         resetSuiteSettingsForTest();
-        const QString path = suiteSettings().fileName();
+        const QString path = suiteSettingsPath();
         QFile::remove(path);
         QVERIFY(QDir().mkpath(path)); // a folder where the file should be
         startAgain();
