@@ -8,6 +8,7 @@
 #include "platform/label3d.h"
 #include "platform/spinbutton.h"
 
+#include "common/gamekeys.h"
 #include "common/keytest.h"
 #include "common/privatesettings.h"
 #include "common/windowtest.h"
@@ -399,14 +400,14 @@ private:
         if (setup == Raised)
             spin(true);
     }
-    void clickNamed(const QString& control) {
-        if (control.startsWith(QLatin1String("SpinButton1")))
-            spin(control.endsWith(QLatin1String("up")));
-        else
-            click(control);
-    }
     QString shown() {
         return test::shownState(form.get()) + QStringLiteral("\ncredits %1").arg(ledger().credits);
+    }
+    // The key checks' view of this table, stood as the running row's "setup" says.
+    test::GameKeys gameKeys() {
+        QFETCH(int, setup);
+        return {[this] { return form.get(); }, [=, this] { standTable(setup); },
+                [this] { return shown(); }};
     }
 
 private slots:
@@ -414,37 +415,14 @@ private slots:
     void keysDoWhatClicksDo() {
         QFETCH(int, key);
         QFETCH(QString, control);
-        QFETCH(int, setup);
-        standTable(setup);
-        const QString before = shown();
-        clickNamed(control);
-        const QString clicked = shown();
-        QVERIFY2(clicked != before, "the click changes nothing: the row tests nothing");
-
-        standTable(setup);
-        QCOMPARE(shown(), before);
-        test::pressKey(form.get(), key);
-        QCOMPARE(shown(), clicked);
+        test::keyDoesWhatClickDoes(gameKeys(), key, control);
     }
 
     void keysDoNothingWhenUnusableOrHeld_data() { keyRows(); }
     void keysDoNothingWhenUnusableOrHeld() {
         QFETCH(int, key);
         QFETCH(QString, control);
-        QFETCH(int, setup);
-        standTable(setup);
-        const QString before = shown();
-        test::repeatKey(form.get(), key);
-        QCOMPARE(shown(), before);
-
-        QWidget* target = this->control(control.section(' ', 0, 0));
-        if (auto* button = qobject_cast<BevelPanel*>(target))
-            button->setUsable(false);
-        else
-            target->setEnabled(false);
-        const QString unusable = shown();
-        test::pressKey(form.get(), key);
-        QCOMPARE(shown(), unusable);
+        test::keyDoesNothingWhenUnusableOrHeld(gameKeys(), key, control);
     }
 
     // A dead button's key does nothing as its click does: HIT before a deal, DEAL mid-round.

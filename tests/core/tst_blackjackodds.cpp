@@ -1,5 +1,6 @@
 // BlackJack's exact odds against a plain enumeration through the table's own rules, the
 // return against its deals, and a long run of real rounds played by the solver's advice.
+#include "common/statcheck.h"
 #include "core/blackjack.h"
 #include "core/blackjackodds.h"
 #include "core/odds.h"
@@ -407,8 +408,7 @@ private slots:
         // The table starts from an ordered deck; a few rounds mix it before any counts.
         constexpr int warmUp = 200;
         constexpr int rounds = 200000;
-        double sum = 0;
-        double squares = 0;
+        test::Sample netPerBet;
         for (int round = 0; round < warmUp + rounds; ++round) {
             purse.credits = 1000;
             table.nextCardPos = ReshuffleAfter + 1; // every round from a freshly shuffled deck
@@ -435,18 +435,9 @@ private slots:
             } while (!step.settled);
             if (round < warmUp)
                 continue;
-            const double net = double(purse.credits - 1000) / table.currentBet;
-            sum += net;
-            squares += net * net;
+            netPerBet.add(double(purse.credits - 1000) / table.currentBet);
         }
-        const double mean = sum / rounds;
-        const double spread = std::sqrt(squares / rounds - mean * mean);
-        const double standardError = spread / std::sqrt(double(rounds));
-        const double rate = blackjackReturn();
-        QVERIFY2(
-            std::abs(mean - rate) < 4 * standardError,
-            qPrintable(
-                QString("simulated %1 +- %2, exact %3").arg(mean).arg(standardError).arg(rate)));
+        test::withinFourStandardErrors(netPerBet, blackjackReturn());
     }
 };
 

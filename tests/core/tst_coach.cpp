@@ -1,6 +1,8 @@
 // The coach: its advice is the odds engine's for the cards on the table, it counts only cards
 // that were shown, following it plays at the games' best-play return, and every mistake it
 // records costs exactly the difference of the two expected values.
+#include "common/cardnotation.h"
+#include "common/statcheck.h"
 #include "common/walkingclock.h"
 #include "core/coach.h"
 #include "core/random.h"
@@ -10,18 +12,12 @@
 #include <random>
 
 using namespace velmora;
+using namespace velmora::test::cardnotation;
 
 Q_DECLARE_METATYPE(velmora::Machine)
 Q_DECLARE_METATYPE(velmora::Hand)
 
 namespace {
-
-enum Suit { C, D, H, S };
-constexpr int A = 1, J = 11, Q = 12, K = 13;
-
-constexpr CardNumber card(int rank, Suit suit) {
-    return suit * 13 + rank;
-}
 
 using test::WalkingClock;
 
@@ -36,8 +32,7 @@ BlackjackCounts unseenByDeck(const BlackjackTable& table) {
 }
 
 struct PokerPlay {
-    double meanPerCredit = 0;
-    double error = 0;
+    test::Sample perCredit; // each hand's pay per credit bet
     CoachRecord record;
     double costByValues = 0; // the mistakes' costs worked out again from holdValues
 };
@@ -49,7 +44,6 @@ template <typename Choose> PokerPlay playPoker(Machine machine, int hands, int b
     VideoPokerState state(machine);
     state.currentBet = bet;
     PokerPlay play;
-    double sum = 0, squares = 0;
     for (int i = 0; i < hands; ++i) {
         ledger.credits = 1000000;
         if (!dealPokerHand(state, ledger).dealt)
@@ -65,18 +59,13 @@ template <typename Choose> PokerPlay playPoker(Machine machine, int hands, int b
         if (verdict.mistake)
             play.costByValues += values[bestHold(values)] - values[mask];
         const DrawResult result = drawPokerHand(state, ledger, tablePayCell(machine));
-        const double won = result.won / double(bet);
-        sum += won;
-        squares += won * won;
+        play.perCredit.add(result.won / double(bet));
     }
-    play.meanPerCredit = sum / hands;
-    play.error = std::sqrt((squares / hands - play.meanPerCredit * play.meanPerCredit) / hands);
     return play;
 }
 
 struct BlackjackPlay {
-    double meanPerCredit = 0;
-    double error = 0;
+    test::Sample perCredit; // each round's net per credit bet
     CoachRecord record;
     double costByValues = 0;
     int countChecks = 0;
@@ -92,7 +81,6 @@ template <typename Choose> BlackjackPlay playBlackjack(int rounds, Choose choose
     SeenCards seen;
     BlackjackCoach coach;
     BlackjackPlay play;
-    double sum = 0, squares = 0;
     for (int round = 0; round < rounds; ++round) {
         ledger.credits = 1000000;
         const std::int32_t before = ledger.credits;
@@ -127,12 +115,8 @@ template <typename Choose> BlackjackPlay playBlackjack(int rounds, Choose choose
                 qFatal("count wrong after a move");
             ++play.countChecks;
         }
-        const double net = double(ledger.credits - before) / table.currentBet;
-        sum += net;
-        squares += net * net;
+        play.perCredit.add(double(ledger.credits - before) / table.currentBet);
     }
-    play.meanPerCredit = sum / rounds;
-    play.error = std::sqrt((squares / rounds - play.meanPerCredit * play.meanPerCredit) / rounds);
     return play;
 }
 
@@ -217,12 +201,7 @@ private slots:
             playPoker(machine, 1000, 5, [](const PokerAdvice& advice) { return advice.best; });
         QCOMPARE(play.record.decisions, std::int64_t(1000));
         QCOMPARE(play.record.mistakes, std::int64_t(0));
-        const double exact = optimalReturn(machine, 5);
-        QVERIFY2(std::abs(play.meanPerCredit - exact) < 4 * play.error,
-                 qPrintable(QStringLiteral("%1 +- %2 against %3")
-                                .arg(play.meanPerCredit)
-                                .arg(play.error)
-                                .arg(exact)));
+        test::withinFourStandardErrors(play.perCredit, optimalReturn(machine, 5));
     }
 
     // Holds picked at random: every mistake is recorded at the difference of the two values.
@@ -246,12 +225,7 @@ private slots:
         QVERIFY(play.countChecks > 2000);
         QCOMPARE(play.record.mistakes, std::int64_t(0));
         QVERIFY(play.record.decisions >= 1000);
-        const double exact = blackjackReturn();
-        QVERIFY2(std::abs(play.meanPerCredit - exact) < 4 * play.error,
-                 qPrintable(QStringLiteral("%1 +- %2 against %3")
-                                .arg(play.meanPerCredit)
-                                .arg(play.error)
-                                .arg(exact)));
+        test::withinFourStandardErrors(play.perCredit, blackjackReturn());
     }
 
     void blackjackAgainstTheCoach() {

@@ -1,6 +1,7 @@
 // Keno's, the slot machine's and the scratch card's exact returns against counting done another
 // way (ball by ball, every line of the reels, token by token), and against long seeded runs
 // through the games' own round functions.
+#include "common/statcheck.h"
 #include "common/walkingclock.h"
 #include "core/keno.h"
 #include "core/ledger.h"
@@ -134,21 +135,14 @@ private slots:
         PlayerLedger ledger;
         SlotState state;
         const int spins = 2000000;
-        double sum = 0, squares = 0;
+        test::Sample perCredit;
         for (int i = 0; i < spins; ++i) {
             ledger.credits = 1000000;
             QVERIFY(startSpin(state, ledger).started);
             const std::vector<ReelTick> ticks = completeSpin(state, ledger);
-            const double won = ticks.back().settlement.won / double(state.currentBet);
-            sum += won;
-            squares += won * won;
+            perCredit.add(ticks.back().settlement.won / double(state.currentBet));
         }
-        const double mean = sum / spins;
-        const double error = std::sqrt((squares / spins - mean * mean) / spins);
-        QVERIFY2(
-            std::abs(mean - slotsReturn()) < 4 * error,
-            qPrintable(
-                QStringLiteral("%1 +- %2 against %3").arg(mean).arg(error).arg(slotsReturn())));
+        test::withinFourStandardErrors(perCredit, slotsReturn());
     }
 
     void scratchSimulated() {
@@ -156,21 +150,14 @@ private slots:
         PlayerLedger ledger;
         ScratchGame game;
         const int cards = 1000000;
-        double sum = 0, squares = 0;
+        test::Sample perCredit;
         for (int i = 0; i < cards; ++i) {
             ledger.credits = 1000000;
             QVERIFY(scratchPlay(game, ledger).started);
             const std::vector<ScratchTickResult> ticks = scratchFinishCard(game, ledger);
-            const double won = ticks.back().won / double(game.currentBet);
-            sum += won;
-            squares += won * won;
+            perCredit.add(ticks.back().won / double(game.currentBet));
         }
-        const double mean = sum / cards;
-        const double error = std::sqrt((squares / cards - mean * mean) / cards);
-        QVERIFY2(
-            std::abs(mean - scratchReturn()) < 4 * error,
-            qPrintable(
-                QStringLiteral("%1 +- %2 against %3").arg(mean).arg(error).arg(scratchReturn())));
+        test::withinFourStandardErrors(perCredit, scratchReturn());
     }
 };
 

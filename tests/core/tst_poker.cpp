@@ -1,4 +1,5 @@
 // The three evaluation routines, case by case and over every hand of each deck, and the pay tables.
+#include "common/cardnotation.h"
 #include "core/poker.h"
 
 #include <QtTest>
@@ -6,19 +7,12 @@
 #include <array>
 
 using namespace velmora;
+using namespace velmora::test::cardnotation;
 
 Q_DECLARE_METATYPE(velmora::Machine)
 Q_DECLARE_METATYPE(velmora::Hand)
 
 namespace {
-
-enum Suit { C, D, H, S };
-constexpr int A = 1, J = 11, Q = 12, K = 13;
-constexpr CardNumber Joker = 53, Joker2 = 54;
-
-constexpr CardNumber card(int rank, Suit suit) {
-    return suit * 13 + rank;
-}
 
 // Category counts of all five-card hands, index = category. They come from a separate
 // program that shares no code with the evaluator: it replaces every wild card by each of

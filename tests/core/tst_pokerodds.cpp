@@ -1,6 +1,8 @@
 // The video poker odds against slow, obviously correct counting: every draw of every hold dealt
 // out and evaluated by the machine's own routine, every deal of the deck solved one by one, and
 // a seeded simulation of best play.
+#include "common/cardnotation.h"
+#include "common/statcheck.h"
 #include "core/odds.h"
 #include "core/poker.h"
 
@@ -11,24 +13,12 @@
 #include <vector>
 
 using namespace velmora;
+using namespace velmora::test::cardnotation;
 
 Q_DECLARE_METATYPE(velmora::Machine)
 Q_DECLARE_METATYPE(velmora::Hand)
 
 namespace {
-
-enum Suit { C, D, H, S };
-constexpr int A = 1, J = 11, Q = 12, K = 13;
-constexpr CardNumber Joker = 53, Joker2 = 54;
-
-constexpr CardNumber card(int rank, Suit suit) {
-    return suit * 13 + rank;
-}
-
-// Deuces Wild's marked deuce of a suit.
-constexpr CardNumber wildDeuce(Suit suit) {
-    return 53 + suit;
-}
 
 // The deck card a hand's card stands for: a marked deuce is the deuce it was dealt as.
 CardNumber dealtAs(Machine machine, CardNumber n) {
@@ -281,8 +271,8 @@ private slots:
         QFETCH(Machine, machine);
         QFETCH(int, bet);
         const int n = deckSize(machine);
-        double sum = 0, squares = 0;
-        std::int64_t count = 0, deal = 0;
+        test::Sample bestPerCredit;
+        std::int64_t deal = 0;
         for (int a = 1; a <= n; ++a)
             for (int b = a + 1; b <= n; ++b)
                 for (int c = b + 1; c <= n; ++c)
@@ -291,18 +281,10 @@ private slots:
                             if (deal++ % 41 == 0) {
                                 const std::array<double, 32> values =
                                     holdValues(machine, Hand{a, b, c, d, e}, bet);
-                                const double best =
-                                    *std::max_element(values.begin(), values.end()) / bet;
-                                sum += best;
-                                squares += best * best;
-                                ++count;
+                                bestPerCredit.add(*std::max_element(values.begin(), values.end()) /
+                                                  bet);
                             }
-        const double mean = sum / double(count);
-        const double error = std::sqrt((squares / double(count) - mean * mean) / double(count));
-        const double exact = optimalReturn(machine, bet);
-        QVERIFY2(std::abs(mean - exact) < 4 * error,
-                 qPrintable(
-                     QStringLiteral("sample %1 +- %2, exact %3").arg(mean).arg(error).arg(exact)));
+        test::withinFourStandardErrors(bestPerCredit, optimalReturn(machine, bet));
     }
 
     // Hands dealt and drawn at random, held as holdValues advises: the average pay lands
@@ -319,7 +301,7 @@ private slots:
         std::mt19937 random(4242 + int(machine));
         const int bet = 5;
         const int rounds = 100000;
-        double sum = 0, squares = 0;
+        test::Sample perCredit;
         std::vector<CardNumber> deck;
         for (CardNumber n = 1; n <= deckSize(machine); ++n)
             deck.push_back(n);
@@ -333,18 +315,9 @@ private slots:
             for (int slot = 0; slot < 5; ++slot)
                 if (!(hold & (1 << slot)))
                     hand[slot] = deck[5 + slot];
-            const double won =
-                payTable(machine).pay(evaluateHand(machine, hand), bet) / double(bet);
-            sum += won;
-            squares += won * won;
+            perCredit.add(payTable(machine).pay(evaluateHand(machine, hand), bet) / double(bet));
         }
-        const double mean = sum / rounds;
-        const double error = std::sqrt((squares / rounds - mean * mean) / rounds);
-        const double exact = optimalReturn(machine, bet);
-        QVERIFY2(
-            std::abs(mean - exact) < 4 * error,
-            qPrintable(
-                QStringLiteral("simulated %1 +- %2, exact %3").arg(mean).arg(error).arg(exact)));
+        test::withinFourStandardErrors(perCredit, optimalReturn(machine, bet));
     }
 
     // A progress callback that says stop ends the work with nothing claimed complete.

@@ -1,5 +1,6 @@
 // A finished round as the history keeps it: each game's compact table, the table in words, and
 // the per-game figures a run of rounds adds up to.
+#include "common/cardnotation.h"
 #include "core/random.h"
 #include "core/roundrecord.h"
 
@@ -8,18 +9,12 @@
 #include <random>
 
 using namespace velmora;
+using namespace velmora::test::cardnotation;
 
 Q_DECLARE_METATYPE(velmora::GameId)
 Q_DECLARE_METATYPE(velmora::Hand)
 
 namespace {
-
-enum Suit { C, D, H, S };
-constexpr int A = 1, J = 11, Q = 12, K = 13;
-
-constexpr CardNumber card(int rank, Suit suit) {
-    return suit * 13 + rank;
-}
 
 struct Played {
     std::int32_t stake;

@@ -1,4 +1,5 @@
 // The video poker hand's steps: bets, the credit check at DEAL, holds, DRAW and its pay.
+#include "common/cardnotation.h"
 #include "core/poker.h"
 #include "core/random.h"
 #include "core/videopokerround.h"
@@ -8,18 +9,12 @@
 #include <climits>
 
 using namespace velmora;
+using namespace velmora::test::cardnotation;
 
 Q_DECLARE_METATYPE(velmora::Machine)
 Q_DECLARE_METATYPE(velmora::Hand)
 
 namespace {
-
-enum Suit { C, D, H, S };
-constexpr int A = 1, J = 11, Q = 12, K = 13;
-
-constexpr CardNumber card(int rank, Suit suit) {
-    return suit * 13 + rank;
-}
 
 // A hand on the table as DEAL would leave it, with the draw's replacements at 6..10.
 VideoPokerState dealt(Machine machine, const Hand& hand, const Hand& replacements = {}) {

@@ -1,4 +1,5 @@
 // The keno window: clicks on spots and buttons, the ball-by-ball draw, labels and the booking.
+#include "common/gamekeys.h"
 #include "common/keytest.h"
 #include "common/windowtest.h"
 #include "core/ledger.h"
@@ -145,6 +146,14 @@ private:
         return test::shownState(form.get()) + QStringLiteral("\ncredits %1").arg(ledger().credits);
     }
     QWidget* cursor() { return control(QStringLiteral("spotcursor")); }
+    // The key checks' view of this window, stood as the running row's "picked" and "raised"
+    // say.
+    test::GameKeys gameKeys() {
+        QFETCH(bool, picked);
+        QFETCH(bool, raised);
+        return {[this] { return form.get(); }, [=, this] { standBoard(picked, raised); },
+                [this] { return shown(); }};
+    }
 };
 
 // Each row: the key, the control whose click it stands for, and the board it meets.
@@ -165,21 +174,7 @@ void TestKenoform::keysDoWhatClicksDo_data() {
 void TestKenoform::keysDoWhatClicksDo() {
     QFETCH(int, key);
     QFETCH(QString, control);
-    QFETCH(bool, picked);
-    QFETCH(bool, raised);
-    standBoard(picked, raised);
-    const QString before = shown();
-    if (control.startsWith(QLatin1String("SpinButton1")))
-        spin(control.endsWith(QLatin1String("up")));
-    else
-        click(control);
-    const QString clicked = shown();
-    QVERIFY2(clicked != before, "the click changes nothing: the row tests nothing");
-
-    standBoard(picked, raised);
-    QCOMPARE(shown(), before);
-    test::pressKey(form.get(), key);
-    QCOMPARE(shown(), clicked);
+    test::keyDoesWhatClickDoes(gameKeys(), key, control);
 }
 
 void TestKenoform::keysDoNothingWhenUnusableOrHeld_data() {
@@ -189,21 +184,7 @@ void TestKenoform::keysDoNothingWhenUnusableOrHeld_data() {
 void TestKenoform::keysDoNothingWhenUnusableOrHeld() {
     QFETCH(int, key);
     QFETCH(QString, control);
-    QFETCH(bool, picked);
-    QFETCH(bool, raised);
-    standBoard(picked, raised);
-    const QString before = shown();
-    test::repeatKey(form.get(), key);
-    QCOMPARE(shown(), before);
-
-    QWidget* target = this->control(control.section(' ', 0, 0));
-    if (auto* button = qobject_cast<BevelPanel*>(target))
-        button->setUsable(false);
-    else
-        target->setEnabled(false);
-    const QString unusable = shown();
-    test::pressKey(form.get(), key);
-    QCOMPARE(shown(), unusable);
+    test::keyDoesNothingWhenUnusableOrHeld(gameKeys(), key, control);
 }
 
 // Each row: the keys pressed, in order, and the spot the cursor is on after them. The first

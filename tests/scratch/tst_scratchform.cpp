@@ -1,4 +1,5 @@
 // The scratch card window: PLAY, the squares opening tick by tick, the marks, labels and booking.
+#include "common/gamekeys.h"
 #include "common/keytest.h"
 #include "common/windowtest.h"
 #include "core/ledger.h"
@@ -150,6 +151,12 @@ private:
     QString shown() {
         return test::shownState(form.get()) + QStringLiteral("\ncredits %1").arg(ledger().credits);
     }
+    // The key checks' view of this card, stood as the running row's "raised" says.
+    test::GameKeys gameKeys() {
+        QFETCH(bool, raised);
+        return {[this] { return form.get(); }, [=, this] { standCard(raised); },
+                [this] { return shown(); }};
+    }
 };
 
 // Each row: the key, the control whose click it stands for, and whether the bet is raised.
@@ -169,20 +176,7 @@ void TestScratchform::keysDoWhatClicksDo_data() {
 void TestScratchform::keysDoWhatClicksDo() {
     QFETCH(int, key);
     QFETCH(QString, control);
-    QFETCH(bool, raised);
-    standCard(raised);
-    const QString before = shown();
-    if (control.startsWith(QLatin1String("SpinButton1")))
-        spin(control.endsWith(QLatin1String("up")));
-    else
-        click(control);
-    const QString clicked = shown();
-    QVERIFY2(clicked != before, "the click changes nothing: the row tests nothing");
-
-    standCard(raised);
-    QCOMPARE(shown(), before);
-    test::pressKey(form.get(), key);
-    QCOMPARE(shown(), clicked);
+    test::keyDoesWhatClickDoes(gameKeys(), key, control);
 }
 
 void TestScratchform::keysDoNothingWhenUnusableOrHeld_data() {
@@ -192,20 +186,9 @@ void TestScratchform::keysDoNothingWhenUnusableOrHeld_data() {
 void TestScratchform::keysDoNothingWhenUnusableOrHeld() {
     QFETCH(int, key);
     QFETCH(QString, control);
-    QFETCH(bool, raised);
-    standCard(raised);
-    const QString before = shown();
-    test::repeatKey(form.get(), key);
-    QCOMPARE(shown(), before);
-
-    QWidget* target = this->control(control.section(' ', 0, 0));
-    if (auto* button = qobject_cast<BevelPanel*>(target))
-        button->setUsable(false);
-    else
-        target->setEnabled(false);
-    const QString unusable = shown();
-    test::pressKey(form.get(), key);
-    QCOMPARE(shown(), unusable);
+    test::keyDoesNothingWhenUnusableOrHeld(gameKeys(), key, control);
+    if (QTest::currentTestFailed())
+        return;
 
     // PLAY is unusable while the squares open: Enter then buys no second card.
     standCard(false);

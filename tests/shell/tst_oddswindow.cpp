@@ -401,40 +401,65 @@ void TestOddsWindow::kenoPage() {
     QCOMPARE(tableRows(page), expected);
 }
 
+// The figures below are worked out from the published tables alone, not by the window's code.
+// Slots: each reel shows one of 36 entries (6 cherries, 11 faces, 8 stars, 6 ants, 4 chicks,
+// 1 dollar), so three chicks come 4^3 times in 36^3 = 46,656 lines, two cherries
+// 3 x 6^2 x 30 times; the return adds up each line's chance times its pay.
 void TestOddsWindow::slotsPage() {
     OddsWindow odds;
     odds.showGame(GameId::Slots);
     odds.show();
     QWidget* page = odds.page(GameId::Slots);
-    QCOMPARE(figure(page), returnText(slotsReturn()));
-    const std::vector<SlotLineOdds> lines = slotsLineOdds();
-    QVERIFY(!lines.empty());
-    Rows expected;
-    double paying = 0;
-    for (const SlotLineOdds& line : lines) {
-        expected << entry(QString::fromStdString(line.line), line.pays, line.chance);
-        paying += line.chance;
-    }
-    expected << entry(QStringLiteral("No win"), 0, 1.0 - paying);
+    QCOMPARE(figure(page), QStringLiteral("286.82 %"));
+    const Rows expected = {
+        {"3 x dollar", "1,000", "0.00214 %", "1 in 46,656"},
+        {"3 x chick", "500", "0.137 %", "1 in 729"},
+        {"3 x ant", "100", "0.463 %", "1 in 216"},
+        {"3 x star", "50", "1.10 %", "1 in 91.1"},
+        {"3 x face", "20", "2.85 %", "1 in 35.1"},
+        {"3 x cherry", "5", "0.463 %", "1 in 216"},
+        {"2 x cherry", "3", "6.94 %", "1 in 14.4"},
+        {"1 x cherry", "1", "34.72 %", "1 in 2.9"},
+        {"No win", "\u2013", "53.32 %", "1 in 1.9"},
+    };
     QCOMPARE(tableRows(page), expected);
-    QCOMPARE(tableRows(page).first().first(), QStringLiteral("3 x dollar"));
 }
 
+// Scratch Card: six of the pool's 163 tokens (6 50s, 12 20s, 18 10s, 27 5s, 40 2s, 60 1s),
+// every set of six alike, C(163, 6) in all; a card pays the sum of the values it shows three
+// times or more, so two values shown three times each make the mixed multipliers (70 = 50 + 20).
 void TestOddsWindow::scratchPage() {
     OddsWindow odds;
     odds.showGame(GameId::ScratchCard);
     odds.show();
     QWidget* page = odds.page(GameId::ScratchCard);
-    QCOMPARE(figure(page), returnText(scratchReturn()));
-    std::vector<ScratchMultiplierOdds> multipliers = scratchMultiplierOdds();
-    QVERIFY(multipliers.size() > 1);
-    Rows expected;
+    QCOMPARE(figure(page), QStringLiteral("131.58 %"));
     // The multiplier is the pay, so the table has no Pays column.
-    for (auto it = multipliers.rbegin(); it != multipliers.rend(); ++it)
-        expected << QStringList{QStringLiteral("%1X").arg(it->multiplier), chanceText(it->chance),
-                                oneInText(it->chance)};
+    const Rows expected = {
+        {"70X", "0.0000185 %", "1 in 5,394,082"},
+        {"60X", "0.0000688 %", "1 in 1,454,287"},
+        {"55X", "0.000246 %", "1 in 405,709"},
+        {"52X", "0.000833 %", "1 in 120,111"},
+        {"51X", "0.00288 %", "1 in 34,678"},
+        {"50X", "0.0500 %", "1 in 1,998"},
+        {"30X", "0.000756 %", "1 in 132,208"},
+        {"25X", "0.00271 %", "1 in 36,883"},
+        {"22X", "0.00916 %", "1 in 10,919"},
+        {"21X", "0.0317 %", "1 in 3,153"},
+        {"20X", "0.501 %", "1 in 200"},
+        {"15X", "0.0101 %", "1 in 9,944"},
+        {"12X", "0.0340 %", "1 in 2,944"},
+        {"11X", "0.118 %", "1 in 850"},
+        {"10X", "1.69 %", "1 in 59.2"},
+        {"7X", "0.122 %", "1 in 821"},
+        {"6X", "0.422 %", "1 in 237"},
+        {"5X", "5.22 %", "1 in 19.1"},
+        {"3X", "1.42 %", "1 in 70.2"},
+        {"2X", "14.25 %", "1 in 7.0"},
+        {"1X", "36.87 %", "1 in 2.7"},
+        {"0X", "39.23 %", "1 in 2.5"},
+    };
     QCOMPARE(tableRows(page, 3), expected);
-    QCOMPARE(tableRows(page, 3).last().first(), QStringLiteral("0X"));
 }
 
 void TestOddsWindow::blackjackPage() {

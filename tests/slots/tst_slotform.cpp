@@ -1,4 +1,5 @@
 // Tests of the Slots window: BET, SPIN, the reel timers, the pay shown, sounds and closing.
+#include "common/gamekeys.h"
 #include "common/keytest.h"
 #include "common/windowtest.h"
 #include "core/ledger.h"
@@ -103,6 +104,20 @@ private:
     }
     QString shown() {
         return test::shownState(form_.get()) + QStringLiteral("\ncredits %1").arg(ledger().credits);
+    }
+    // The key checks' view of this machine, stood as the running row's "betThree" says. The
+    // sounds asked for are part of what a key must do as its click does.
+    test::GameKeys gameKeys() {
+        QFETCH(bool, betThree);
+        return {[this] { return static_cast<QWidget*>(form_.get()); },
+                [=, this] { standMachine(betThree); },
+                [this] {
+                    QString sounds = QStringLiteral("\nsounds");
+                    for (const auto& [event, cue] : sounds_)
+                        sounds += QStringLiteral(" %1/%2").arg(int(event)).arg(int(cue));
+                    return shown() + sounds;
+                },
+                [this] { stopTimers(); }};
     }
     QWidget* testedWindow() const override { return form_.get(); }
     void setClock(std::uint32_t ms) {
@@ -486,6 +501,10 @@ void TestSlotForm::closingMidSpinIsBooked() {
     setProgramDirOverride({});
 }
 
+// The picture of a won spin: the whole window, not one flat colour, and each reel cell showing
+// the symbol the machine settled on as the pay table shows that symbol. The symbols are partly
+// clear and the pay table is white where the reels are off-white, so a pixel may differ by as
+// much as the two backgrounds do; the red pay line across the middle row is left out.
 void TestSlotForm::screenshot() {
     const std::uint32_t ms = clockWhere(
         [](const SlotState& s) { return s.lastWin > 0 && s.lineSymbols[0] == SlotSymbol::Face; });
@@ -494,6 +513,57 @@ void TestSlotForm::screenshot() {
     clickSpin();
     runReels();
     test::saveShot(form_.get(), QStringLiteral("slotform"));
+
+    const QImage shot = form_->grab().toImage();
+    const qreal ratio = shot.devicePixelRatio();
+    QCOMPARE(shot.size(), form_->size() * ratio);
+    const QRgb corner = shot.pixel(0, 0);
+    bool oneColour = true;
+    for (int y = 0; y < shot.height() && oneColour; ++y)
+        for (int x = 0; x < shot.width() && oneColour; ++x)
+            oneColour = shot.pixel(x, y) == corner;
+    QVERIFY2(!oneColour, "the picture is one flat colour");
+
+    // Where a control sits in the picture, in its pixels.
+    auto pixels = [&](const QWidget* w) {
+        return QRectF(QPointF(w->mapTo(form_.get(), QPoint(0, 0))) * ratio,
+                      QSizeF(w->size()) * ratio)
+            .toRect();
+    };
+    // The background just above a symbol, in the gap between rows.
+    auto background = [&](const QRect& cell) {
+        return QColor(shot.pixel(cell.left() + 1, cell.top() - 2));
+    };
+    auto channelGap = [](QColor a, QColor b) {
+        return std::max({std::abs(a.red() - b.red()), std::abs(a.green() - b.green()),
+                         std::abs(a.blue() - b.blue())});
+    };
+    const QRect payLine = pixels(control("Shape1"));
+    for (int reel = 0; reel < 3; ++reel)
+        for (int row = 0; row < 3; ++row) {
+            const SlotSymbol symbol = form_->slotState().reels[reel][row];
+            const QRect cell = pixels(image(QStringLiteral("R%1%2").arg(reel + 1).arg(row + 1)));
+            const QRect shown = pixels(image(QStringLiteral("p%1").arg(int(symbol))));
+            QCOMPARE(cell.size(), shown.size());
+            const int allowed = channelGap(background(cell), background(shown));
+            QVERIFY2(allowed < 16, "the reels' and the pay table's backgrounds are far apart");
+            int differing = 0;
+            for (int y = 0; y < cell.height(); ++y)
+                for (int x = 0; x < cell.width(); ++x) {
+                    const QPoint at = cell.topLeft() + QPoint(x, y);
+                    if (!payLine.contains(at) &&
+                        channelGap(shot.pixel(at), shot.pixel(shown.topLeft() + QPoint(x, y))) >
+                            allowed)
+                        ++differing;
+                }
+            QVERIFY2(differing == 0,
+                     qPrintable(
+                         QStringLiteral("reel %1 row %2: %4 pixels differ from the pay table's %3")
+                             .arg(reel + 1)
+                             .arg(row + 1)
+                             .arg(QLatin1String(slotSymbolName(symbol)))
+                             .arg(differing)));
+        }
 }
 
 // Each row: the key, the control whose click it stands for, and whether BET 3 is chosen first.
@@ -513,21 +583,7 @@ void TestSlotForm::keysDoWhatClicksDo_data() {
 void TestSlotForm::keysDoWhatClicksDo() {
     QFETCH(int, key);
     QFETCH(QString, control);
-    QFETCH(bool, betThree);
-    standMachine(betThree);
-    const QString before = shown();
-    click(control);
-    stopTimers();
-    const QString clicked = shown();
-    QVERIFY2(clicked != before, "the click changes nothing: the row tests nothing");
-    const SoundLog clickSounds = sounds_;
-
-    standMachine(betThree);
-    QCOMPARE(shown(), before);
-    test::pressKey(form_.get(), key);
-    stopTimers();
-    QCOMPARE(shown(), clicked);
-    QCOMPARE(sounds_, clickSounds);
+    test::keyDoesWhatClickDoes(gameKeys(), key, control);
 }
 
 void TestSlotForm::keysDoNothingWhenUnusableOrHeld_data() {
@@ -537,16 +593,9 @@ void TestSlotForm::keysDoNothingWhenUnusableOrHeld_data() {
 void TestSlotForm::keysDoNothingWhenUnusableOrHeld() {
     QFETCH(int, key);
     QFETCH(QString, control);
-    QFETCH(bool, betThree);
-    standMachine(betThree);
-    const QString before = shown();
-    test::repeatKey(form_.get(), key);
-    QCOMPARE(shown(), before);
-
-    this->control(control)->setEnabled(false);
-    const QString unusable = shown();
-    test::pressKey(form_.get(), key);
-    QCOMPARE(shown(), unusable);
+    test::keyDoesNothingWhenUnusableOrHeld(gameKeys(), key, control);
+    if (QTest::currentTestFailed())
+        return;
     QVERIFY(sounds_.empty());
 
     // SPIN is unusable while the reels turn: Space then starts no second spin.

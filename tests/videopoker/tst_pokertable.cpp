@@ -1,5 +1,6 @@
 // The three video poker windows: clicks on the bar, the pay table and the cards, read back.
 #include "common/cardfacenames.h"
+#include "common/gamekeys.h"
 #include "common/keytest.h"
 #include "common/privatesettings.h"
 #include "common/windowtest.h"
@@ -706,56 +707,37 @@ private:
         if (setup == BetRaised)
             spin(true, 2);
     }
-    void clickNamed(const QString& control) {
-        if (control.startsWith(QLatin1String("SpinButton1")))
-            spin(control.endsWith(QLatin1String("up")));
-        else
-            click(control == QLatin1String("discard") ? discardAllName() : control);
-    }
     QString shown() {
         return test::shownState(form.get()) + QStringLiteral("\ncredits %1").arg(ledger().credits);
+    }
+    // The key checks' view of this table, stood as the running row's "machine" and "setup"
+    // say.
+    test::GameKeys gameKeys() {
+        QFETCH(int, machine);
+        QFETCH(int, setup);
+        return {[this] { return form.get(); }, [=, this] { standTable(machine, setup); },
+                [this] { return shown(); }};
+    }
+    // The row's control by its name on the row's machine: "discard" is its Discard All.
+    static QString keyControl() {
+        QFETCH(int, machine);
+        QFETCH(QString, control);
+        if (control == QLatin1String("discard"))
+            return QString::fromLatin1(makeTable(machine)->machineDescription().discardAllName);
+        return control;
     }
 
 private slots:
     void keysDoWhatClicksDo_data() { keyRows(); }
     void keysDoWhatClicksDo() {
-        QFETCH(int, machine);
         QFETCH(int, key);
-        QFETCH(QString, control);
-        QFETCH(int, setup);
-        standTable(machine, setup);
-        const QString before = shown();
-        clickNamed(control);
-        const QString clicked = shown();
-        QVERIFY2(clicked != before, "the click changes nothing: the row tests nothing");
-
-        standTable(machine, setup);
-        QCOMPARE(shown(), before);
-        test::pressKey(form.get(), key);
-        QCOMPARE(shown(), clicked);
+        test::keyDoesWhatClickDoes(gameKeys(), key, keyControl());
     }
 
     void keysDoNothingWhenUnusableOrHeld_data() { keyRows(); }
     void keysDoNothingWhenUnusableOrHeld() {
-        QFETCH(int, machine);
         QFETCH(int, key);
-        QFETCH(QString, control);
-        QFETCH(int, setup);
-        standTable(machine, setup);
-        const QString before = shown();
-        test::repeatKey(form.get(), key); // a held key's repeats
-        QCOMPARE(shown(), before);
-
-        const QString name =
-            control == QLatin1String("discard") ? discardAllName() : control.section(' ', 0, 0);
-        QWidget* target = this->control(name);
-        if (auto* button = qobject_cast<BevelPanel*>(target))
-            button->setUsable(false);
-        else
-            target->setEnabled(false);
-        const QString unusable = shown();
-        test::pressKey(form.get(), key);
-        QCOMPARE(shown(), unusable);
+        test::keyDoesNothingWhenUnusableOrHeld(gameKeys(), key, keyControl());
     }
 
     void keysAreInTheTooltips_data() { addMachineRows(); }
