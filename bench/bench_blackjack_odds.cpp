@@ -1,5 +1,5 @@
 // Time of BlackJack's exact odds: every first decision from a full deck, and the whole game.
-#include "core/blackjackodds.h"
+#include "core/odds/blackjackodds.h"
 
 #include <algorithm>
 #include <chrono>

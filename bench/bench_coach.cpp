@@ -1,13 +1,13 @@
 // What the coach adds to a click: DEAL at each poker machine and DEAL and HIT at BlackJack, in
 // the real windows on the offscreen platform, with the coach off and on. The poker machines'
 // tables are built first (the window builds them in the background when it opens).
-#include "blackjack/blackjacktable.h"
-#include "core/ledger.h"
+#include "blackjack/blackjackwindow.h"
+#include "core/records/ledger.h"
 #include "core/odds.h"
-#include "core/random.h"
-#include "core/showinfo.h"
-#include "platform/coachoptions.h"
-#include "platform/settings.h"
+#include "core/rules/random.h"
+#include "core/records/showinfo.h"
+#include "platform/storage/coachstore.h"
+#include "platform/storage/preferencesfile.h"
 #include "videopoker/deuceswild.h"
 #include "videopoker/jacksorbetter.h"
 #include "videopoker/jokerswild.h"
@@ -61,12 +61,12 @@ int main(int argc, char** argv) {
     setInfoSink([](const std::string&) {});
     std::uint32_t ms = 1000;
     setClockSource([&ms] { return ms += 7919; });
-    CoachOptions& coach = CoachOptions::instance();
+    CoachStore& coach = CoachStore::instance();
     const int rounds = 300;
 
     struct Machine {
         const char* name;
-        std::function<std::unique_ptr<VideoPokerTable>()> make;
+        std::function<std::unique_ptr<VideoPokerWindow>()> make;
     };
     const Machine machines[] = {
         {"Jacks or Better DEAL", [] { return std::make_unique<Tstudform>(); }},

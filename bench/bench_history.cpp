@@ -5,11 +5,11 @@
 // The generated history is kept in FILE (default: history-1m.sqlite beside the program) and
 // made again only when missing or not as generated. Runs on Qt's offscreen platform unless
 // QT_QPA_PLATFORM says otherwise.
-#include "core/ledger.h"
-#include "core/showinfo.h"
-#include "platform/history.h"
-#include "platform/historysql.h"
-#include "platform/historystore.h"
+#include "core/records/ledger.h"
+#include "core/records/showinfo.h"
+#include "platform/storage/roundhistory.h"
+#include "platform/storage/sqlite.h"
+#include "platform/storage/historystore.h"
 #include "shell/historywindow.h"
 
 #include <QApplication>

@@ -4,9 +4,9 @@
 //
 //   bench_ledgersave [benchmark options]
 // Works in a temporary folder of its own.
-#include "core/ledger.h"
-#include "core/showinfo.h"
-#include "platform/ledgersave.h"
+#include "core/records/ledger.h"
+#include "core/records/showinfo.h"
+#include "platform/storage/ledgersave.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>

@@ -1,5 +1,5 @@
 // Evaluations per second of each machine's routine over every five-card hand of its deck.
-#include "core/poker.h"
+#include "core/rules/poker.h"
 
 #include <benchmark/benchmark.h>
 

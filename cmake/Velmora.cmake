@@ -8,12 +8,19 @@ function(velmora_warnings target)
     endif()
 endfunction()
 
-# A static library made of every .cpp in the calling folder. An empty folder gives an
-# interface library, so a layer can exist before its first file.
+# A static library made of every .cpp in the calling folder (and in its SUBDIRS, for a layer
+# grouped into folders of one library). An empty folder gives an interface library, so a layer
+# can exist before its first file.
 function(velmora_library name)
-    cmake_parse_arguments(ARG "QT" "" "LIBS" ${ARGN})
-    file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
-    file(GLOB headers CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+    cmake_parse_arguments(ARG "QT" "" "LIBS;SUBDIRS" ${ARGN})
+    set(patterns ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+    set(header_patterns ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+    foreach(dir ${ARG_SUBDIRS})
+        list(APPEND patterns ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp)
+        list(APPEND header_patterns ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.h)
+    endforeach()
+    file(GLOB sources CONFIGURE_DEPENDS ${patterns})
+    file(GLOB headers CONFIGURE_DEPENDS ${header_patterns})
     if(sources)
         add_library(${name} STATIC ${sources} ${headers})
         target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)

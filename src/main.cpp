@@ -1,14 +1,16 @@
 // Program start: the application, the lock on the player's file, the main window (the others
 // are made on first need, each once, in a fixed order), then the event loop; and the end of the
 // session, however it comes.
-#include "core/ledger.h"
-#include "platform/appicon.h"
-#include "platform/history.h"
-#include "platform/ledgersave.h"
-#include "platform/messages.h"
-#include "platform/preferences.h"
-#include "platform/quitsignals.h"
-#include "platform/singleinstance.h"
+#include "core/records/ledger.h"
+#include "platform/art/windowicon.h"
+#include "platform/storage/historynotice.h"
+#include "platform/storage/ledgersave.h"
+#include "platform/storage/roundhistory.h"
+#include "platform/system/quitsignals.h"
+#include "platform/system/singleinstance.h"
+#include "platform/widgets/messages.h"
+#include "platform/widgets/noticebox.h"
+#include "shell/displaychoices.h"
 #include "shell/mainwindow.h"
 #include "suite.h"
 
@@ -66,6 +68,8 @@ int main(int argc, char** argv) {
     }
 
     installInfoBox();
+    // The round history's notices in a box that leaves the keys to the game.
+    setHistoryNoticeSink(historyNoticeBox);
     // The player's size and deck choices, before the first window is laid out.
     loadPreferences();
     // The main window goes up on its own; the others are made, once and in their fixed order,

@@ -1,15 +1,15 @@
 // The whole suite's windows: made once, in the program's fixed order, and registered.
 #include "suite.h"
 
-#include "blackjack/blackjacktable.h"
+#include "blackjack/blackjackwindow.h"
 #include "keno/kenowindow.h"
-#include "platform/soundcues.h"
+#include "platform/widgets/soundform.h"
 #include "scratch/scratchwindow.h"
 #include "shell/aboutdialog.h"
 #include "shell/creditsdialog.h"
 #include "shell/mainwindow.h"
 #include "shell/statsdialog.h"
-#include "slots/slotmachine.h"
+#include "slots/slotswindow.h"
 #include "videopoker/deuceswild.h"
 #include "videopoker/jacksorbetter.h"
 #include "videopoker/jokerswild.h"

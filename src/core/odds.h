@@ -2,8 +2,8 @@
 // and tables, and the values of each choice a player can make in video poker and BlackJack.
 #pragma once
 
-#include "core/cards.h"
-#include "core/poker.h"
+#include "core/rules/cards.h"
+#include "core/rules/poker.h"
 
 #include <array>
 #include <cstdint>

@@ -1,18 +1,18 @@
 // The keno window: layout, the board's clicks, Play and the ball-by-ball draw.
 #include "keno/kenowindow.h"
 
-#include "core/random.h"
-#include "core/showinfo.h"
-#include "platform/accessibility.h"
-#include "platform/bevelpanel.h"
-#include "platform/controlbar.h"
-#include "platform/history.h"
-#include "platform/moneylabel.h"
-#include "platform/palette.h"
-#include "platform/picturelabel.h"
-#include "platform/pictures.h"
-#include "platform/soundcues.h"
-#include "platform/spinbutton.h"
+#include "core/records/showinfo.h"
+#include "core/rules/random.h"
+#include "platform/art/pictures.h"
+#include "platform/storage/roundhistory.h"
+#include "platform/widgets/accessibility.h"
+#include "platform/widgets/backgroundlabel.h"
+#include "platform/widgets/bevelpanel.h"
+#include "platform/widgets/controlbar.h"
+#include "platform/widgets/moneylabel.h"
+#include "platform/widgets/palette.h"
+#include "platform/widgets/soundform.h"
+#include "platform/widgets/spinbutton.h"
 
 #include <QGraphicsDropShadowEffect>
 #include <QKeyEvent>
@@ -253,8 +253,8 @@ void Tkenoform::buildLayout() {
     QFont base = font();
     base.setFamilies({QStringLiteral("DejaVu Sans")});
 
-    Image1 = new PictureLabel(this, QStringLiteral("Image1"), QStringLiteral("seascape"),
-                              QColor(24, 72, 132));
+    Image1 = new BackgroundLabel(this, QStringLiteral("Image1"), QStringLiteral("seascape"),
+                                 QColor(24, 72, 132));
     Image1->setGeometry(s.rect(0, DrawBarHeight, ClientWidth, ControlBarTop - DrawBarHeight));
 
     // The draw bar: "HITS" at the left, ball 20 next to it, ball 1 at the right end.

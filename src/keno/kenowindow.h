@@ -1,9 +1,9 @@
 // The keno window: the draw bar with its 20 balls, the board of 80 spots, pay lines and controls.
 #pragma once
 
-#include "core/keno.h"
-#include "platform/gamedialog.h"
-#include "platform/layoutscale.h"
+#include "core/rules/keno.h"
+#include "platform/widgets/gamedialog.h"
+#include "platform/widgets/layoutscale.h"
 
 #include <QColor>
 #include <QWidget>

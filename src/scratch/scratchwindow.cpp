@@ -1,19 +1,19 @@
 // The scratch card window: layout, PLAY, the bet arrows and the square-by-square uncovering.
 #include "scratch/scratchwindow.h"
 
-#include "core/ledger.h"
-#include "core/showinfo.h"
-#include "platform/accessibility.h"
-#include "platform/aligngrid.h"
-#include "platform/bevelpanel.h"
-#include "platform/controlbar.h"
-#include "platform/history.h"
-#include "platform/moneylabel.h"
-#include "platform/palette.h"
-#include "platform/picturelabel.h"
-#include "platform/pictures.h"
-#include "platform/soundcues.h"
-#include "platform/spinbutton.h"
+#include "core/records/ledger.h"
+#include "core/records/showinfo.h"
+#include "platform/art/pictures.h"
+#include "platform/storage/roundhistory.h"
+#include "platform/widgets/accessibility.h"
+#include "platform/widgets/aligngrid.h"
+#include "platform/widgets/backgroundlabel.h"
+#include "platform/widgets/bevelpanel.h"
+#include "platform/widgets/controlbar.h"
+#include "platform/widgets/moneylabel.h"
+#include "platform/widgets/palette.h"
+#include "platform/widgets/soundform.h"
+#include "platform/widgets/spinbutton.h"
 
 #include <QGraphicsDropShadowEffect>
 #include <QLabel>
@@ -106,8 +106,8 @@ void Tscratchform::buildLayout() {
     setFixedSize(s(ClientWidth), s(ClientHeight));
     const QFont base = font();
 
-    Image1 = new PictureLabel(this, QStringLiteral("Image1"), QStringLiteral("seacoast"),
-                              QColor(40, 90, 140));
+    Image1 = new BackgroundLabel(this, QStringLiteral("Image1"), QStringLiteral("seacoast"),
+                                 QColor(40, 90, 140));
     Image1->setGeometry(s.rect(0, 0, ClientWidth, StripTop));
 
     // The squares in their maroon frame, the multiplier card in its black one.

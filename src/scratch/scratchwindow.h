@@ -1,9 +1,9 @@
 // The scratch card window: six squares that open one per second beside the multiplier card.
 #pragma once
 
-#include "core/scratch.h"
-#include "platform/gamedialog.h"
-#include "platform/layoutscale.h"
+#include "core/rules/scratch.h"
+#include "platform/widgets/gamedialog.h"
+#include "platform/widgets/layoutscale.h"
 
 class QColor;
 class QLabel;

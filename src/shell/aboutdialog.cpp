@@ -1,12 +1,12 @@
 // The about dialog: layout of the picture, the name in relief and the version.
 #include "shell/aboutdialog.h"
 
-#include "core/ledger.h"
-#include "platform/bevelpanel.h"
-#include "platform/label3d.h"
-#include "platform/palette.h"
-#include "platform/picturelabel.h"
-#include "platform/pictures.h"
+#include "core/records/ledger.h"
+#include "platform/art/pictures.h"
+#include "platform/widgets/backgroundlabel.h"
+#include "platform/widgets/bevelpanel.h"
+#include "platform/widgets/label3d.h"
+#include "platform/widgets/palette.h"
 #include "shell/mainwindow.h"
 
 #include <QFrame>
@@ -40,8 +40,8 @@ Taboutregform::Taboutregform(QWidget* parent)
     Panel1->setBevels(BevelPanel::Bevel::Lowered, BevelPanel::Bevel::None, 1);
     Panel1->setGeometry(scale_.rect(10, 10, ClientWidth - 20, 224));
 
-    ProgramIcon = new PictureLabel(Panel1, QStringLiteral("ProgramIcon"),
-                                   QStringLiteral("palmbeach"), QColor(0x3d, 0x8f, 0xc4));
+    ProgramIcon = new BackgroundLabel(Panel1, QStringLiteral("ProgramIcon"),
+                                      QStringLiteral("palmbeach"), QColor(0x3d, 0x8f, 0xc4));
     ProgramIcon->setFrameStyle(QFrame::Box | QFrame::Plain);
     ProgramIcon->setGeometry(scale_.rect(12, 12, 176, 200));
 

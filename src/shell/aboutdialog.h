@@ -1,9 +1,9 @@
 // The about dialog: the suite's name, picture and version.
 #pragma once
 
-#include "platform/layoutscale.h"
+#include "platform/widgets/layoutscale.h"
 
-#include "platform/gamedialog.h"
+#include "platform/widgets/gamedialog.h"
 
 #include <QDialog>
 

@@ -1,11 +1,11 @@
 // The credits value dialog: nine bankroll choices, OK with its notice, and Cancel.
 #include "shell/creditsdialog.h"
 
-#include "core/ledger.h"
-#include "core/showinfo.h"
-#include "platform/buttons.h"
-#include "platform/ledgersave.h"
-#include "platform/palette.h"
+#include "core/records/ledger.h"
+#include "core/records/showinfo.h"
+#include "platform/storage/ledgersave.h"
+#include "platform/widgets/buttons.h"
+#include "platform/widgets/palette.h"
 #include "shell/mainwindow.h"
 
 #include <QApplication>

@@ -1,9 +1,9 @@
 // The credits value dialog: chooses the bankroll that the next new game starts with.
 #pragma once
 
-#include "platform/layoutscale.h"
+#include "platform/widgets/layoutscale.h"
 
-#include "platform/gamedialog.h"
+#include "platform/widgets/gamedialog.h"
 
 #include <QDialog>
 #include <array>

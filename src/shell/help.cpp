@@ -1,7 +1,7 @@
 // The help window: a browser over the manual's pages with Contents, Back and Forward.
 #include "shell/help.h"
 
-#include "platform/gamedialog.h"
+#include "platform/widgets/gamedialog.h"
 
 #include "shell/mainwindow.h"
 

@@ -4,10 +4,10 @@
 #include "shell/historywindow.h"
 
 #include "core/odds.h"
-#include "core/showinfo.h"
-#include "platform/history.h"
-#include "platform/historychart.h"
-#include "platform/messages.h"
+#include "core/records/showinfo.h"
+#include "platform/storage/roundhistory.h"
+#include "platform/widgets/messages.h"
+#include "shell/historychart.h"
 
 #include <QApplication>
 #include <QCheckBox>

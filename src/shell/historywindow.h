@@ -2,7 +2,7 @@
 // words with a game filter and CSV export, and per game the figures and the coach's record.
 #pragma once
 
-#include "platform/historystore.h"
+#include "platform/storage/historystore.h"
 #include "shell/roundsexport.h"
 
 #include <QAbstractTableModel>

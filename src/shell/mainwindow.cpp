@@ -1,19 +1,20 @@
 // The main window: layout, menu, status bar, the game buttons and the end of the program.
 #include "shell/mainwindow.h"
 
-#include "core/showinfo.h"
-#include "platform/buttons.h"
-#include "platform/coachoptions.h"
-#include "platform/gamedialog.h"
-#include "platform/label3d.h"
-#include "platform/ledgersave.h"
-#include "platform/messages.h"
-#include "platform/palette.h"
-#include "platform/picturelabel.h"
-#include "platform/preferences.h"
-#include "platform/settings.h"
+#include "core/records/showinfo.h"
+#include "platform/storage/coachstore.h"
+#include "platform/storage/ledgersave.h"
+#include "platform/storage/preferencesfile.h"
+#include "platform/widgets/backgroundlabel.h"
+#include "platform/widgets/buttons.h"
+#include "platform/widgets/frontwindow.h"
+#include "platform/widgets/gamedialog.h"
+#include "platform/widgets/label3d.h"
+#include "platform/widgets/messages.h"
+#include "platform/widgets/palette.h"
 #include "shell/aboutdialog.h"
 #include "shell/creditsdialog.h"
+#include "shell/displaychoices.h"
 #include "shell/help.h"
 #include "shell/historywindow.h"
 #include "shell/oddswindow.h"
@@ -92,8 +93,8 @@ Tmainform::Tmainform(QWidget* parent)
 Tmainform::~Tmainform() = default;
 
 void Tmainform::buildClientArea(QWidget* client) {
-    Image1 = new PictureLabel(client, QStringLiteral("Image1"), QStringLiteral("palmbeach"),
-                              QColor(0x3d, 0x8f, 0xc4));
+    Image1 = new BackgroundLabel(client, QStringLiteral("Image1"), QStringLiteral("palmbeach"),
+                                 QColor(0x3d, 0x8f, 0xc4));
     Image1->setGeometry(client->rect());
 
     Label3D1 = new Label3D(client, QStringLiteral("Label3D1"));
@@ -168,7 +169,7 @@ void Tmainform::buildMenu() {
     connect(Coach1, &QAction::triggered, this, &Tmainform::Coach1Click);
     // The preferences are read when the menu first opens, not at start-up.
     connect(Options1, &QMenu::aboutToShow, this,
-            [this] { Coach1->setChecked(CoachOptions::instance().enabled()); });
+            [this] { Coach1->setChecked(CoachStore::instance().enabled()); });
     buildDisplayOptions();
 
     buildStatsMenu();
@@ -364,7 +365,7 @@ void Tmainform::Sound1Click() {
 }
 
 void Tmainform::Coach1Click() {
-    if (!CoachOptions::instance().setEnabled(Coach1->isChecked()))
+    if (!CoachStore::instance().setEnabled(Coach1->isChecked()))
         ShowInfo(QStringLiteral("%1 The coach stays %2 until the suite closes.")
                      .arg(settingsProblem(),
                           Coach1->isChecked() ? QStringLiteral("on") : QStringLiteral("off"))
@@ -384,10 +385,7 @@ void Tmainform::Stats1Click() {
         return;
     if (statsform->isVisible()) {
         // Already open: only bring it forward; its figures stay the snapshot they were.
-        if (statsform->isMinimized())
-            statsform->showNormal();
-        statsform->raise();
-        statsform->activateWindow();
+        bringWindowToFront(statsform);
         return;
     }
     statsform->show();
@@ -435,22 +433,13 @@ HistoryWindow* Tmainform::historyWindow() {
 }
 
 void Tmainform::History1Click() {
-    HistoryWindow* history = historyWindow();
-    if (history->isMinimized())
-        history->showNormal();
-    history->show();
-    history->raise();
-    history->activateWindow();
+    bringWindowToFront(historyWindow());
 }
 
 void Tmainform::Help1Click() {
     HelpWindow* help = helpWindow();
     help->showTopic(QStringLiteral("contents"));
-    if (help->isMinimized())
-        help->showNormal();
-    help->show();
-    help->raise();
-    help->activateWindow();
+    bringWindowToFront(help);
 }
 
 void Tmainform::ShowHint(const QString& hint) {
@@ -523,11 +512,7 @@ void Tmainform::endSession() {
 }
 
 void Tmainform::bringToFront() {
-    if (isMinimized())
-        showNormal();
-    show();
-    raise();
-    activateWindow();
+    bringWindowToFront(this);
     // A game window open over this one is what the player wants to see.
     if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != this) {
         modal->raise();

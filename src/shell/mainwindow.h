@@ -1,8 +1,8 @@
 // The main window: the game launcher with its menu, status bar and the booking of each visit.
 #pragma once
 
-#include "core/ledger.h"
-#include "platform/layoutscale.h"
+#include "core/records/ledger.h"
+#include "platform/widgets/layoutscale.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -58,9 +58,9 @@ public:
     std::string ledgerText() const;
     // A later start on the same file asked for the running suite.
     void bringToFront();
-    HelpWindow* helpWindow(); // made on first use: most sessions never open Help
+    HelpWindow* helpWindow();       // made on first use: most sessions never open Help
     HistoryWindow* historyWindow(); // the same
-    OddsWindow* oddsWindow(); // the same
+    OddsWindow* oddsWindow();       // the same
     // Opens the odds window on a game's page; over the game window when one runs modally,
     // since a help page inside a game asks for it too.
     void showOdds(GameId game);
@@ -89,8 +89,8 @@ public:
     QMenu* Size1;              // Options > Size: Size100, Size125, Size150, Size200
     QAction* FourColour1;      // Options > Four-colour deck
     QMenu* StatsMenu1;
-    QAction* Stats1; // Stats > Statistics
-    QAction* Odds1;  // Stats > Odds
+    QAction* Stats1;   // Stats > Statistics
+    QAction* Odds1;    // Stats > Odds
     QAction* History1; // Stats > History
     QAction* About1;
     QAction* Help1;

@@ -1,16 +1,16 @@
 // The odds window: a page per game, the poker and BlackJack figures worked out on threads.
 #include "shell/oddswindow.h"
 
-#include "core/keno.h"
-#include "core/poker.h"
-#include "core/scratch.h"
-#include "platform/aligngrid.h"
-#include "platform/bevelpanel.h"
-#include "platform/buttons.h"
-#include "platform/gamedialog.h"
-#include "platform/label3d.h"
-#include "platform/palette.h"
-#include "platform/picturelabel.h"
+#include "core/rules/keno.h"
+#include "core/rules/poker.h"
+#include "core/rules/scratch.h"
+#include "platform/widgets/aligngrid.h"
+#include "platform/widgets/backgroundlabel.h"
+#include "platform/widgets/bevelpanel.h"
+#include "platform/widgets/buttons.h"
+#include "platform/widgets/gamedialog.h"
+#include "platform/widgets/label3d.h"
+#include "platform/widgets/palette.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -173,8 +173,8 @@ OddsWindow::OddsWindow(QWidget* parent, OddsEngine engine)
     setModal(false);
     setFixedSize(scale_(ClientWidth), scale_(ClientHeight));
 
-    auto* background = new PictureLabel(this, QStringLiteral("Image1"), QStringLiteral("seascape"),
-                                        QColor(0x3d, 0x7f, 0xa8));
+    auto* background = new BackgroundLabel(this, QStringLiteral("Image1"),
+                                           QStringLiteral("seascape"), QColor(0x3d, 0x7f, 0xa8));
     background->setGeometry(rect());
 
     buildList();

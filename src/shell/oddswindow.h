@@ -1,9 +1,9 @@
 // The odds window: every game's exact return and the chance of each way it pays, page by page.
 #pragma once
 
-#include "core/ledger.h"
 #include "core/odds.h"
-#include "platform/layoutscale.h"
+#include "core/records/ledger.h"
+#include "platform/widgets/layoutscale.h"
 
 #include <QDialog>
 #include <QPointer>

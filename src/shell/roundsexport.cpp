@@ -2,7 +2,7 @@
 // loop into a QSaveFile.
 #include "shell/roundsexport.h"
 
-#include "platform/history.h"
+#include "platform/storage/roundhistory.h"
 
 #include <QDateTime>
 #include <QPointer>

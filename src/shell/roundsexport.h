@@ -3,7 +3,7 @@
 // once every round is in it, and a cancelled or failed export leaves nothing there.
 #pragma once
 
-#include "platform/historystore.h"
+#include "platform/storage/historystore.h"
 
 #include <QByteArray>
 #include <QObject>

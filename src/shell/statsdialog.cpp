@@ -1,14 +1,14 @@
 // The statistics dialog: the grid of played, bet and won per game, refreshed on each opening.
 #include "shell/statsdialog.h"
 
-#include "core/ledger.h"
-#include "platform/aligngrid.h"
-#include "platform/bevelpanel.h"
-#include "platform/buttons.h"
-#include "platform/coachoptions.h"
-#include "platform/palette.h"
-#include "platform/picturelabel.h"
-#include "platform/pictures.h"
+#include "core/records/ledger.h"
+#include "platform/art/pictures.h"
+#include "platform/storage/coachstore.h"
+#include "platform/widgets/aligngrid.h"
+#include "platform/widgets/backgroundlabel.h"
+#include "platform/widgets/bevelpanel.h"
+#include "platform/widgets/buttons.h"
+#include "platform/widgets/palette.h"
 #include "shell/mainwindow.h"
 
 #include <QLabel>
@@ -44,8 +44,8 @@ Tstatsform::Tstatsform(QWidget* parent)
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setFixedSize(scale_(ClientWidth), scale_(ClientHeight));
 
-    Image1 = new PictureLabel(this, QStringLiteral("Image1"), QStringLiteral("seacoast"),
-                              QColor(0x4a, 0x6f, 0x8a));
+    Image1 = new BackgroundLabel(this, QStringLiteral("Image1"), QStringLiteral("seacoast"),
+                                 QColor(0x4a, 0x6f, 0x8a));
     Image1->setGeometry(rect());
 
     ProPanel1 = new BevelPanel(this, QStringLiteral("ProPanel1"));
@@ -138,7 +138,7 @@ void Tstatsform::FormShow() {
     }
     // The coach's section only once there is something in it, so the dialog of a player who
     // never used the coach is as it always was.
-    const CoachOptions& coach = CoachOptions::instance();
+    const CoachStore& coach = CoachStore::instance();
     const bool coached = coach.anyRecord();
     coachpanel->setVisible(coached);
     const int height = ClientHeight + (coached ? CoachHeight : 0);

@@ -1,9 +1,9 @@
 // The statistics dialog: a snapshot of every game's counters, shown beside the main window.
 #pragma once
 
-#include "platform/layoutscale.h"
+#include "platform/widgets/layoutscale.h"
 
-#include "platform/gamedialog.h"
+#include "platform/widgets/gamedialog.h"
 
 #include <QDialog>
 

@@ -14,7 +14,7 @@ const VideoPokerMachine DeucesWildMachine{
     .discardAllName = "discardall",
 };
 
-Tdeucesform::Tdeucesform(QWidget* parent) : VideoPokerTable(DeucesWildMachine, parent) {}
+Tdeucesform::Tdeucesform(QWidget* parent) : VideoPokerWindow(DeucesWildMachine, parent) {}
 
 void Tdeucesform::dealclick() {
     dealbuttonClick();

@@ -1,11 +1,11 @@
 // Deuces Wild: the video poker table whose four deuces are wild.
 #pragma once
 
-#include "videopoker/pokertable.h"
+#include "videopoker/pokerwindow.h"
 
 namespace velmora {
 
-class Tdeucesform : public VideoPokerTable {
+class Tdeucesform : public VideoPokerWindow {
     Q_OBJECT
 public:
     explicit Tdeucesform(QWidget* parent = nullptr);

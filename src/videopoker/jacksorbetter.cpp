@@ -14,6 +14,6 @@ const VideoPokerMachine JacksOrBetterMachine{
     .discardAllName = "Panel4",
 };
 
-Tstudform::Tstudform(QWidget* parent) : VideoPokerTable(JacksOrBetterMachine, parent) {}
+Tstudform::Tstudform(QWidget* parent) : VideoPokerWindow(JacksOrBetterMachine, parent) {}
 
 } // namespace velmora

@@ -1,11 +1,11 @@
 // Jacks or Better: the video poker table with 52 cards and no wild card.
 #pragma once
 
-#include "videopoker/pokertable.h"
+#include "videopoker/pokerwindow.h"
 
 namespace velmora {
 
-class Tstudform : public VideoPokerTable {
+class Tstudform : public VideoPokerWindow {
     Q_OBJECT
 public:
     explicit Tstudform(QWidget* parent = nullptr);

@@ -14,6 +14,6 @@ const VideoPokerMachine JokersWildMachine{
     .discardAllName = "Panel4",
 };
 
-Tjokersform::Tjokersform(QWidget* parent) : VideoPokerTable(JokersWildMachine, parent) {}
+Tjokersform::Tjokersform(QWidget* parent) : VideoPokerWindow(JokersWildMachine, parent) {}
 
 } // namespace velmora

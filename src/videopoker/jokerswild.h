@@ -1,11 +1,11 @@
 // Jokers Wild: the video poker table with 52 cards and two wild jokers.
 #pragma once
 
-#include "videopoker/pokertable.h"
+#include "videopoker/pokerwindow.h"
 
 namespace velmora {
 
-class Tjokersform : public VideoPokerTable {
+class Tjokersform : public VideoPokerWindow {
     Q_OBJECT
 public:
     explicit Tjokersform(QWidget* parent = nullptr);

@@ -1,7 +1,7 @@
 // The rules tests' card notation: card(Q, H) is the queen of hearts as the core numbers it.
 #pragma once
 
-#include "core/cards.h"
+#include "core/rules/cards.h"
 
 namespace velmora::test::cardnotation {
 

@@ -4,7 +4,7 @@
 
 #include "common/keytest.h"
 #include "common/windowtest.h"
-#include "platform/bevelpanel.h"
+#include "platform/widgets/bevelpanel.h"
 
 #include <QString>
 #include <QTest>

@@ -16,9 +16,9 @@
 // Every file is made in a folder the caller gives (a QTemporaryDir), never in the real home.
 #pragma once
 
-#include "core/roundrecord.h"
-#include "platform/historysql.h"
-#include "platform/historystore.h"
+#include "core/records/roundrecord.h"
+#include "platform/storage/historystore.h"
+#include "platform/storage/sqlite.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,9 +2,9 @@
 // a window's whole look as text to compare, and the names a reader hears.
 #pragma once
 
-#include "platform/aligngrid.h"
-#include "platform/bevelpanel.h"
-#include "platform/label3d.h"
+#include "platform/widgets/aligngrid.h"
+#include "platform/widgets/bevelpanel.h"
+#include "platform/widgets/label3d.h"
 
 #include <QAbstractButton>
 #include <QAccessible>

@@ -2,8 +2,8 @@
 // the coach's record started over; the folder goes with the object.
 #pragma once
 
-#include "platform/coachoptions.h"
-#include "platform/settings.h"
+#include "platform/storage/coachstore.h"
+#include "platform/storage/preferencesfile.h"
 
 #include <QTemporaryDir>
 #include <QtGlobal>
@@ -15,7 +15,7 @@ public:
     PrivateSettings() {
         qputenv("XDG_CONFIG_HOME", dir_.path().toLocal8Bit());
         resetSuiteSettingsForTest();
-        CoachOptions::instance().reloadForTest();
+        CoachStore::instance().reloadForTest();
     }
     ~PrivateSettings() { resetSuiteSettingsForTest(); }
     QString path() const { return dir_.path(); }

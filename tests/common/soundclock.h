@@ -1,7 +1,7 @@
 // A clock for the sound engine that stands still until the test moves it.
 #pragma once
 
-#include "platform/soundengine.h"
+#include "platform/sound/soundengine.h"
 
 #include <atomic>
 #include <chrono>

@@ -3,7 +3,7 @@
 // back with the object's end.
 #pragma once
 
-#include "core/random.h"
+#include "core/rules/random.h"
 
 #include <random>
 

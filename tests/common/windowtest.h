@@ -1,8 +1,8 @@
 // The window tests' way to their controls: found by name, clicked and read back.
 #pragma once
 
-#include "platform/bevelpanel.h"
-#include "platform/spinbutton.h"
+#include "platform/widgets/bevelpanel.h"
+#include "platform/widgets/spinbutton.h"
 
 #include <QLabel>
 #include <QTest>

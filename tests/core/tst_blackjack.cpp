@@ -1,6 +1,6 @@
 // Blackjack rules: card values, scoring, DOUBLE, the dealer's rule, settlement and the round.
-#include "core/blackjack.h"
-#include "core/random.h"
+#include "core/rules/blackjack.h"
+#include "core/rules/random.h"
 
 #include <QTest>
 

@@ -1,10 +1,10 @@
 // BlackJack's exact odds against a plain enumeration through the table's own rules, the
 // return against its deals, and a long run of real rounds played by the solver's advice.
 #include "common/statcheck.h"
-#include "core/blackjack.h"
-#include "core/blackjackodds.h"
 #include "core/odds.h"
-#include "core/random.h"
+#include "core/odds/blackjackodds.h"
+#include "core/rules/blackjack.h"
+#include "core/rules/random.h"
 
 #include <QTest>
 

@@ -1,6 +1,6 @@
 // The card encoding, the deck, its clock-seeded shuffle, the deal, the draw and the face names.
-#include "core/cards.h"
-#include "core/random.h"
+#include "core/rules/cards.h"
+#include "core/rules/random.h"
 
 #include <QtTest>
 

@@ -4,8 +4,8 @@
 #include "common/cardnotation.h"
 #include "common/statcheck.h"
 #include "common/walkingclock.h"
-#include "core/coach.h"
-#include "core/random.h"
+#include "core/odds/coach.h"
+#include "core/rules/random.h"
 
 #include <QtTest>
 

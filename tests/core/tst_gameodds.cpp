@@ -3,12 +3,12 @@
 // through the games' own round functions.
 #include "common/statcheck.h"
 #include "common/walkingclock.h"
-#include "core/keno.h"
-#include "core/ledger.h"
 #include "core/odds.h"
-#include "core/random.h"
-#include "core/scratch.h"
-#include "core/slots.h"
+#include "core/records/ledger.h"
+#include "core/rules/keno.h"
+#include "core/rules/random.h"
+#include "core/rules/scratch.h"
+#include "core/rules/slots.h"
 
 #include <QtTest>
 

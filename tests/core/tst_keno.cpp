@@ -1,6 +1,6 @@
 // Keno rules: the pay table and its lines, the draw, picks, bet, Play's checks and settlement.
-#include "core/keno.h"
-#include "core/random.h"
+#include "core/rules/keno.h"
+#include "core/rules/random.h"
 
 #include <QList>
 #include <QSet>

@@ -1,6 +1,6 @@
 // The ledger's file: defaults, every rule of reading a line, partial reads, and the safe rewrite.
-#include "core/ledger.h"
-#include "core/showinfo.h"
+#include "core/records/ledger.h"
+#include "core/records/showinfo.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 // The three evaluation routines, case by case and over every hand of each deck, and the pay tables.
 #include "common/cardnotation.h"
-#include "core/poker.h"
+#include "core/rules/poker.h"
 
 #include <QtTest>
 

@@ -4,7 +4,7 @@
 #include "common/cardnotation.h"
 #include "common/statcheck.h"
 #include "core/odds.h"
-#include "core/poker.h"
+#include "core/rules/poker.h"
 
 #include <QtTest>
 

@@ -1,5 +1,5 @@
 // The generator: its known sequence, the clock seed, and repeatability.
-#include "core/random.h"
+#include "core/rules/random.h"
 
 #include <QtTest>
 

@@ -1,8 +1,8 @@
 // A finished round as the history keeps it: each game's compact table, the table in words, and
 // the per-game figures a run of rounds adds up to.
 #include "common/cardnotation.h"
-#include "core/random.h"
-#include "core/roundrecord.h"
+#include "core/records/roundrecord.h"
+#include "core/rules/random.h"
 
 #include <QtTest>
 

@@ -1,7 +1,7 @@
 // Killing the program while it saves never leaves a cut or empty "orv.cfg", and the next start
 // clears what the killed saves left behind.
-#include "core/ledger.h"
-#include "core/showinfo.h"
+#include "core/records/ledger.h"
+#include "core/records/showinfo.h"
 
 #include <QDir>
 #include <QFile>

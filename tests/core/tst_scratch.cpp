@@ -1,7 +1,7 @@
 // Scratch card rules: the pool, its shuffle, the bet, the ticks of a card and its payout.
-#include "core/ledger.h"
-#include "core/random.h"
-#include "core/scratch.h"
+#include "core/records/ledger.h"
+#include "core/rules/random.h"
+#include "core/rules/scratch.h"
 
 #include <QTest>
 

@@ -1,6 +1,6 @@
 // Tests of the slot machine's rules: tables, line pay, the stake, reel draws and stops.
-#include "core/random.h"
-#include "core/slots.h"
+#include "core/rules/random.h"
+#include "core/rules/slots.h"
 
 #include <QtTest>
 

@@ -1,8 +1,8 @@
 // The video poker hand's steps: bets, the credit check at DEAL, holds, DRAW and its pay.
 #include "common/cardnotation.h"
-#include "core/poker.h"
-#include "core/random.h"
-#include "core/videopokerround.h"
+#include "core/rules/poker.h"
+#include "core/rules/random.h"
+#include "core/rules/videopokerround.h"
 
 #include <QtTest>
 

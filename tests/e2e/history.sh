@@ -11,7 +11,7 @@ command -v sqlite3 >/dev/null || fail "sqlite3 is not installed (scripts/install
 start_xvfb
 make_appdir
 load_controls
-data="$XDG_DATA_HOME/Velmora Casino"
+data="$XDG_DATA_HOME/velmora-casino"
 history="$data/history.sqlite"
 info_boxes() { xdotool search --onlyvisible --name '^Information$' 2>/dev/null | wc -l; }
 

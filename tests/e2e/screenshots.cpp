@@ -13,38 +13,38 @@
 // --controls and --render use the display they are given, so their pixels are those the
 // program shows on it; --offscreen puts them on the same offscreen screen as the PNGs.
 #include "appicon.h"
-#include "blackjack/blackjacktable.h"
-#include "core/ledger.h"
+#include "blackjack/blackjackwindow.h"
 #include "core/odds.h"
-#include "core/random.h"
-#include "core/showinfo.h"
+#include "core/records/ledger.h"
+#include "core/records/showinfo.h"
+#include "core/rules/random.h"
 #include "keno/kenowindow.h"
-#include "platform/buttons.h"
-#include "platform/cardfaces.h"
-#include "platform/coachoptions.h"
-#include "platform/history.h"
-#include "platform/layoutscale.h"
-#include "platform/messages.h"
-#include "platform/preferences.h"
-#include "platform/soundcues.h"
+#include "platform/art/cardfaces.h"
+#include "platform/storage/coachstore.h"
+#include "platform/storage/roundhistory.h"
+#include "platform/widgets/buttons.h"
+#include "platform/widgets/layoutscale.h"
+#include "platform/widgets/messages.h"
+#include "platform/widgets/soundform.h"
 #include "resourcenames.h"
 #include "scratch/scratchwindow.h"
 #include "shell/aboutdialog.h"
 #include "shell/creditsdialog.h"
+#include "shell/displaychoices.h"
 #include "shell/help.h"
 #include "shell/historywindow.h"
 #include "shell/mainwindow.h"
 #include "shell/oddswindow.h"
 #include "shell/statsdialog.h"
-#include "slots/slotmachine.h"
+#include "slots/slotswindow.h"
 #include "suite.h"
 #include "videopoker/deuceswild.h"
 #include "videopoker/jacksorbetter.h"
 #include "videopoker/jokerswild.h"
 
 #include <QAction>
-#include <QCheckBox>
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QMenu>
@@ -128,7 +128,7 @@ std::optional<double> scaleOf(QWidget* w) {
         return k->layoutScale().factor();
     if (auto* b = qobject_cast<Tbjackform*>(w))
         return b->layoutScale().factor();
-    if (auto* v = qobject_cast<VideoPokerTable*>(w))
+    if (auto* v = qobject_cast<VideoPokerWindow*>(w))
         return v->layoutScale().factor();
     if (auto* s = qobject_cast<Tscratchform*>(w))
         return s->layoutScale().factor();
@@ -332,13 +332,13 @@ bool snapOdds(const QString& outDir) {
 bool snapCoach(const QString& outDir) {
     bool ok = true;
     auto snap = [&](QWidget* w, const QString& name) { ok = save(w, outDir, name) && ok; };
-    CoachOptions::instance().setEnabled(true);
-    const std::pair<QWidget*, VideoPokerTable*> pokers[] = {{mainform->Button3D3, studform},
-                                                            {mainform->Button3D4, jokersform},
-                                                            {mainform->Button3D5, deucesform}};
+    CoachStore::instance().setEnabled(true);
+    const std::pair<QWidget*, VideoPokerWindow*> pokers[] = {{mainform->Button3D3, studform},
+                                                             {mainform->Button3D4, jokersform},
+                                                             {mainform->Button3D5, deucesform}};
     const char* names[] = {"jacks-or-better", "jokers-wild", "deuces-wild"};
     for (int i = 0; i < 3; ++i) {
-        VideoPokerTable* table = pokers[i].second;
+        VideoPokerWindow* table = pokers[i].second;
         prepareHoldTables(table->state.machine); // as the window does in the background
         visit(pokers[i].first, table, [&](QDialog* w) {
             click(w, "dealbutton");
@@ -363,7 +363,7 @@ bool snapCoach(const QString& outDir) {
     mainform->Stats1Click();
     snap(statsform, QStringLiteral("stats-coach"));
     statsform->hide();
-    CoachOptions::instance().setEnabled(false);
+    CoachStore::instance().setEnabled(false);
     return ok;
 }
 
@@ -380,26 +380,37 @@ bool snapHistory(const QString& outDir) {
             click(w, exit);
         });
     };
-    rounds(mainform->Button3D3, studform, 40, [](QDialog* w) {
-        click(w, "dealbutton");
-        click(w, "card1");
-        click(w, "card2");
-        click(w, "dealbutton");
-    }, "exit");
-    rounds(mainform->Button3D1, kenoform, 12, [](QDialog* w) { click(w, "Panel3"); }, "Panel2");
-    rounds(mainform->Button3D2, bjackform, 30, [](QDialog* w) {
-        click(w, "dealbutton");
-        click(w, "standbutton");
-    }, "exit");
-    rounds(mainform->Button3D6, slotform, 40, [](QDialog* w) { click(w, "spinbutton"); },
-           "ktBevelButton2");
-    rounds(mainform->Button3D7, scratchform, 15, [](QDialog* w) { click(w, "playbutton"); },
-           "Panel2");
-    rounds(mainform->Button3D5, deucesform, 30, [](QDialog* w) {
-        click(w, "dealbutton");
-        click(w, "holdall");
-        click(w, "dealbutton");
-    }, "exit");
+    rounds(
+        mainform->Button3D3, studform, 40,
+        [](QDialog* w) {
+            click(w, "dealbutton");
+            click(w, "card1");
+            click(w, "card2");
+            click(w, "dealbutton");
+        },
+        "exit");
+    rounds(
+        mainform->Button3D1, kenoform, 12, [](QDialog* w) { click(w, "Panel3"); }, "Panel2");
+    rounds(
+        mainform->Button3D2, bjackform, 30,
+        [](QDialog* w) {
+            click(w, "dealbutton");
+            click(w, "standbutton");
+        },
+        "exit");
+    rounds(
+        mainform->Button3D6, slotform, 40, [](QDialog* w) { click(w, "spinbutton"); },
+        "ktBevelButton2");
+    rounds(
+        mainform->Button3D7, scratchform, 15, [](QDialog* w) { click(w, "playbutton"); }, "Panel2");
+    rounds(
+        mainform->Button3D5, deucesform, 30,
+        [](QDialog* w) {
+            click(w, "dealbutton");
+            click(w, "holdall");
+            click(w, "dealbutton");
+        },
+        "exit");
 
     HistoryWindow* history = mainform->historyWindow();
     history->setAttribute(Qt::WA_DontShowOnScreen);

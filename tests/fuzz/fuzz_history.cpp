@@ -4,8 +4,8 @@
 // offset, a length byte, the bytes) laid over a real history of a few hundred rounds, so that
 // most inputs are a damaged history rather than no database at all. No crash, no hang, no read
 // past anything, and every value read back within what the suite could have written.
-#include "platform/historysql.h"
-#include "platform/historystore.h"
+#include "platform/storage/historystore.h"
+#include "platform/storage/sqlite.h"
 
 #include <sqlite3.h>
 

@@ -4,13 +4,13 @@
 // values no play makes (hand-edited or damaged files).
 #include "common/historyfixtures.h"
 #include "common/windowtest.h"
-#include "core/ledger.h"
 #include "core/odds.h"
-#include "core/showinfo.h"
-#include "platform/history.h"
-#include "platform/historychart.h"
-#include "platform/historystore.h"
-#include "platform/messages.h"
+#include "core/records/ledger.h"
+#include "core/records/showinfo.h"
+#include "platform/storage/historystore.h"
+#include "platform/storage/roundhistory.h"
+#include "platform/widgets/messages.h"
+#include "shell/historychart.h"
 #include "shell/historywindow.h"
 
 #include <QCheckBox>

@@ -1,20 +1,20 @@
 // A long seeded random session over every window of the suite, checking the ledger after each step
 // and the round history against it.
-#include "blackjack/blackjacktable.h"
+#include "blackjack/blackjackwindow.h"
 #include "common/keytest.h"
 #include "common/windowtest.h"
-#include "core/ledger.h"
-#include "core/random.h"
-#include "core/showinfo.h"
+#include "core/records/ledger.h"
+#include "core/records/showinfo.h"
+#include "core/rules/random.h"
 #include "keno/kenowindow.h"
-#include "platform/aligngrid.h"
-#include "platform/bevelpanel.h"
-#include "platform/buttons.h"
-#include "platform/history.h"
-#include "platform/historystore.h"
-#include "platform/label3d.h"
-#include "platform/messages.h"
-#include "platform/soundcues.h"
+#include "platform/storage/historystore.h"
+#include "platform/storage/roundhistory.h"
+#include "platform/widgets/aligngrid.h"
+#include "platform/widgets/bevelpanel.h"
+#include "platform/widgets/buttons.h"
+#include "platform/widgets/label3d.h"
+#include "platform/widgets/messages.h"
+#include "platform/widgets/soundform.h"
 #include "scratch/scratchwindow.h"
 #include "shell/aboutdialog.h"
 #include "shell/creditsdialog.h"
@@ -22,7 +22,7 @@
 #include "shell/historywindow.h"
 #include "shell/mainwindow.h"
 #include "shell/statsdialog.h"
-#include "slots/slotmachine.h"
+#include "slots/slotswindow.h"
 #include "suite.h"
 #include "videopoker/deuceswild.h"
 #include "videopoker/jacksorbetter.h"
@@ -469,7 +469,7 @@ private:
 
 class PokerDriver : public GameDriver {
 public:
-    PokerDriver(GameId game, VideoPokerTable* w)
+    PokerDriver(GameId game, VideoPokerWindow* w)
         : GameDriver(game, w, QStringLiteral("exit")), w_(w) {
         betLabel_ = label("showbet");
         wonLabel_ = label("showwin");
@@ -528,7 +528,7 @@ protected:
     }
 
 private:
-    VideoPokerTable* w_;
+    VideoPokerWindow* w_;
     QString discardName_;
 };
 

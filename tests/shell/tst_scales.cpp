@@ -2,22 +2,22 @@
 // labels and tables can hold (ten-digit balances, the extreme counters) are shown whole, and no
 // table is wider than its frame. The player's size choice (Options > Size) scales every window
 // and is remembered with the four-colour deck in the preferences.
-#include "blackjack/blackjacktable.h"
-#include "core/ledger.h"
-#include "core/showinfo.h"
+#include "blackjack/blackjackwindow.h"
+#include "core/records/ledger.h"
+#include "core/records/showinfo.h"
 #include "keno/kenowindow.h"
-#include "platform/aligngrid.h"
-#include "platform/artlabel.h"
-#include "platform/buttons.h"
-#include "platform/cardfaces.h"
-#include "platform/layoutscale.h"
-#include "platform/moneylabel.h"
-#include "platform/preferences.h"
-#include "platform/settings.h"
+#include "platform/art/cardfaces.h"
+#include "platform/storage/preferencesfile.h"
+#include "platform/widgets/aligngrid.h"
+#include "platform/widgets/buttons.h"
+#include "platform/widgets/layoutscale.h"
+#include "platform/widgets/moneylabel.h"
+#include "platform/widgets/symbollabel.h"
 #include "scratch/scratchwindow.h"
+#include "shell/displaychoices.h"
 #include "shell/mainwindow.h"
 #include "shell/statsdialog.h"
-#include "slots/slotmachine.h"
+#include "slots/slotswindow.h"
 #include "videopoker/deuceswild.h"
 #include "videopoker/jacksorbetter.h"
 #include "videopoker/jokerswild.h"
@@ -247,7 +247,7 @@ private slots:
         QVERIFY(item);
         QVERIFY(item->isCheckable());
         QVERIFY(!item->isChecked());
-        ArtLabel shown;
+        SymbolLabel shown;
         shown.setPixmap(cardFace(QStringLiteral("card14")));
         const qint64 twoColours = shown.pixmap().cacheKey();
         item->trigger();

@@ -1,0 +1,189 @@
+// The coach's advice and verdicts, straight from the odds engine for the cards on the table.
+#include "core/odds/coach.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace velmora {
+
+namespace {
+
+std::string twoDecimals(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f", value);
+    // A value that rounds to zero from below reads as 0.00, not -0.00.
+    return std::string(text) == "-0.00" ? "0.00" : text;
+}
+
+std::string noteFor(const std::string& bestName, const CoachVerdict& verdict) {
+    return "Best was " + bestName + ": " + twoDecimals(verdict.best) + "; yours " +
+           twoDecimals(verdict.played) + " \u2014 cost " + twoDecimals(verdict.cost()) + " credits";
+}
+
+const char* rankName(int rank) {
+    static const char* const names[] = {"",  "A", "2", "3",  "4", "5", "6",
+                                        "7", "8", "9", "10", "J", "Q", "K"};
+    return rank >= 1 && rank <= 13 ? names[rank] : "";
+}
+
+} // namespace
+
+void addVerdict(CoachRecord& record, const CoachVerdict& verdict) {
+    ++record.decisions;
+    if (verdict.mistake) {
+        ++record.mistakes;
+        record.cost += verdict.cost();
+    }
+}
+
+// ---- Video poker ---------------------------------------------------------------------------
+
+int holdMask(const HeldFlags& held) {
+    int mask = 0;
+    for (int slot = 0; slot < 5; ++slot)
+        if (held[slot])
+            mask |= 1 << slot;
+    return mask;
+}
+
+PokerAdvice advisePoker(const VideoPokerState& state) {
+    PokerAdvice advice;
+    if (!state.handInProgress)
+        return advice;
+    advice.values = holdValues(state.machine, state.hand, state.currentBet);
+    advice.best = bestHold(advice.values);
+    advice.ready = true;
+    return advice;
+}
+
+std::string holdName(Machine machine, const Hand& hand, int mask) {
+    if ((mask & 31) == 0)
+        return "DISCARD ALL";
+    std::string name = "HOLD";
+    for (int slot = 0; slot < 5; ++slot) {
+        if (!(mask & (1 << slot)))
+            continue;
+        const CardNumber card = hand[slot];
+        name += ' ';
+        if (machine == Machine::JokersWild && card > 52)
+            name += "JOKER";
+        else if (machine == Machine::DeucesWild && card > 52)
+            name += "2";
+        else
+            name += rankName(cardRank(card));
+    }
+    return name;
+}
+
+CoachVerdict judgeHold(const VideoPokerState& state, const PokerAdvice& advice, int playerMask) {
+    CoachVerdict verdict;
+    verdict.best = advice.values[advice.best];
+    verdict.played = advice.values[playerMask & 31];
+    verdict.mistake = verdict.played < verdict.best - CoachTolerance;
+    if (verdict.mistake)
+        verdict.note = noteFor(holdName(state.machine, state.hand, advice.best), verdict);
+    return verdict;
+}
+
+// ---- BlackJack -----------------------------------------------------------------------------
+
+void SeenCards::see(CardNumber card) {
+    const int rank = cardRank(card);
+    if (rank == 0)
+        return;
+    const int value = rank >= 10 ? 10 : rank;
+    if (unseen[value] > 0)
+        --unseen[value];
+}
+
+void SeenCards::see(const TableStep& step) {
+    if (step.reshuffled)
+        reset();
+    for (const DealtCard& dealt : step.cards)
+        see(dealt.card);
+}
+
+const char* moveName(BlackjackMove move) {
+    switch (move) {
+    case BlackjackMove::Stand:
+        return "STAND";
+    case BlackjackMove::Hit:
+        return "HIT";
+    case BlackjackMove::DoubleDown:
+        break;
+    }
+    return "DOUBLE";
+}
+
+double moveValue(const BlackjackChoices& choices, BlackjackMove move) {
+    switch (move) {
+    case BlackjackMove::Stand:
+        return choices.stand;
+    case BlackjackMove::Hit:
+        return choices.hit;
+    case BlackjackMove::DoubleDown:
+        break;
+    }
+    return choices.doubleDown;
+}
+
+void BlackjackCoach::startRound(const BlackjackTable& table, const SeenCards& seen) {
+    // The solver deals from the unseen cards with the player's own put back: its memo is keyed
+    // by everything the player holds.
+    BlackjackCounts deck = seen.unseen;
+    for (int place = 1; place <= HandPlaces; ++place) {
+        const int value = table.playerHand[place];
+        if (value != 0)
+            ++deck[value == 11 ? 1 : value];
+    }
+    solver_ = std::make_unique<BlackjackSolver>(deck, table.dealerHand[1]);
+}
+
+BlackjackAdvice BlackjackCoach::advise(const BlackjackTable& table, bool canAffordDouble) {
+    BlackjackAdvice advice;
+    if (!solver_ || table.phase != TablePhase::PlayerTurn)
+        return advice;
+    const int cards = handCount(table.playerHand);
+    const std::span<const int> player(table.playerHand.data() + 1, std::size_t(cards));
+    advice.choices = solver_->choices(player, cards == 2);
+    const TableButtons buttons = tableButtons(table);
+    if (!buttons.hit)
+        advice.choices.hit = std::nan("");
+    if (!buttons.doubleDown)
+        advice.choices.doubleDown = std::nan("");
+    BlackjackChoices usable = advice.choices;
+    if (!canAffordDouble)
+        usable.doubleDown = std::nan("");
+    if (std::isnan(usable.stand))
+        return advice;
+    advice.best = bestMove(usable);
+    // Best first; equal values keep the order that risks less.
+    const BlackjackMove order[] = {BlackjackMove::Stand, BlackjackMove::Hit,
+                                   BlackjackMove::DoubleDown};
+    auto value = [&usable](BlackjackMove move) { return moveValue(usable, move); };
+    for (BlackjackMove move : order)
+        if (!std::isnan(value(move)))
+            advice.ranked[std::size_t(advice.rankedCount++)] = move;
+    std::stable_sort(advice.ranked.begin(), advice.ranked.begin() + advice.rankedCount,
+                     [&](BlackjackMove a, BlackjackMove b) { return value(a) > value(b); });
+    advice.ready = true;
+    return advice;
+}
+
+CoachVerdict BlackjackCoach::judge(const BlackjackAdvice& advice, BlackjackMove move,
+                                   std::int32_t bet) {
+    CoachVerdict verdict;
+    if (!advice.ready)
+        return verdict;
+    verdict.best = moveValue(advice.choices, advice.best) * bet;
+    verdict.played = moveValue(advice.choices, move) * bet;
+    if (std::isnan(verdict.played))
+        verdict.played = verdict.best; // a move the table would not take is no decision
+    verdict.mistake = verdict.played < verdict.best - CoachTolerance;
+    if (verdict.mistake)
+        verdict.note = noteFor(moveName(advice.best), verdict);
+    return verdict;
+}
+
+} // namespace velmora

@@ -1,0 +1,436 @@
+// Each game's round as the history keeps it, its table in words, and the per-game figures.
+//
+// The compact table texts, one field per '|', cards as rank and suit letters ("Qc", "Th",
+// "Jo" for a joker):
+//   video poker  dealt cards | holds as five 0/1 | final cards | pay table category
+//   BlackJack    player's cards | dealer's cards | bet | "D" when doubled, else "-"
+//   Keno         picks | the 20 balls in the order drawn
+//   Slots        the three symbols of the pay line
+//   Scratch Card the six squares in the order opened
+// Rows written by any version stay readable by the later ones: change a format only by adding
+// a field at the end.
+#include "core/records/roundrecord.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <charconv>
+#include <vector>
+
+namespace velmora {
+
+namespace {
+
+constexpr char RankLetters[] = "A23456789TJQK";
+constexpr char SuitLetters[] = "cdhs";
+const char* const SuitSymbols[] = {"\u2663", "\u2666", "\u2665", "\u2660"}; // ♣ ♦ ♥ ♠
+const char* const RankWords[] = {"A", "2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K"};
+constexpr const char* Arrow = " \u2192 "; // →
+constexpr const char* JokerToken = "Jo";
+
+std::vector<std::string> split(const std::string& text, char separator) {
+    std::vector<std::string> parts;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t end = text.find(separator, start);
+        parts.push_back(text.substr(start, end - start));
+        if (end == std::string::npos)
+            return parts;
+        start = end + 1;
+    }
+}
+
+std::vector<std::string> words(const std::string& text) {
+    std::vector<std::string> parts;
+    for (std::string& part : split(text, ' '))
+        if (!part.empty())
+            parts.push_back(std::move(part));
+    return parts;
+}
+
+std::optional<int> number(const std::string& text) {
+    int value = 0;
+    const char* end = text.data() + text.size();
+    const auto [ptr, error] = std::from_chars(text.data(), end, value);
+    if (error != std::errc() || ptr != end || text.empty())
+        return std::nullopt;
+    return value;
+}
+
+std::string joined(const std::vector<std::string>& parts, const char* separator = " ") {
+    std::string out;
+    for (const std::string& part : parts) {
+        if (!out.empty())
+            out += separator;
+        out += part;
+    }
+    return out;
+}
+
+// ---- Cards ---------------------------------------------------------------------------------
+
+// The natural card (1..52) a number shows, or 0 for a joker; -1 for no card. Deuces Wild's
+// marked deuces show the deuce they mark.
+int naturalCard(Machine machine, CardNumber card) {
+    if (card >= 1 && card <= 52)
+        return card;
+    if (machine == Machine::JokersWild && (card == 53 || card == 54))
+        return 0;
+    if (machine == Machine::DeucesWild && card >= 53 && card <= 56)
+        return 2 + 13 * (card - 53);
+    return -1;
+}
+
+std::string naturalToken(int natural) {
+    if (natural == 0)
+        return JokerToken;
+    return {RankLetters[cardRank(natural) - 1], SuitLetters[cardSuit(natural)]};
+}
+
+std::string cardToken(Machine machine, CardNumber card) {
+    const int natural = naturalCard(machine, card);
+    return natural < 0 ? std::string("?") : naturalToken(natural);
+}
+
+// "Qc" -> its natural card 1..52, 0 for a joker; nothing for anything else.
+std::optional<int> parseCard(const std::string& token) {
+    if (token == JokerToken)
+        return 0;
+    if (token.size() != 2)
+        return std::nullopt;
+    const char* rank = std::char_traits<char>::find(RankLetters, 13, token[0]);
+    const char* suit = std::char_traits<char>::find(SuitLetters, 4, token[1]);
+    if (!rank || !suit)
+        return std::nullopt;
+    return int(suit - SuitLetters) * 13 + int(rank - RankLetters) + 1;
+}
+
+std::string naturalInWords(int natural) {
+    if (natural == 0)
+        return "Joker";
+    return std::string(RankWords[cardRank(natural) - 1]) + SuitSymbols[cardSuit(natural)];
+}
+
+std::string rankInWords(int natural) {
+    return natural == 0 ? std::string("Joker") : std::string(RankWords[cardRank(natural) - 1]);
+}
+
+// Cards in words, or nothing when a token is no card. `count`, when given, must match.
+std::optional<std::vector<int>> parseCards(const std::string& text, std::size_t count = 0) {
+    std::vector<int> cards;
+    for (const std::string& token : words(text)) {
+        const auto card = parseCard(token);
+        if (!card)
+            return std::nullopt;
+        cards.push_back(*card);
+    }
+    if (count != 0 && cards.size() != count)
+        return std::nullopt;
+    return cards;
+}
+
+std::string cardsInWords(const std::vector<int>& cards) {
+    std::vector<std::string> parts;
+    for (const int card : cards)
+        parts.push_back(naturalInWords(card));
+    return joined(parts);
+}
+
+std::string paidClause(std::int32_t returned) {
+    return returned > 0 ? ", paid " + std::to_string(returned) : std::string(", no win");
+}
+
+// ---- Each game's table in words ------------------------------------------------------------
+
+std::optional<std::string> pokerInWords(Machine machine, const std::string& table) {
+    const auto fields = split(table, '|');
+    if (fields.size() < 4)
+        return std::nullopt;
+    const auto dealt = parseCards(fields[0], VideoPokerSlots);
+    const auto final = parseCards(fields[2], VideoPokerSlots);
+    const auto category = number(fields[3]);
+    const std::string& holds = fields[1];
+    if (!dealt || !final || !category || holds.size() != VideoPokerSlots ||
+        holds.find_first_not_of("01") != std::string::npos)
+        return std::nullopt;
+    std::vector<std::string> held;
+    for (int k = 0; k < VideoPokerSlots; ++k)
+        if (holds[k] == '1')
+            held.push_back(rankInWords((*dealt)[k]));
+    std::string heldText = held.empty()                     ? std::string("nothing")
+                           : held.size() == VideoPokerSlots ? std::string("all")
+                                                            : joined(held);
+    return cardsInWords(*dealt) + " held " + heldText + Arrow + cardsInWords(*final) + ", " +
+           handInWords(machine, *category);
+}
+
+std::string blackjackScoreInWords(int score) {
+    if (score == BlackjackMark)
+        return "blackjack";
+    if (score > 21)
+        return std::to_string(score) + ", bust";
+    return std::to_string(score);
+}
+
+std::optional<std::string> blackjackInWords(const std::string& table) {
+    const auto fields = split(table, '|');
+    if (fields.size() < 4)
+        return std::nullopt;
+    const auto player = parseCards(fields[0]);
+    const auto dealer = parseCards(fields[1]);
+    const auto bet = number(fields[2]);
+    if (!player || !dealer || !bet || player->size() < 2 || player->size() > HandPlaces ||
+        dealer->empty() || dealer->size() > HandPlaces || (fields[3] != "D" && fields[3] != "-"))
+        return std::nullopt;
+    const bool doubled = fields[3] == "D";
+    const CardValueTable values = buildCardValue();
+    auto score = [&values](const std::vector<int>& cards) {
+        BlackjackHand hand{};
+        for (std::size_t k = 0; k < cards.size(); ++k)
+            hand[k + 1] = cards[k] >= 1 ? values[std::size_t(cards[k])] : 0;
+        return scoreHand(hand);
+    };
+    const int playerScore = score(*player);
+    const int dealerScore = score(*dealer);
+    std::string outcome = settleRound(playerScore, dealerScore, *bet).text;
+    std::transform(outcome.begin(), outcome.end(), outcome.begin(),
+                   [](unsigned char c) { return char(std::tolower(c)); });
+    return "player " + cardsInWords(*player) + " (" + blackjackScoreInWords(playerScore) +
+           "), dealer " + cardsInWords(*dealer) + " (" + blackjackScoreInWords(dealerScore) +
+           "), bet " + std::to_string(*bet) + (doubled ? " doubled" : "") + ", " + outcome;
+}
+
+std::optional<std::vector<int>> parseNumbers(const std::string& text, int lowest, int highest) {
+    std::vector<int> values;
+    for (const std::string& token : words(text)) {
+        const auto value = number(token);
+        if (!value || *value < lowest || *value > highest)
+            return std::nullopt;
+        values.push_back(*value);
+    }
+    return values;
+}
+
+std::string numbersInWords(const std::vector<int>& values) {
+    std::vector<std::string> parts;
+    for (const int value : values)
+        parts.push_back(std::to_string(value));
+    return joined(parts);
+}
+
+std::optional<std::string> kenoInWords(const std::string& table) {
+    const auto fields = split(table, '|');
+    if (fields.size() < 2)
+        return std::nullopt;
+    const auto picks = parseNumbers(fields[0], 1, KenoSpots);
+    const auto drawn = parseNumbers(fields[1], 1, KenoSpots);
+    if (!picks || !drawn || picks->empty() || int(picks->size()) > KenoMaxPicks ||
+        int(drawn->size()) != KenoBalls)
+        return std::nullopt;
+    std::vector<int> hits;
+    for (const int pick : *picks)
+        if (std::find(drawn->begin(), drawn->end(), pick) != drawn->end())
+            hits.push_back(pick);
+    std::string text = "picked " + numbersInWords(*picks) + "; drawn " + numbersInWords(*drawn) +
+                       "; " + std::to_string(hits.size()) + (hits.size() == 1 ? " hit" : " hits");
+    if (!hits.empty())
+        text += " (" + numbersInWords(hits) + ")";
+    return text;
+}
+
+std::optional<std::string> slotsInWords(const std::string& table) {
+    const auto symbols = words(split(table, '|')[0]);
+    if (symbols.size() != ReelCount)
+        return std::nullopt;
+    for (const std::string& symbol : symbols) {
+        bool known = false;
+        for (int s = int(SlotSymbol::Cherry); s <= int(SlotSymbol::Dollar); ++s)
+            known = known || symbol == slotSymbolName(SlotSymbol(s));
+        if (!known)
+            return std::nullopt;
+    }
+    return "line " + joined(symbols);
+}
+
+std::optional<std::string> scratchInWords(const std::string& table) {
+    const auto squares = parseNumbers(split(table, '|')[0], 1, ScratchHighestValue);
+    if (!squares || int(squares->size()) != ScratchSquares)
+        return std::nullopt;
+    std::vector<std::string> threes;
+    for (const int value : ScratchValues) {
+        const auto shown = std::count(squares->begin(), squares->end(), value);
+        if (shown >= ScratchMarks)
+            threes.push_back(std::to_string(value) + " shown " + std::to_string(shown) + " times");
+    }
+    return "squares " + numbersInWords(*squares) + ", " +
+           (threes.empty() ? std::string("nothing three times") : joined(threes, ", "));
+}
+
+} // namespace
+
+// ---- The records ---------------------------------------------------------------------------
+
+std::optional<Machine> pokerMachine(GameId game) {
+    switch (game) {
+    case GameId::JacksOrBetter:
+        return Machine::JacksOrBetter;
+    case GameId::JokersWild:
+        return Machine::JokersWild;
+    case GameId::DeucesWild:
+        return Machine::DeucesWild;
+    default:
+        return std::nullopt;
+    }
+}
+
+RoundRecord videoPokerRecord(const VideoPokerState& state, const Hand& dealt) {
+    RoundRecord record;
+    record.game = videoPokerGame(state.machine);
+    record.stake = state.currentBet;
+    record.returned = state.lastWin;
+    record.variant = state.currentBet;
+    std::vector<std::string> before, after;
+    std::string holds;
+    for (int k = 0; k < VideoPokerSlots; ++k) {
+        before.push_back(cardToken(state.machine, dealt[k]));
+        after.push_back(cardToken(state.machine, state.hand[k]));
+        holds += state.held[k] ? '1' : '0';
+    }
+    record.table =
+        joined(before) + "|" + holds + "|" + joined(after) + "|" + std::to_string(state.category);
+    return record;
+}
+
+RoundRecord blackjackRecord(const BlackjackTable& table, const TableStep& settlement) {
+    RoundRecord record;
+    record.game = GameId::BlackJack;
+    record.stake = settlement.stake;
+    record.returned = settlement.outcome.returned;
+    record.variant = table.currentBet;
+    auto cards = [](const std::array<CardNumber, HandPlaces + 1>& places) {
+        std::vector<std::string> tokens;
+        for (int k = 1; k <= HandPlaces && places[k] != 0; ++k)
+            tokens.push_back(cardToken(Machine::JacksOrBetter, places[k]));
+        return joined(tokens);
+    };
+    record.table = cards(table.playerCards) + "|" + cards(table.dealerCards) + "|" +
+                   std::to_string(table.currentBet) + "|" + (table.doubled ? "D" : "-");
+    return record;
+}
+
+RoundRecord kenoRecord(const KenoGame& game, std::int32_t won) {
+    RoundRecord record;
+    record.game = GameId::Keno;
+    record.stake = game.currentBet;
+    record.returned = won;
+    record.variant = game.pickCount;
+    std::vector<std::string> picks, balls;
+    for (int n = 1; n <= KenoSpots; ++n)
+        if (game.picked[n])
+            picks.push_back(std::to_string(n));
+    for (int k = 1; k <= KenoBalls; ++k)
+        balls.push_back(std::to_string(game.drawn[k]));
+    record.table = joined(picks) + "|" + joined(balls);
+    return record;
+}
+
+RoundRecord slotsRecord(const SlotState& state, std::int32_t won) {
+    RoundRecord record;
+    record.game = GameId::Slots;
+    record.stake = state.currentBet;
+    record.returned = won;
+    record.variant = state.currentBet;
+    std::vector<std::string> symbols;
+    for (const SlotSymbol symbol : state.lineSymbols)
+        symbols.push_back(slotSymbolName(symbol));
+    record.table = joined(symbols);
+    return record;
+}
+
+RoundRecord scratchRecord(const ScratchGame& game, std::int32_t won) {
+    RoundRecord record;
+    record.game = GameId::ScratchCard;
+    record.stake = game.currentBet;
+    record.returned = won;
+    record.variant = game.currentBet;
+    std::vector<std::string> squares;
+    for (int square = 1; square <= ScratchSquares; ++square)
+        squares.push_back(std::to_string(game.tokenPool[std::size_t(square)]));
+    record.table = joined(squares);
+    return record;
+}
+
+// ---- In words ------------------------------------------------------------------------------
+
+std::string cardInWords(Machine machine, CardNumber card) {
+    const int natural = naturalCard(machine, card);
+    return natural < 0 ? std::string("?") : naturalInWords(natural);
+}
+
+std::string handInWords(Machine machine, HandCategory category) {
+    // Bottom line first, as the categories count.
+    static const char* const jacks[] = {"jacks or better", "two pair",       "three of a kind",
+                                        "straight",        "flush",          "full house",
+                                        "four of a kind",  "straight flush", "royal flush"};
+    static const char* const jokers[] = {
+        "two pair",       "three of a kind", "straight",
+        "flush",          "full house",      "four of a kind",
+        "straight flush", "five of a kind",  "royal flush with the joker",
+        "royal flush"};
+    static const char* const deuces[] = {
+        "three of a kind", "straight",       "flush",          "full house",
+        "four of a kind",  "straight flush", "five of a kind", "royal flush with deuces",
+        "four deuces",     "royal flush"};
+    const char* const* names = machine == Machine::JacksOrBetter ? jacks
+                               : machine == Machine::JokersWild  ? jokers
+                                                                 : deuces;
+    const int count = machine == Machine::JacksOrBetter ? 9 : 10;
+    if (category < 1 || category > count)
+        return "no paying hand";
+    return names[category - 1];
+}
+
+std::string describeRound(GameId game, const std::string& table, std::int32_t returned) {
+    std::optional<std::string> text;
+    if (const auto machine = pokerMachine(game))
+        text = pokerInWords(*machine, table);
+    else if (game == GameId::BlackJack)
+        text = blackjackInWords(table);
+    else if (game == GameId::Keno)
+        text = kenoInWords(table);
+    else if (game == GameId::Slots)
+        text = slotsInWords(table);
+    else if (game == GameId::ScratchCard)
+        text = scratchInWords(table);
+    return text ? *text + paidClause(returned) : table;
+}
+
+// ---- Figures -------------------------------------------------------------------------------
+
+bool coachMistake(const RoundRecord& round) {
+    return round.bestValue && round.playedValue &&
+           *round.playedValue < *round.bestValue - CoachTolerance;
+}
+
+double coachCost(const RoundRecord& round) {
+    return coachMistake(round) ? *round.bestValue - *round.playedValue : 0.0;
+}
+
+void addRound(GameFigures& figures, const RoundRecord& round) {
+    ++figures.rounds;
+    figures.staked += round.stake;
+    figures.returned += round.returned;
+    figures.biggestWin = figures.rounds == 1
+                             ? round.returned
+                             : std::max<std::int64_t>(figures.biggestWin, round.returned);
+    figures.losingRun = roundLost(round) ? figures.losingRun + 1 : 0;
+    figures.longestLosingRun = std::max(figures.longestLosingRun, figures.losingRun);
+    if (round.bestValue && round.playedValue)
+        ++figures.coached;
+    if (coachMistake(round)) {
+        ++figures.coachMistakes;
+        figures.coachCost += coachCost(round);
+    }
+}
+
+} // namespace velmora

@@ -1,0 +1,349 @@
+// The suite's preferences: QSettings keeps them in memory and formats them, on a private copy in
+// a temporary folder of the process's own; the player's file is read and replaced here, without
+// QSettings' lock, so no file, FIFO, device, link or lock found at its path can hang a save.
+#include "platform/storage/preferencesfile.h"
+
+#include "core/records/showinfo.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPointer>
+#include <QRandomGenerator>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <cerrno>
+#include <climits>
+#include <cstring>
+#include <fcntl.h>
+#include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace velmora {
+
+namespace {
+
+// Our preferences are a few dozen lines; anything far larger is not ours to parse.
+constexpr qint64 LargestSettingsFile = 1 << 20;
+// Links followed from the file's name before the chain counts as a loop, as the kernel does.
+constexpr int MaxLinks = 40;
+
+struct SettingsState;
+bool save(SettingsState& s);
+
+struct SettingsState {
+    std::unique_ptr<QTemporaryDir> copyFolder; // holds the private copy QSettings works on
+    std::unique_ptr<QSettings> settings;
+    QString path; // the player's file
+    QString problem;
+    bool sealed = false;      // the file was refused on reading: nothing is saved this session
+    bool savePending = false; // saveSuiteSettingsSoon() asked, and no save has run since
+    bool failureTold = false; // a failed save from the event loop was told to the player
+    int saveCount = 0;        // names each save's file in copyFolder apart
+
+    SettingsState() = default;
+    SettingsState(const SettingsState&) = delete;
+    SettingsState& operator=(const SettingsState&) = delete;
+    // A save still waiting as the program ends is made, as QSettings itself would.
+    ~SettingsState() {
+        if (savePending)
+            save(*this);
+    }
+};
+
+SettingsState& state() {
+    static SettingsState s;
+    return s;
+}
+
+QString settingsPath() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           QStringLiteral("/velmora-casino/settings.conf");
+}
+
+QString native(const QString& path) {
+    return QDir::toNativeSeparators(path);
+}
+
+QString notRegular(const QString& path) {
+    return QStringLiteral("The preferences file %1 is not a regular file; preferences are not "
+                          "read or saved in this session.")
+        .arg(native(path));
+}
+
+QString tooLarge(const QString& path) {
+    return QStringLiteral("The preferences file %1 is too large to be the suite's; preferences "
+                          "are not read or saved in this session.")
+        .arg(native(path));
+}
+
+QString unreadable(const QString& path, int error) {
+    return QStringLiteral("The preferences file %1 could not be read (%2); preferences are not "
+                          "read or saved in this session.")
+        .arg(native(path), QString::fromLocal8Bit(std::strerror(error)));
+}
+
+// Reads the player's file into `bytes`; a missing file is no file. Returns why the file must
+// not be read, or an empty string. stat() follows a link, so a link to a proper file is fine;
+// a FIFO would block the reader and a device or a huge file would never end. The open is
+// non-blocking in case the file was swapped for a FIFO since the look.
+QString readPlayerFile(const QString& path, QByteArray& bytes) {
+    const QByteArray name = QFile::encodeName(path);
+    struct stat info {};
+    if (::stat(name.constData(), &info) != 0)
+        return errno == ENOENT ? QString() : unreadable(path, errno);
+    if (!S_ISREG(info.st_mode))
+        return notRegular(path);
+    if (info.st_size > LargestSettingsFile)
+        return tooLarge(path);
+    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0)
+        return errno == ENOENT ? QString() : unreadable(path, errno);
+    QString refusal;
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        refusal = notRegular(path);
+    } else {
+        char chunk[16384];
+        for (;;) {
+            const ssize_t n = ::read(fd, chunk, sizeof chunk);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0)
+                refusal = unreadable(path, errno);
+            if (n <= 0)
+                break;
+            bytes.append(chunk, n);
+            if (bytes.size() > LargestSettingsFile) {
+                refusal = tooLarge(path); // it grew since the look
+                break;
+            }
+        }
+    }
+    ::close(fd);
+    return refusal;
+}
+
+// `path` with the links along its last part followed, so that a link to the player's real file
+// keeps pointing at it; empty for a loop or a link that cannot be read.
+QByteArray followLinks(QByteArray path) {
+    for (int hops = 0; hops <= MaxLinks; ++hops) {
+        struct stat info {};
+        if (::lstat(path.constData(), &info) != 0 || !S_ISLNK(info.st_mode))
+            return path;
+        QByteArray link(PATH_MAX, '\0');
+        const ssize_t n = ::readlink(path.constData(), link.data(), std::size_t(link.size()));
+        if (n <= 0 || n >= link.size())
+            return {};
+        link.truncate(n);
+        path = link.startsWith('/') ? link : path.left(path.lastIndexOf('/') + 1) + link;
+    }
+    return {};
+}
+
+bool writeAll(int fd, const QByteArray& bytes) {
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.constData() + done, std::size_t(bytes.size() - done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        done += n;
+    }
+    return true;
+}
+
+// Replaces the file at `path` with `bytes` as orv.cfg is saved: a new file made beside it,
+// written and flushed to the disk, then renamed over it, so the file is whole at every instant.
+// Only a file made here is ever opened, so nothing at the path can block; something there that
+// is not a plain file is left alone. Returns why the save failed, or an empty string.
+QString replaceFile(const QString& path, const QByteArray& bytes) {
+    if (!QDir().mkpath(QFileInfo(path).path()))
+        return QStringLiteral("its folder could not be made");
+    const QByteArray target = followLinks(QFile::encodeName(path));
+    if (target.isEmpty())
+        return QStringLiteral("it is a link that leads nowhere");
+    struct stat info {};
+    const bool exists = ::lstat(target.constData(), &info) == 0;
+    if (exists && !S_ISREG(info.st_mode))
+        return QStringLiteral("it is not a regular file");
+    static const char letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    QByteArray temp;
+    int fd = -1;
+    for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
+        temp = target + '.';
+        for (int i = 0; i < 6; ++i)
+            temp += letters[QRandomGenerator::global()->bounded(int(sizeof letters) - 1)];
+        // A new file takes the usual permissions, less the umask.
+        fd = ::open(temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+        if (fd < 0 && errno != EEXIST)
+            break;
+    }
+    if (fd < 0)
+        return QStringLiteral("no file could be made in its folder");
+    if (exists)
+        ::fchmod(fd, info.st_mode & 07777); // the replaced file's own
+    bool ok = writeAll(fd, bytes) && ::fsync(fd) == 0;
+    ok = ::close(fd) == 0 && ok;
+    ok = ok && ::rename(temp.constData(), target.constData()) == 0;
+    if (!ok) {
+        ::unlink(temp.constData());
+        return QStringLiteral("it could not be written");
+    }
+    // Make the rename itself survive a power cut.
+    const QByteArray folder = target.left(target.lastIndexOf('/') + 1);
+    const int dir =
+        ::open(folder.isEmpty() ? "." : folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
+    return {};
+}
+
+void openSettings(SettingsState& s) {
+    s.path = settingsPath();
+    QByteArray bytes;
+    s.problem = readPlayerFile(s.path, bytes);
+    if (s.problem.isEmpty()) {
+        auto folder =
+            std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/velmora-XXXXXX"));
+        const QString copy = folder->filePath(QStringLiteral("settings.conf"));
+        QFile file(copy);
+        if (folder->isValid() &&
+            (bytes.isEmpty() || (file.open(QIODevice::WriteOnly) &&
+                                 file.write(bytes) == bytes.size() && file.flush()))) {
+            file.close();
+            s.copyFolder = std::move(folder);
+            s.settings = std::make_unique<QSettings>(copy, QSettings::IniFormat);
+            if (s.settings->status() != QSettings::NoError)
+                s.problem = QStringLiteral("The preferences file %1 could not be read; the "
+                                           "defaults are used.")
+                                .arg(native(s.path));
+            return;
+        }
+        s.problem = QStringLiteral("The preferences could not be copied to the temporary folder "
+                                   "%1; they are not saved in this session.")
+                        .arg(native(QDir::tempPath()));
+    }
+    // Preferences in memory only: an INI object with no file behind it.
+    s.sealed = true;
+    s.settings = std::make_unique<QSettings>(QString(), QSettings::IniFormat);
+}
+
+bool save(SettingsState& s) {
+    s.savePending = false;
+    if (!s.settings)
+        return true; // never opened: nothing changed
+    if (s.sealed)
+        return false; // the problem says why since the start
+    // Formatted by a fresh QSettings on a file of its own, whose status then tells of this write
+    // alone (a QSettings keeps the first error it meets, such as a damaged file read at the
+    // start). A key QSettings cannot write, like the empty one a damaged file may give, is left
+    // out by it.
+    const QString out = s.copyFolder->filePath(QStringLiteral("save-%1.conf").arg(++s.saveCount));
+    bool copied = false;
+    {
+        QSettings writer(out, QSettings::IniFormat);
+        const QStringList keys = s.settings->allKeys();
+        for (const QString& key : keys)
+            writer.setValue(key, s.settings->value(key));
+        writer.sync();
+        copied = writer.status() == QSettings::NoError;
+    }
+    QByteArray bytes; // none at all while nothing was ever set
+    QFile formatted(out);
+    if (copied && formatted.exists()) {
+        copied = formatted.open(QIODevice::ReadOnly);
+        bytes = formatted.readAll();
+        copied = copied && formatted.error() == QFileDevice::NoError;
+        formatted.close();
+    }
+    QFile::remove(out);
+    const QString why =
+        copied ? replaceFile(s.path, bytes)
+               : QStringLiteral("the copy in the temporary folder could not be written");
+    if (why.isEmpty()) {
+        s.problem.clear();
+        return true;
+    }
+    s.problem =
+        QStringLiteral("The preferences could not be saved to %1: %2.").arg(native(s.path), why);
+    return false;
+}
+
+// The save saveSuiteSettingsSoon() asked for, if no other save has made it since.
+void savePending() {
+    SettingsState& s = state();
+    if (!s.savePending)
+        return;
+    if (!save(s) && !s.failureTold) {
+        s.failureTold = true;
+        ShowInfo((s.problem + QStringLiteral(" Changes to the preferences hold until the suite "
+                                             "closes."))
+                     .toStdString());
+    }
+}
+
+} // namespace
+
+QSettings& suiteSettings() {
+    SettingsState& s = state();
+    if (!s.settings)
+        openSettings(s);
+    return *s.settings;
+}
+
+QString suiteSettingsPath() {
+    const SettingsState& s = state();
+    return s.settings ? s.path : settingsPath();
+}
+
+bool saveSuiteSettings() {
+    SettingsState& s = state();
+    if (!s.settings)
+        openSettings(s);
+    return save(s);
+}
+
+void saveSuiteSettingsSoon() {
+    SettingsState& s = state();
+    if (s.savePending)
+        return;
+    s.savePending = true;
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!app) { // no event loop to wait for
+        savePending();
+        return;
+    }
+    static QPointer<QCoreApplication> watched;
+    if (watched != app) {
+        watched = app;
+        QObject::connect(app, &QCoreApplication::aboutToQuit, app, [] { savePending(); });
+    }
+    QMetaObject::invokeMethod(
+        app, [] { savePending(); }, Qt::QueuedConnection);
+}
+
+QString settingsProblem() {
+    return state().problem;
+}
+
+void resetSuiteSettingsForTest() {
+    SettingsState& s = state();
+    if (s.savePending)
+        save(s);
+    s.settings.reset();
+    s.copyFolder.reset();
+    s.path.clear();
+    s.problem.clear();
+    s.sealed = false;
+    s.failureTold = false;
+    s.saveCount = 0;
+}
+
+} // namespace velmora
