@@ -4,6 +4,7 @@
 //
 //   bench_ledgersave [benchmark options]
 // Works in a temporary folder of its own.
+#include "core/records/configfile.h"
 #include "core/records/ledger.h"
 #include "core/records/showinfo.h"
 #include "platform/storage/ledgersave.h"

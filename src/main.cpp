@@ -1,7 +1,7 @@
 // Program start: the application, the lock on the player's file, the main window (the others
 // are made on first need, each once, in a fixed order), then the event loop; and the end of the
 // session, however it comes.
-#include "core/records/ledger.h"
+#include "core/records/configfile.h"
 #include "platform/art/windowicon.h"
 #include "platform/storage/historynotice.h"
 #include "platform/storage/ledgersave.h"

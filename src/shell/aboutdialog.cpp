@@ -1,7 +1,7 @@
 // The about dialog: layout of the picture, the name in relief and the version.
 #include "shell/aboutdialog.h"
 
-#include "core/records/ledger.h"
+#include "core/records/configfile.h"
 #include "platform/art/pictures.h"
 #include "platform/widgets/backgroundlabel.h"
 #include "platform/widgets/bevelpanel.h"

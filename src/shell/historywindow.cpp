@@ -5,7 +5,9 @@
 
 #include "core/odds.h"
 #include "core/records/showinfo.h"
+#include "platform/odds/oddsjobs.h"
 #include "platform/storage/roundhistory.h"
+#include "platform/widgets/figures.h"
 #include "platform/widgets/messages.h"
 #include "shell/historychart.h"
 
@@ -18,7 +20,6 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QPointer>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QScreen>
@@ -29,9 +30,9 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <any>
 #include <cmath>
 #include <limits>
-#include <mutex>
 #include <utility>
 
 namespace velmora {
@@ -51,10 +52,9 @@ QString roundsText(std::int64_t n) {
 
 const QString None = QStringLiteral("\u2014"); // —
 
+// A percent as the Odds window writes it, so that the two agree on every desktop.
 QString percent(double fraction) {
-    if (!std::isfinite(fraction))
-        return None;
-    return QLocale().toString(100.0 * fraction, 'f', 2) + QLatin1Char('%');
+    return std::isfinite(fraction) ? percentText(fraction) : None;
 }
 
 // a + b, held at the ends of the range instead of wrapping: a history edited by hand may hold
@@ -65,19 +65,6 @@ std::int64_t heldSum(std::int64_t a, std::int64_t b) {
         return b > 0 ? std::numeric_limits<std::int64_t>::max()
                      : std::numeric_limits<std::int64_t>::min();
     return sum;
-}
-
-QString timeText(std::int64_t at) {
-    return QDateTime::fromMSecsSinceEpoch(at).toLocalTime().toString(
-        QStringLiteral("yyyy-MM-dd hh:mm:ss"));
-}
-
-QString coachText(const RoundRecord& r) {
-    if (!r.bestValue || !r.playedValue)
-        return {};
-    return QStringLiteral("best %1, played %2")
-        .arg(*r.bestValue, 0, 'f', 3)
-        .arg(*r.playedValue, 0, 'f', 3);
 }
 
 // ---- Exact returns -------------------------------------------------------------------------
@@ -111,36 +98,24 @@ ExactKey exactKey(GameId game, int variant) {
     return {game, 0};
 }
 
-// Quick ones at once; the poker machines and BlackJack take seconds and run on a thread.
-bool slowToWorkOut(const ExactKey& key) {
-    return key.game == GameId::BlackJack || pokerMachine(key.game).has_value();
+// The odds service's key for an exact return that takes seconds (a poker machine's, BlackJack's);
+// empty for one worked out at once.
+QString slowKey(const ExactKey& key) {
+    if (key.game == GameId::BlackJack)
+        return blackjackReturnKey();
+    if (const auto machine = pokerMachine(key.game))
+        return pokerAnalysisKey(*machine, key.variant);
+    return {};
 }
 
-// Shared by every opening of the window: nothing is worked out twice in a run.
-struct ExactCache {
-    std::mutex mutex;
-    std::map<ExactKey, double> rates;
-};
-ExactCache& exactCache() {
-    static ExactCache cache;
-    return cache;
+OddsWork slowWork(const ExactKey& key) {
+    if (const auto machine = pokerMachine(key.game))
+        return pokerAnalysisWork(*machine, key.variant);
+    return blackjackReturnWork();
 }
 
-std::optional<double> cachedRate(const ExactKey& key) {
-    ExactCache& cache = exactCache();
-    std::lock_guard<std::mutex> lock(cache.mutex);
-    const auto it = cache.rates.find(key);
-    return it == cache.rates.end() ? std::nullopt : std::optional(it->second);
-}
-
-void storeRate(const ExactKey& key, double rate) {
-    ExactCache& cache = exactCache();
-    std::lock_guard<std::mutex> lock(cache.mutex);
-    cache.rates[key] = rate;
-}
-
-// Works one out; nothing when cancelled.
-std::optional<double> workOut(const ExactKey& key, const std::atomic<bool>& cancel) {
+// The return, when known: the quick ones at once, the slow ones once the odds service has them.
+std::optional<double> exactRate(const ExactKey& key) {
     switch (key.game) {
     case GameId::Keno:
         return kenoReturn(key.variant);
@@ -148,14 +123,17 @@ std::optional<double> workOut(const ExactKey& key, const std::atomic<bool>& canc
         return slotsReturn();
     case GameId::ScratchCard:
         return scratchReturn();
-    case GameId::BlackJack:
-        return 1.0 + blackjackReturn();
-    default: {
-        const PokerAnalysis analysis = analyseMachine(
-            *pokerMachine(key.game), key.variant, [&cancel](int, int) { return !cancel.load(); });
-        return analysis.complete ? std::optional(analysis.returnRate) : std::nullopt;
+    default:
+        break;
     }
-    }
+    const std::optional<std::any> kept = OddsService::instance().cached(slowKey(key));
+    if (!kept)
+        return std::nullopt;
+    if (const double* net = std::any_cast<double>(&*kept))
+        return 1.0 + *net;
+    if (const auto* analysis = std::any_cast<PokerAnalysis>(&*kept))
+        return analysis->returnRate;
+    return std::nullopt;
 }
 
 QTableWidgetItem* cell(const QString& text, bool right = true) {
@@ -166,84 +144,6 @@ QTableWidgetItem* cell(const QString& text, bool right = true) {
 }
 
 } // namespace
-
-// ---- The rounds ----------------------------------------------------------------------------
-
-void RoundsModel::setFilter(const RoundFilter& filter) {
-    beginResetModel();
-    filter_ = filter;
-    rows_.clear();
-    HistoryStore* store = historyStore();
-    if (store)
-        rows_ = store->rounds(filter_, 0, PageSize);
-    more_ = int(rows_.size()) == PageSize;
-    endResetModel();
-}
-
-int RoundsModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : int(rows_.size());
-}
-
-int RoundsModel::columnCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : ColumnCount;
-}
-
-QVariant RoundsModel::data(const QModelIndex& index, int role) const {
-    if (!index.isValid() || index.row() >= int(rows_.size()))
-        return {};
-    const RoundRecord& r = rows_[std::size_t(index.row())].round;
-    if (role == Qt::TextAlignmentRole) {
-        const bool number =
-            index.column() == Stake || index.column() == Returned || index.column() == Credits;
-        return int((number ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
-    }
-    if (role != Qt::DisplayRole && role != Qt::ToolTipRole)
-        return {};
-    switch (index.column()) {
-    case Time:
-        return timeText(r.at);
-    case Game:
-        return QString::fromUtf8(gameDisplayName(r.game));
-    case Stake:
-        return r.stake;
-    case Returned:
-        return r.returned;
-    case Credits:
-        return r.creditsAfter;
-    case Round:
-        return QString::fromStdString(describeRound(r.game, r.table, r.returned));
-    case Coach:
-        return coachText(r);
-    default:
-        return {};
-    }
-}
-
-QVariant RoundsModel::headerData(int section, Qt::Orientation orientation, int role) const {
-    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
-        return QAbstractTableModel::headerData(section, orientation, role);
-    static const char* const names[ColumnCount] = {"When",    "Game",  "Stake", "Returned",
-                                                   "Credits", "Round", "Coach"};
-    return section >= 0 && section < ColumnCount ? tr(names[section]) : QVariant();
-}
-
-bool RoundsModel::canFetchMore(const QModelIndex& parent) const {
-    return !parent.isValid() && more_;
-}
-
-void RoundsModel::fetchMore(const QModelIndex& parent) {
-    HistoryStore* store = historyStore();
-    if (parent.isValid() || !more_ || !store || rows_.empty())
-        return;
-    std::vector<StoredRound> page = store->rounds(filter_, rows_.back().id, PageSize);
-    more_ = int(page.size()) == PageSize;
-    if (page.empty())
-        return;
-    beginInsertRows({}, int(rows_.size()), int(rows_.size() + page.size()) - 1);
-    for (StoredRound& row : page)
-        rows_.push_back(std::move(row));
-    endInsertRows();
-}
 
 // ---- The window ----------------------------------------------------------------------------
 
@@ -366,12 +266,8 @@ HistoryWindow::HistoryWindow(QWidget* parent) : QDialog(parent) {
     connect(closeButton, &QPushButton::clicked, this, &QDialog::close);
 }
 
-HistoryWindow::~HistoryWindow() {
-    if (cancel_)
-        cancel_->store(true);
-    if (worker_.joinable())
-        worker_.join();
-}
+// The tickets go with the window, and with them the work nobody else is waiting for.
+HistoryWindow::~HistoryWindow() = default;
 
 std::int64_t HistoryWindow::scope() const {
     return sessionBox->currentIndex() < 0 ? 0 : sessionBox->currentData().toLongLong();
@@ -513,7 +409,7 @@ void HistoryWindow::showFigures() {
                 continue;
             const double weight =
                 v.game == GameId::BlackJack ? double(v.rounds) * v.variant : double(v.staked);
-            const auto rate = cachedRate(exactKey(v.game, v.variant));
+            const auto rate = exactRate(exactKey(v.game, v.variant));
             exactKnown = exactKnown && rate.has_value();
             expected += weight * rate.value_or(0);
         }
@@ -538,47 +434,24 @@ void HistoryWindow::showFigures() {
 }
 
 void HistoryWindow::startExactReturns(const std::vector<VariantTotals>& variants) {
-    std::vector<ExactKey> slow;
     for (const VariantTotals& v : variants) {
         const ExactKey key = exactKey(v.game, v.variant);
-        if (cachedRate(key))
+        const QString slow = slowKey(key);
+        if (slow.isEmpty() || exactTickets_.count(slow) || exactRate(key))
             continue;
-        if (!slowToWorkOut(key)) {
-            storeRate(key, *workOut(key, std::atomic<bool>(false)));
-            continue;
-        }
-        if (std::find_if(slow.begin(), slow.end(),
-                         [&](const ExactKey& k) { return !(k < key) && !(key < k); }) == slow.end())
-            slow.push_back(key);
+        OddsTicket* ticket = OddsService::instance().submit(slow, slowWork(key), this);
+        exactTickets_[slow] = ticket;
+        // The figure is kept by the service; one that failed stays "working out" until the
+        // next showing asks again.
+        connect(ticket, &OddsTicket::finished, this, [this, slow] {
+            if (const auto it = exactTickets_.find(slow); it != exactTickets_.end()) {
+                it->second->deleteLater(); // it is in the middle of telling this
+                exactTickets_.erase(it);
+            }
+            showFigures();
+        });
     }
     showFigures();
-    if (slow.empty() || worker_.joinable())
-        return; // a worker is already on it; it looks again when it is done
-    cancel_ = std::make_shared<std::atomic<bool>>(false);
-    QPointer<HistoryWindow> self(this);
-    worker_ = std::thread([slow, cancel = cancel_, self] {
-        for (const ExactKey& key : slow) {
-            if (cancel->load())
-                return;
-            if (const auto rate = workOut(key, *cancel))
-                storeRate(key, *rate);
-            QMetaObject::invokeMethod(qApp, [self] {
-                if (self)
-                    self->showFigures();
-            });
-        }
-        QMetaObject::invokeMethod(qApp, [self] {
-            if (self)
-                self->exactReturnReady();
-        });
-    });
-}
-
-void HistoryWindow::exactReturnReady() {
-    if (worker_.joinable())
-        worker_.join();
-    // Rounds of another variant may have come meanwhile.
-    startExactReturns(variants_);
 }
 
 bool HistoryWindow::exportCsv(const QString& path) {

@@ -4,16 +4,13 @@
 
 #include "platform/storage/historystore.h"
 #include "shell/roundsexport.h"
+#include "shell/roundsmodel.h"
 
-#include <QAbstractTableModel>
 #include <QDialog>
 #include <QString>
 
 #include <algorithm>
-#include <atomic>
 #include <map>
-#include <memory>
-#include <thread>
 
 class QCheckBox;
 class QComboBox;
@@ -27,33 +24,7 @@ class QTimer;
 namespace velmora {
 
 class BankrollChart;
-
-// The rounds of a filter, newest first, fetched a page at a time as the view scrolls.
-class RoundsModel : public QAbstractTableModel {
-    Q_OBJECT
-public:
-    enum Column { Time, Game, Stake, Returned, Credits, Round, Coach, ColumnCount };
-
-    explicit RoundsModel(QObject* parent = nullptr) : QAbstractTableModel(parent) {}
-
-    void setFilter(const RoundFilter& filter); // reloads from the first page
-    const RoundFilter& filter() const { return filter_; }
-    const StoredRound& roundAt(int row) const { return rows_[std::size_t(row)]; }
-
-    int rowCount(const QModelIndex& parent = {}) const override;
-    int columnCount(const QModelIndex& parent = {}) const override;
-    QVariant data(const QModelIndex& index, int role) const override;
-    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
-    bool canFetchMore(const QModelIndex& parent) const override;
-    void fetchMore(const QModelIndex& parent) override;
-
-    static constexpr int PageSize = 200;
-
-private:
-    RoundFilter filter_;
-    std::vector<StoredRound> rows_;
-    bool more_ = false;
-};
+class OddsTicket;
 
 class HistoryWindow : public QDialog {
     Q_OBJECT
@@ -91,7 +62,7 @@ public:
     // The session the window shows (0: the whole history).
     std::int64_t scope() const;
     // Whether exact returns are still being worked out.
-    bool exactReturnsPending() const { return worker_.joinable(); }
+    bool exactReturnsPending() const { return !exactTickets_.empty(); }
     // Rounds drawn one by one up to this many per pixel column; stored blocks beyond.
     static constexpr int SingleRoundsPerColumn = 32;
     // Rounds an export writes per turn of the event loop: a few milliseconds' work, so the
@@ -131,9 +102,9 @@ private:
     void fillSessions();
     void showScope();
     void showFigures();
-    // The exact returns not yet known are worked out on a thread, filled in when they come.
+    // The exact returns not yet known are worked out by the odds service, filled in as they
+    // come.
     void startExactReturns(const std::vector<VariantTotals>& variants);
-    void exactReturnReady();
     void exportEnded(RoundsExport::Outcome outcome);
     void enableActions();
 
@@ -142,10 +113,8 @@ private:
     bool placed_ = false;
     std::vector<VariantTotals> variants_;
     std::array<GameFigures, GameCount> figures_{};
-    // Exact returns per credit, by game and variant, as far as known.
-    std::map<std::pair<int, int>, double> exact_;
-    std::shared_ptr<std::atomic<bool>> cancel_;
-    std::thread worker_;
+    // The exact returns on their way, by the odds service's key.
+    std::map<QString, OddsTicket*> exactTickets_;
     int exportChunk_ = ExportChunk;
     RoundsExport* export_ = nullptr;
     QProgressDialog* progress_ = nullptr;

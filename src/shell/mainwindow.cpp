@@ -1,6 +1,7 @@
 // The main window: layout, menu, status bar, the game buttons and the end of the program.
 #include "shell/mainwindow.h"
 
+#include "core/records/configfile.h"
 #include "core/records/showinfo.h"
 #include "platform/storage/coachstore.h"
 #include "platform/storage/ledgersave.h"

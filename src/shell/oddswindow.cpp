@@ -1,13 +1,17 @@
-// The odds window: a page per game, the poker and BlackJack figures worked out on threads.
+// The odds window: a page per game, the poker and BlackJack figures worked out by the odds
+// service.
 #include "shell/oddswindow.h"
 
+#include "core/rules/games.h"
 #include "core/rules/keno.h"
 #include "core/rules/poker.h"
 #include "core/rules/scratch.h"
+#include "platform/odds/oddsjobs.h"
 #include "platform/widgets/aligngrid.h"
 #include "platform/widgets/backgroundlabel.h"
 #include "platform/widgets/bevelpanel.h"
 #include "platform/widgets/buttons.h"
+#include "platform/widgets/frontwindow.h"
 #include "platform/widgets/gamedialog.h"
 #include "platform/widgets/label3d.h"
 #include "platform/widgets/palette.h"
@@ -15,7 +19,6 @@
 #include <QEvent>
 #include <QLabel>
 #include <QListWidget>
-#include <QLocale>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QShowEvent>
@@ -23,7 +26,6 @@
 #include <QStyle>
 #include <algorithm>
 #include <cmath>
-#include <exception>
 
 namespace velmora {
 
@@ -49,52 +51,17 @@ constexpr int NoteTop = 512;
 constexpr int RowHeight = 22;
 constexpr int TableInset = 8;
 
-// The list's order: the poker machines together, then the games as the main window has them.
-constexpr std::array<GameId, GameCount> PageOrder = {
-    GameId::JacksOrBetter, GameId::JokersWild, GameId::DeucesWild, GameId::Keno,
-    GameId::BlackJack,     GameId::Slots,      GameId::ScratchCard};
-
 const QColor PageColor = Silver;
 const QColor ChoiceColor(236, 236, 236);
 const QColor FigureColor = Yellow;
 
-int listRow(GameId game) {
-    for (int row = 0; row < GameCount; ++row)
-        if (PageOrder[row] == game)
-            return row;
-    return 0;
-}
-
+// The machine of a poker page; only poker pages ask.
 Machine machineOf(GameId game) {
-    return game == GameId::JokersWild   ? Machine::JokersWild
-           : game == GameId::DeucesWild ? Machine::DeucesWild
-                                        : Machine::JacksOrBetter;
-}
-
-GameId gameOf(Machine machine) {
-    return machine == Machine::JokersWild   ? GameId::JokersWild
-           : machine == Machine::DeucesWild ? GameId::DeucesWild
-                                            : GameId::JacksOrBetter;
-}
-
-bool isPoker(GameId game) {
-    return game == GameId::JacksOrBetter || game == GameId::JokersWild ||
-           game == GameId::DeucesWild;
-}
-
-// Figures read the same on every desktop, whatever its language: a point for the decimals
-// and commas between the thousands.
-const QLocale& figures() {
-    static const QLocale locale(QLocale::English, QLocale::UnitedStates);
-    return locale;
-}
-
-QString whole(long long n) {
-    return figures().toString(n);
+    return pokerMachine(game).value_or(Machine::JacksOrBetter);
 }
 
 QString paysText(std::int32_t pays) {
-    return pays > 0 ? whole(pays) : QStringLiteral("\u2013");
+    return pays > 0 ? wholeText(pays) : QStringLiteral("\u2013");
 }
 
 // Every deal a poker machine can make: five cards out of its deck.
@@ -106,33 +73,6 @@ long long dealsOf(Machine machine) {
 const QString Working = QStringLiteral("\u2026");
 
 } // namespace
-
-QString returnText(double rate) {
-    if (!std::isfinite(rate))
-        return QStringLiteral("\u2013");
-    return figures().toString(rate * 100.0, 'f', 2) + QStringLiteral(" %");
-}
-
-QString chanceText(double chance) {
-    if (!std::isfinite(chance) || chance <= 0)
-        return QStringLiteral("0 %");
-    const double percent = chance * 100.0;
-    int decimals = 2;
-    if (percent < 1.0)
-        decimals = std::min(12, 2 - int(std::floor(std::log10(percent))));
-    return figures().toString(percent, 'f', decimals) + QStringLiteral(" %");
-}
-
-QString oneInText(double chance) {
-    if (!std::isfinite(chance) || chance <= 0)
-        return QStringLiteral("never");
-    const double n = 1.0 / chance;
-    if (!std::isfinite(n) || n > 1e15)
-        return QStringLiteral("never");
-    if (n >= 99.95)
-        return QStringLiteral("1 in ") + whole(std::llround(n));
-    return QStringLiteral("1 in ") + figures().toString(n, 'f', 1);
-}
 
 QString oddsPageName(GameId game) {
     switch (game) {
@@ -161,9 +101,21 @@ std::optional<GameId> oddsPageGame(const QString& name) {
     return std::nullopt;
 }
 
+// The list's order: the poker machines together, then the games as the main window has them.
+const std::array<OddsWindow::PageKind, GameCount> OddsWindow::PageKinds = {{
+    {GameId::JacksOrBetter, &OddsWindow::buildPokerPage, &OddsWindow::fillPoker},
+    {GameId::JokersWild, &OddsWindow::buildPokerPage, &OddsWindow::fillPoker},
+    {GameId::DeucesWild, &OddsWindow::buildPokerPage, &OddsWindow::fillPoker},
+    {GameId::Keno, &OddsWindow::buildKenoPage, &OddsWindow::fillKeno},
+    {GameId::BlackJack, &OddsWindow::buildBlackjackPage, &OddsWindow::fillBlackjack},
+    {GameId::Slots, &OddsWindow::buildSlotsPage, &OddsWindow::fillSlots},
+    {GameId::ScratchCard, &OddsWindow::buildScratchPage, &OddsWindow::fillScratch},
+}};
+
 OddsWindow::OddsWindow(QWidget* parent, OddsEngine engine)
     : QDialog(parent), scale_(LayoutScale::forWindow(DesignPpi, ClientWidth)),
-      engine_(std::move(engine)), home_(parent) {
+      engine_(std::move(engine)),
+      service_(engine_.service ? *engine_.service : OddsService::instance()), home_(parent) {
     setObjectName(QStringLiteral("OddsWindow"));
     setWindowTitle(QStringLiteral("Velmora Casino - Odds"));
     // A window of its own beside the suite, which never waits for it.
@@ -187,18 +139,8 @@ OddsWindow::OddsWindow(QWidget* parent, OddsEngine engine)
     pages->setObjectName(QStringLiteral("pages"));
     pages->setGeometry(pagePanel->rect().adjusted(scale_(4), scale_(4), -scale_(4), -scale_(4)));
 
-    for (GameId game : PageOrder) {
-        if (isPoker(game))
-            buildPokerPage(machineOf(game));
-        else if (game == GameId::Keno)
-            buildKenoPage();
-        else if (game == GameId::BlackJack)
-            buildBlackjackPage();
-        else if (game == GameId::Slots)
-            buildSlotsPage();
-        else
-            buildScratchPage();
-    }
+    for (const PageKind& kind : PageKinds)
+        (this->*kind.build)(kind.game);
 
     closeButton = new QPushButton(QStringLiteral("Close"), this);
     closeButton->setObjectName(QStringLiteral("closeButton"));
@@ -213,20 +155,13 @@ OddsWindow::OddsWindow(QWidget* parent, OddsEngine engine)
         if (row < 0 || row >= GameCount)
             return;
         pages->setCurrentIndex(row);
-        activate(PageOrder[row]);
+        activate(PageKinds[std::size_t(row)].game);
     });
     gameList->setCurrentRow(0);
 }
 
-OddsWindow::~OddsWindow() {
-    // Every worker is told to stop first, so they all wind down together; a worker posts
-    // to this window only before its thread ends, and what it posted goes with the window.
-    for (Worker& worker : workers_)
-        worker.job->stop = true;
-    for (Worker& worker : workers_)
-        if (worker.thread.joinable())
-            worker.thread.join();
-}
+// The tickets go with the window, and with them the work nobody else is waiting for.
+OddsWindow::~OddsWindow() = default;
 
 void OddsWindow::buildList() {
     auto* frame = new BevelPanel(this, QStringLiteral("listFrame"));
@@ -249,8 +184,8 @@ void OddsWindow::buildList() {
                                            "QListWidget::item:selected { background: yellow;"
                                            " color: navy; }")
                                 .arg(scale_(10)));
-    for (GameId game : PageOrder) {
-        auto* item = new QListWidgetItem(QString::fromUtf8(gameDisplayName(game)), gameList);
+    for (const PageKind& kind : PageKinds) {
+        auto* item = new QListWidgetItem(QString::fromUtf8(gameDisplayName(kind.game)), gameList);
         // The games share the column's height, like a row of buttons.
         item->setSizeHint(QSize(gameList->width(), gameList->height() / GameCount));
     }
@@ -400,8 +335,17 @@ void OddsWindow::fillTable(Page& page, const std::vector<QStringList>& rows) {
     }
 }
 
-void OddsWindow::buildPokerPage(Machine machine) {
-    const GameId game = gameOf(machine);
+void OddsWindow::addNote(Page& page, const QString& text) {
+    auto* note = new QLabel(page.widget);
+    note->setObjectName(QStringLiteral("note"));
+    note->setWordWrap(true);
+    note->setFont(scale_.font(suiteFont(), 13));
+    note->setText(text);
+    note->setGeometry(scale_.rect(Margin, NoteTop, Inner, 40));
+}
+
+void OddsWindow::buildPokerPage(GameId game) {
+    const Machine machine = machineOf(game);
     Page& page = makePage(game, QString::fromUtf8(gameDisplayName(game)));
     addChoices(page, QStringLiteral("Bet"), PokerMaxBet, "bet",
                [this, machine](int bet) { choosePokerBet(machine, bet); });
@@ -415,35 +359,25 @@ void OddsWindow::buildPokerPage(Machine machine) {
     page.progress->setGeometry(scale_.rect(Margin, ChoiceTop + 130, Inner, 18));
     page.progress->hide();
     addTable(page, ChoiceTop + 154);
-    auto* note = new QLabel(page.widget);
-    note->setObjectName(QStringLiteral("note"));
-    note->setWordWrap(true);
-    note->setFont(scale_.font(suiteFont(), 13));
-    note->setText(QStringLiteral("All %1 deals of the %2-card deck, each held the way that pays "
+    addNote(page, QStringLiteral("All %1 deals of the %2-card deck, each held the way that pays "
                                  "most on average. The return is what comes back per credit "
                                  "staked; the chances are those of the final hand.")
-                      .arg(whole(dealsOf(machine)))
+                      .arg(wholeText(dealsOf(machine)))
                       .arg(deckSize(machine)));
-    note->setGeometry(scale_.rect(Margin, NoteTop, Inner, 40));
 }
 
-void OddsWindow::buildKenoPage() {
-    Page& page = makePage(GameId::Keno, QStringLiteral("Keno"));
+void OddsWindow::buildKenoPage(GameId game) {
+    Page& page = makePage(game, QStringLiteral("Keno"));
     addChoices(page, QStringLiteral("Picks"), KenoMaxPicks, "picks",
                [this](int picks) { chooseKenoPicks(picks); });
     addReturnPanel(page, ChoiceTop + 44);
     addTable(page, ChoiceTop + 134);
-    auto* note = new QLabel(page.widget);
-    note->setObjectName(QStringLiteral("note"));
-    note->setWordWrap(true);
-    note->setFont(scale_.font(suiteFont(), 13));
-    note->setText(QStringLiteral("20 of the 80 numbers are drawn. A line pays your bet times "
+    addNote(page, QStringLiteral("20 of the 80 numbers are drawn. A line pays your bet times "
                                  "the number shown; the return is the same at every bet."));
-    note->setGeometry(scale_.rect(Margin, NoteTop, Inner, 40));
 }
 
-void OddsWindow::buildBlackjackPage() {
-    Page& page = makePage(GameId::BlackJack, QStringLiteral("BlackJack"));
+void OddsWindow::buildBlackjackPage(GameId game) {
+    Page& page = makePage(game, QStringLiteral("BlackJack"));
     addReturnPanel(page, ChoiceTop);
     page.progress = new QProgressBar(page.widget);
     page.progress->setObjectName(QStringLiteral("progress"));
@@ -482,42 +416,34 @@ void OddsWindow::buildBlackjackPage() {
         std::min(rules->heightForWidth(width), scale_(NoteTop + 40 - ChoiceTop - 112)));
 }
 
-void OddsWindow::buildSlotsPage() {
-    Page& page = makePage(GameId::Slots, QStringLiteral("Slots"));
+void OddsWindow::buildSlotsPage(GameId game) {
+    Page& page = makePage(game, QStringLiteral("Slots"));
     addReturnPanel(page, ChoiceTop);
     addTable(page, ChoiceTop + 90);
-    auto* note = new QLabel(page.widget);
-    note->setObjectName(QStringLiteral("note"));
-    note->setWordWrap(true);
-    note->setFont(scale_.font(suiteFont(), 13));
-    note->setText(QStringLiteral("Each reel stops on one of its 36 places, all equally likely; "
+    addNote(page, QStringLiteral("Each reel stops on one of its 36 places, all equally likely; "
                                  "only the pay line counts. A line pays your bet times the "
                                  "number shown."));
-    note->setGeometry(scale_.rect(Margin, NoteTop, Inner, 40));
 }
 
-void OddsWindow::buildScratchPage() {
-    Page& page = makePage(GameId::ScratchCard, QStringLiteral("Scratch Card"));
+void OddsWindow::buildScratchPage(GameId game) {
+    Page& page = makePage(game, QStringLiteral("Scratch Card"));
     addReturnPanel(page, ChoiceTop);
     addTable(page, ChoiceTop + 90);
-    auto* note = new QLabel(page.widget);
-    note->setObjectName(QStringLiteral("note"));
-    note->setWordWrap(true);
-    note->setFont(scale_.font(suiteFont(), 13));
-    note->setText(QStringLiteral("Six squares from the pool of %1 tokens. A card pays your bet "
+    addNote(page, QStringLiteral("Six squares from the pool of %1 tokens. A card pays your bet "
                                  "times its multiplier: the sum of every value shown three "
                                  "times or more.")
                       .arg(ScratchTokens));
-    note->setGeometry(scale_.rect(Margin, NoteTop, Inner, 40));
 }
 
 void OddsWindow::showGame(GameId game) {
-    gameList->setCurrentRow(listRow(game));
+    for (int row = 0; row < GameCount; ++row)
+        if (PageKinds[std::size_t(row)].game == game)
+            gameList->setCurrentRow(row);
 }
 
 GameId OddsWindow::currentGame() const {
     const int row = gameList->currentRow();
-    return row >= 0 && row < GameCount ? PageOrder[row] : PageOrder[0];
+    return PageKinds[row >= 0 && row < GameCount ? std::size_t(row) : 0].game;
 }
 
 QWidget* OddsWindow::page(GameId game) const {
@@ -539,11 +465,7 @@ void OddsWindow::openOver(QWidget* owner) {
         if (guest_)
             guest_->installEventFilter(this);
     }
-    if (isMinimized())
-        showNormal();
-    show();
-    raise();
-    activateWindow();
+    bringWindowToFront(this);
 }
 
 bool OddsWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -579,16 +501,9 @@ void OddsWindow::hideEvent(QHideEvent* event) {
 }
 
 void OddsWindow::activate(GameId game) {
-    if (isPoker(game))
-        showPoker(machineOf(game));
-    else if (game == GameId::Keno)
-        showKeno();
-    else if (game == GameId::BlackJack)
-        showBlackjack();
-    else if (game == GameId::Slots)
-        showSlots();
-    else
-        showScratch();
+    for (const PageKind& kind : PageKinds)
+        if (kind.game == game)
+            (this->*kind.fill)(game);
 }
 
 int OddsWindow::pokerBet(Machine machine) const {
@@ -599,28 +514,28 @@ void OddsWindow::choosePokerBet(Machine machine, int bet) {
     if (bet < 1 || bet > PokerMaxBet)
         return;
     // The figures of the bet that was shown are no longer wanted.
-    if (pokerJob_ && pokerJobKey_.first == machine && pokerJobKey_.second != bet)
+    if (pokerTicket_ && pokerJobKey_.first == machine && pokerJobKey_.second != bet)
         stopPoker();
     pokerBets_[static_cast<int>(machine)] = bet;
-    showPoker(machine);
+    fillPoker(videoPokerGame(machine));
 }
 
 void OddsWindow::chooseKenoPicks(int picks) {
     if (picks < 1 || picks > KenoMaxPicks)
         return;
     kenoPicks_ = picks;
-    showKeno();
+    fillKeno(GameId::Keno);
 }
 
-void OddsWindow::showPoker(Machine machine) {
-    const GameId game = gameOf(machine);
+void OddsWindow::fillPoker(GameId game) {
+    const Machine machine = machineOf(game);
     Page& page = pageOf(game);
     const int bet = pokerBet(machine);
     markChoice(page, bet);
     page.returnCaption->setText(QStringLiteral("with best play at bet %1").arg(bet));
 
-    const auto cached = pokerCache_.find({machine, bet});
-    const PokerAnalysis* result = cached != pokerCache_.end() ? &cached->second : nullptr;
+    const std::optional<std::any> kept = service_.cached(pokerAnalysisKey(machine, bet));
+    const PokerAnalysis* result = kept ? std::any_cast<PokerAnalysis>(&*kept) : nullptr;
     const PayTable& table = payTable(machine);
     std::vector<QStringList> rows;
     auto add = [&](const QString& name, std::int32_t pays, HandCategory category) {
@@ -634,100 +549,75 @@ void OddsWindow::showPoker(Machine machine) {
             table.rows[std::size_t(r)].category);
     add(QStringLiteral("No paying hand"), 0, 0);
     fillTable(page, rows);
-    page.returnFigure->setText(result ? returnText(result->returnRate) : Working);
+    page.returnFigure->setText(result ? percentText(result->returnRate) : Working);
 
     if (result || !isVisible() || currentGame() != game)
         return;
-    if (pokerJob_ && pokerJobKey_ == std::make_pair(machine, bet))
+    if (pokerTicket_ && pokerJobKey_ == std::make_pair(machine, bet))
         return; // already on its way
     startPoker(machine, bet);
 }
 
 void OddsWindow::startPoker(Machine machine, int bet) {
     stopPoker();
-    auto job = std::make_shared<Job>();
-    pokerJob_ = job;
     pokerJobKey_ = {machine, bet};
-    Page& page = pageOf(gameOf(machine));
+    pokerTicket_ = service_.submit(pokerAnalysisKey(machine, bet),
+                                   pokerAnalysisWork(machine, bet, engine_.analyse), this);
+    Page& page = pageOf(videoPokerGame(machine));
     page.progress->setValue(0);
     page.progress->show();
-
-    launch(job, [this, job, analyse = engine_.analyse, machine, bet] {
-        const ProgressCallback progress = [this, job](int done, int total) {
-            if (job->stop)
-                return false;
-            const long long step = total > 0 ? std::clamp(1000LL * done / total, 0LL, 1000LL) : 0LL;
-            // Only a move of the bar is worth a message; the engine may report far more often.
-            if (job->lastStep.exchange(int(step)) != int(step))
-                QMetaObject::invokeMethod(
-                    this, [this, job, step] { pokerProgress(job, int(step)); },
-                    Qt::QueuedConnection);
-            return true;
-        };
-        PokerAnalysis result;
-        try {
-            result = analyse(machine, bet, progress);
-        } catch (const std::exception&) {
-            result = {}; // shown as no figure rather than taking the program down
-            result.returnRate = NAN;
-        }
-        if (!job->stop)
-            QMetaObject::invokeMethod(
-                this, [this, job, machine, bet, result] { pokerDone(job, machine, bet, result); },
-                Qt::QueuedConnection);
-    });
+    connect(pokerTicket_, &OddsTicket::progressed, page.progress, &QProgressBar::setValue);
+    connect(pokerTicket_, &OddsTicket::finished, this,
+            [this, machine, bet](const std::any& value) { pokerDone(machine, bet, value); });
 }
 
 void OddsWindow::stopPoker() {
-    if (!pokerJob_)
+    if (!pokerTicket_)
         return;
-    pokerJob_->stop = true;
-    pokerJob_.reset();
-    pageOf(gameOf(pokerJobKey_.first)).progress->hide();
+    delete std::exchange(pokerTicket_, nullptr);
+    pageOf(videoPokerGame(pokerJobKey_.first)).progress->hide();
 }
 
-void OddsWindow::pokerProgress(const std::shared_ptr<Job>& job, int step) {
-    if (job != pokerJob_)
-        return;
-    pageOf(gameOf(pokerJobKey_.first)).progress->setValue(step);
-}
-
-void OddsWindow::pokerDone(const std::shared_ptr<Job>& job, Machine machine, int bet,
-                           const PokerAnalysis& result) {
-    if (job == pokerJob_) {
-        pokerJob_.reset();
-        pageOf(gameOf(machine)).progress->hide();
+void OddsWindow::pokerDone(Machine machine, int bet, const std::any& value) {
+    if (pokerTicket_) {
+        pokerTicket_->deleteLater(); // it is in the middle of telling this
+        pokerTicket_ = nullptr;
     }
-    if (result.complete)
-        pokerCache_[{machine, bet}] = result;
+    Page& page = pageOf(videoPokerGame(machine));
+    page.progress->hide();
+    const PokerAnalysis* result = std::any_cast<PokerAnalysis>(&value);
     if (pokerBet(machine) != bet)
         return;
-    Page& page = pageOf(gameOf(machine));
-    if (result.complete) {
-        showPoker(machine);
+    if (result && result->complete) {
+        fillPoker(videoPokerGame(machine));
         return;
     }
-    // An analysis that came back unfinished without being stopped is shown as it is, but not
-    // kept: the next showing asks again.
+    // An analysis that came back unfinished without being stopped, or none at all, is shown
+    // as it is, but not kept: the next showing asks again.
+    PokerAnalysis shown;
+    if (result)
+        shown = *result;
+    else
+        shown.returnRate = NAN;
     const PayTable& table = payTable(machine);
     AlignGrid* grid = page.table;
     for (int r = 0; r <= table.rowCount() && grid && r + 1 < grid->rowCount(); ++r) {
         const HandCategory category =
             r < table.rowCount() ? table.rows[std::size_t(r)].category : 0;
-        const double chance = result.finalChance[std::size_t(category)];
+        const double chance = shown.finalChance[std::size_t(category)];
         grid->setCell(2, r + 1, chanceText(chance));
         grid->setCell(3, r + 1, oneInText(chance));
     }
-    page.returnFigure->setText(returnText(result.returnRate));
+    page.returnFigure->setText(percentText(shown.returnRate));
 }
 
-void OddsWindow::showKeno() {
-    Page& page = pageOf(GameId::Keno);
+void OddsWindow::fillKeno(GameId game) {
+    Page& page = pageOf(game);
     const int picks = kenoPicks_;
     markChoice(page, picks);
     page.returnCaption->setText(picks == 1 ? QStringLiteral("with 1 spot picked")
                                            : QStringLiteral("with %1 spots picked").arg(picks));
-    page.returnFigure->setText(returnText(kenoReturn(picks)));
+    page.returnFigure->setText(percentText(kenoReturn(picks)));
     std::vector<QStringList> rows;
     for (int hits = picks; hits >= 0; --hits) {
         const double chance = kenoHitChance(picks, hits);
@@ -738,10 +628,10 @@ void OddsWindow::showKeno() {
     fillTable(page, rows);
 }
 
-void OddsWindow::showSlots() {
-    Page& page = pageOf(GameId::Slots);
+void OddsWindow::fillSlots(GameId game) {
+    Page& page = pageOf(game);
     page.returnCaption->setText(QStringLiteral("the same at every bet"));
-    page.returnFigure->setText(returnText(slotsReturn()));
+    page.returnFigure->setText(percentText(slotsReturn()));
     std::vector<QStringList> rows;
     double paying = 0;
     for (const SlotLineOdds& line : slotsLineOdds()) {
@@ -756,10 +646,10 @@ void OddsWindow::showSlots() {
     fillTable(page, rows);
 }
 
-void OddsWindow::showScratch() {
-    Page& page = pageOf(GameId::ScratchCard);
+void OddsWindow::fillScratch(GameId game) {
+    Page& page = pageOf(game);
     page.returnCaption->setText(QStringLiteral("the same at every bet"));
-    page.returnFigure->setText(returnText(scratchReturn()));
+    page.returnFigure->setText(percentText(scratchReturn()));
     std::vector<ScratchMultiplierOdds> odds = scratchMultiplierOdds();
     // The card lists its values from the highest down, and so does this table. A multiplier
     // says what the card pays ("0X" nothing), so the table needs no Pays column.
@@ -771,64 +661,40 @@ void OddsWindow::showScratch() {
     fillTable(page, rows);
 }
 
-void OddsWindow::showBlackjack() {
-    Page& page = pageOf(GameId::BlackJack);
+void OddsWindow::fillBlackjack(GameId game) {
+    Page& page = pageOf(game);
     page.returnCaption->setText(QStringLiteral("with best play"));
-    if (blackjackNet_) {
-        page.returnFigure->setText(returnText(1.0 + *blackjackNet_));
+    const std::optional<std::any> kept = service_.cached(blackjackReturnKey());
+    if (const double* net = kept ? std::any_cast<double>(&*kept) : nullptr) {
+        page.returnFigure->setText(percentText(1.0 + *net));
         page.progress->hide();
         return;
     }
     page.returnFigure->setText(Working);
-    if (isVisible() && currentGame() == GameId::BlackJack)
+    if (isVisible() && currentGame() == game)
         startBlackjack();
 }
 
 void OddsWindow::startBlackjack() {
-    if (blackjackJob_ || blackjackNet_)
+    if (blackjackTicket_)
         return;
-    auto job = std::make_shared<Job>();
-    blackjackJob_ = job;
+    // The figure cannot be stopped half way; it is short, and kept once it comes, so it goes
+    // on while the window is hidden.
+    blackjackTicket_ =
+        service_.submit(blackjackReturnKey(), blackjackReturnWork(engine_.blackjack), this);
+    connect(blackjackTicket_, &OddsTicket::finished, this, &OddsWindow::blackjackDone);
     pageOf(GameId::BlackJack).progress->show();
-    // The figure cannot be stopped half way; it is short, and kept once it comes.
-    launch(job, [this, calculate = engine_.blackjack] {
-        double net = NAN;
-        try {
-            net = calculate();
-        } catch (const std::exception&) {
-        }
-        QMetaObject::invokeMethod(
-            this, [this, net] { blackjackDone(net); }, Qt::QueuedConnection);
-    });
 }
 
-void OddsWindow::blackjackDone(double net) {
-    blackjackJob_.reset();
+void OddsWindow::blackjackDone(const std::any& value) {
+    if (blackjackTicket_) {
+        blackjackTicket_->deleteLater(); // it is in the middle of telling this
+        blackjackTicket_ = nullptr;
+    }
     Page& page = pageOf(GameId::BlackJack);
     page.progress->hide();
-    if (std::isfinite(net))
-        blackjackNet_ = net;
-    page.returnFigure->setText(returnText(1.0 + net));
-}
-
-void OddsWindow::launch(const std::shared_ptr<Job>& job, std::function<void()> work) {
-    reapWorkers();
-    workers_.push_back({job, std::thread([job, work = std::move(work)] {
-                            work();
-                            job->finished = true;
-                        })});
-}
-
-void OddsWindow::reapWorkers() {
-    // A finished worker's thread has nothing left but to end, so joining it does not wait.
-    for (auto it = workers_.begin(); it != workers_.end();) {
-        if (it->job->finished) {
-            it->thread.join();
-            it = workers_.erase(it);
-        } else {
-            ++it;
-        }
-    }
+    const double* net = std::any_cast<double>(&value);
+    page.returnFigure->setText(percentText(net ? 1.0 + *net : NAN));
 }
 
 } // namespace velmora

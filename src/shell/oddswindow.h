@@ -3,17 +3,15 @@
 
 #include "core/odds.h"
 #include "core/records/ledger.h"
+#include "platform/widgets/figures.h"
 #include "platform/widgets/layoutscale.h"
 
 #include <QDialog>
 #include <QPointer>
+#include <any>
 #include <array>
-#include <atomic>
 #include <functional>
-#include <map>
-#include <memory>
 #include <optional>
-#include <thread>
 #include <utility>
 #include <vector>
 
@@ -27,30 +25,29 @@ namespace velmora {
 
 class AlignGrid;
 class BevelPanel;
-
-// How the window words a figure. A return or chance of 0.995439 reads "99.54 %"; a chance below
-// one in a hundred keeps three significant digits ("0.00248 %"), so a royal flush is not "0.00 %".
-QString returnText(double rate);
-QString chanceText(double chance);
-// "1 in 40,391"; below a hundred with one decimal ("1 in 4.5"); "never" for no chance at all.
-QString oneInText(double chance);
+class OddsService;
+class OddsTicket;
 
 // The name of a game's page in links ("odds:keno"): jacksorbetter, jokerswild, deuceswild, keno,
 // blackjack, slots, scratch. Unknown names give nothing.
 QString oddsPageName(GameId game);
 std::optional<GameId> oddsPageGame(const QString& name);
 
-// What the window asks of the odds engine. Tests put a slow or counting stand-in in its place.
+// What the window asks of the odds engine, and the service that runs it and keeps its figures
+// (null: the program's). Tests put a slow or counting stand-in, with a service of its own, in
+// its place.
 struct OddsEngine {
     std::function<PokerAnalysis(Machine, int, const ProgressCallback&)> analyse = analyseMachine;
     std::function<double()> blackjack = blackjackReturn;
+    OddsService* service = nullptr;
 };
 
 class OddsWindow : public QDialog {
     Q_OBJECT
 public:
+    // The window's work runs on the odds service; what is in flight when the window goes is
+    // no longer wanted, and none of it reaches the window after.
     explicit OddsWindow(QWidget* parent = nullptr, OddsEngine engine = {});
-    // Stops the work in flight and waits for its threads, so none outlives the window.
     ~OddsWindow() override;
 
     // The page of a game, shown in the list and the page stack.
@@ -71,8 +68,8 @@ public:
     void chooseKenoPicks(int picks);
 
     // Whether a poker analysis or the BlackJack figure is being worked out now.
-    bool pokerBusy() const { return pokerJob_ != nullptr; }
-    bool blackjackBusy() const { return blackjackJob_ != nullptr; }
+    bool pokerBusy() const { return pokerTicket_ != nullptr; }
+    bool blackjackBusy() const { return blackjackTicket_ != nullptr; }
 
     QListWidget* gameList;
     QStackedWidget* pages;
@@ -84,16 +81,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // Shared by the window and one worker thread; the worker looks at `stop` between steps.
-    struct Job {
-        std::atomic<bool> stop{false};
-        std::atomic<bool> finished{false};
-        std::atomic<int> lastStep{-1}; // progress in thousandths, posted only when it moves
-    };
-    struct Worker {
-        std::shared_ptr<Job> job;
-        std::thread thread;
-    };
     // The controls of one page; those a page has not are null.
     struct Page {
         QWidget* widget = nullptr;
@@ -105,52 +92,57 @@ private:
         int tableTop = 0; // design pixels
         std::vector<BevelPanel*> choices;
     };
+    // A page of the list, in the list's order: how it is made, and how it is filled each time
+    // it is shown (starting the work it needs).
+    struct PageKind {
+        GameId game;
+        void (OddsWindow::*build)(GameId);
+        void (OddsWindow::*fill)(GameId);
+    };
+    static const std::array<PageKind, GameCount> PageKinds;
 
-    void buildList();
     Page& makePage(GameId game, const QString& title);
+    void buildList();
     void addChoices(Page& page, const QString& label, int count, const char* namePrefix,
                     const std::function<void(int)>& choose);
     void addReturnPanel(Page& page, int top);
     void addTable(Page& page, int top);
-    void buildPokerPage(Machine machine);
-    void buildKenoPage();
-    void buildBlackjackPage();
-    void buildSlotsPage();
-    void buildScratchPage();
+    void addNote(Page& page, const QString& text);
     void fillTable(Page& page, const std::vector<QStringList>& rows);
     void markChoice(Page& page, int chosen);
 
+    void buildPokerPage(GameId game);
+    void buildKenoPage(GameId game);
+    void buildBlackjackPage(GameId game);
+    void buildSlotsPage(GameId game);
+    void buildScratchPage(GameId game);
+
     void activate(GameId game); // fills the page, starting its work when it needs some
-    void showPoker(Machine machine);
-    void showKeno();
-    void showSlots();
-    void showScratch();
-    void showBlackjack();
+    void fillPoker(GameId game);
+    void fillKeno(GameId game);
+    void fillBlackjack(GameId game);
+    void fillSlots(GameId game);
+    void fillScratch(GameId game);
 
     void startPoker(Machine machine, int bet);
     void stopPoker();
-    void pokerProgress(const std::shared_ptr<Job>& job, int step);
-    void pokerDone(const std::shared_ptr<Job>& job, Machine machine, int bet,
-                   const PokerAnalysis& result);
+    void pokerDone(Machine machine, int bet, const std::any& value);
     void startBlackjack();
-    void blackjackDone(double net);
-    void launch(const std::shared_ptr<Job>& job, std::function<void()> work);
-    void reapWorkers();
+    void blackjackDone(const std::any& value);
 
     Page& pageOf(GameId game) { return pages_[static_cast<int>(game)]; }
 
     LayoutScale scale_;
     OddsEngine engine_;
+    OddsService& service_;
     std::array<Page, GameCount> pages_{};
     std::array<int, 3> pokerBets_ = {1, 1, 1};
     int kenoPicks_ = 1;
 
-    std::vector<Worker> workers_;
-    std::shared_ptr<Job> pokerJob_;
+    // The work under way, one poker analysis and the BlackJack figure at most.
+    OddsTicket* pokerTicket_ = nullptr;
     std::pair<Machine, int> pokerJobKey_{Machine::JacksOrBetter, 0};
-    std::shared_ptr<Job> blackjackJob_;
-    std::map<std::pair<Machine, int>, PokerAnalysis> pokerCache_;
-    std::optional<double> blackjackNet_;
+    OddsTicket* blackjackTicket_ = nullptr;
 
     QPointer<QWidget> home_;  // the window this one was made for
     QPointer<QWidget> guest_; // a game window that holds this one while it is open

@@ -5,7 +5,7 @@
 #include "core/records/showinfo.h"
 #include "platform/art/cardfaces.h"
 #include "platform/art/pictures.h"
-#include "platform/odds/oddsworker.h"
+#include "platform/odds/oddsjobs.h"
 #include "platform/storage/coachstore.h"
 #include "platform/storage/roundhistory.h"
 #include "platform/widgets/accessibility.h"

@@ -1,4 +1,5 @@
 // The ledger's file: defaults, every rule of reading a line, partial reads, and the safe rewrite.
+#include "core/records/configfile.h"
 #include "core/records/ledger.h"
 #include "core/records/showinfo.h"
 

@@ -1,5 +1,6 @@
 // Killing the program while it saves never leaves a cut or empty "orv.cfg", and the next start
 // clears what the killed saves left behind.
+#include "core/records/configfile.h"
 #include "core/records/ledger.h"
 #include "core/records/showinfo.h"
 

@@ -1,5 +1,6 @@
 // The video poker hand's steps: bets, the credit check at DEAL, holds, DRAW and its pay.
 #include "common/cardnotation.h"
+#include "core/rules/games.h"
 #include "core/rules/poker.h"
 #include "core/rules/random.h"
 #include "core/rules/videopokerround.h"
@@ -7,6 +8,7 @@
 #include <QtTest>
 
 #include <climits>
+#include <optional>
 
 using namespace velmora;
 using namespace velmora::test::cardnotation;
@@ -67,6 +69,13 @@ private slots:
         QCOMPARE(state.ranks[53], 0);
         QCOMPARE(payTable(machine).rowCount(), rows);
         QCOMPARE(int(videoPokerGame(machine)), game);
+        QCOMPARE(pokerMachine(GameId(game)), std::optional<Machine>(machine));
+    }
+
+    void onlyPokerGamesHaveMachines() {
+        for (const GameId game :
+             {GameId::Keno, GameId::BlackJack, GameId::Slots, GameId::ScratchCard})
+            QCOMPARE(pokerMachine(game), std::optional<Machine>());
     }
 
     void spin_data() {

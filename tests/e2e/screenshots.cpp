@@ -15,6 +15,7 @@
 #include "appicon.h"
 #include "blackjack/blackjackwindow.h"
 #include "core/odds.h"
+#include "core/records/configfile.h"
 #include "core/records/ledger.h"
 #include "core/records/showinfo.h"
 #include "core/rules/random.h"

@@ -2,6 +2,7 @@
 // the ledger afterwards holds the file's values up to the first bad line and defaults after it:
 // from the text in memory, fed in two pieces at any split, and from a real file on disk, read
 // in its own chunks (give -max_len past 64 KiB so lines cross them).
+#include "core/records/configfile.h"
 #include "core/records/ledger.h"
 #include "core/records/showinfo.h"
 

@@ -1,5 +1,6 @@
 // The menu's dialogs: the credits value choice, the statistics snapshot and the about box.
 #include "common/windowtest.h"
+#include "core/records/configfile.h"
 #include "core/records/ledger.h"
 #include "core/records/showinfo.h"
 #include "platform/widgets/aligngrid.h"

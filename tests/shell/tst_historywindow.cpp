@@ -9,9 +9,11 @@
 #include "core/records/showinfo.h"
 #include "platform/storage/historystore.h"
 #include "platform/storage/roundhistory.h"
+#include "platform/widgets/figures.h"
 #include "platform/widgets/messages.h"
 #include "shell/historychart.h"
 #include "shell/historywindow.h"
+#include "shell/oddswindow.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -279,15 +281,27 @@ private slots:
         // Slots' return against its exact return, both per credit staked.
         const GameFigures& slotMachine = expected[int(GameId::Slots)];
         QCOMPARE(figure(int(GameId::Slots), HistoryWindow::FigureReturn),
-                 QLocale().toString(
-                     100.0 * double(slotMachine.returned) / double(slotMachine.staked), 'f', 2) +
-                     '%');
+                 percentText(double(slotMachine.returned) / double(slotMachine.staked)));
         QCOMPARE(figure(int(GameId::Slots), HistoryWindow::FigureExact),
-                 QLocale().toString(100.0 * slotsReturn(), 'f', 2) + '%');
-        QCOMPARE(figure(int(GameId::Keno), HistoryWindow::FigureExact),
-                 QLocale().toString(100.0 * kenoReturn(3), 'f', 2) + '%');
+                 percentText(slotsReturn()));
+        QCOMPARE(figure(int(GameId::Keno), HistoryWindow::FigureExact), percentText(kenoReturn(3)));
         // No coach watched: nothing to count.
         QCOMPARE(figure(0, HistoryWindow::FigureMistakes), QStringLiteral("\u2014"));
+    }
+
+    // On a German desktop too, the Exact column writes a return as the Odds window does.
+    void exactAsInOddsWindow() {
+        struct DesktopLocale {
+            QLocale before;
+            ~DesktopLocale() { QLocale::setDefault(before); }
+        } restore;
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        shownWindow();
+        OddsWindow odds;
+        odds.showGame(GameId::Slots);
+        const QString shown = test::text(odds.page(GameId::Slots), QStringLiteral("returnFigure"));
+        QCOMPARE(shown, QStringLiteral("286.82 %"));
+        QCOMPARE(figure(int(GameId::Slots), HistoryWindow::FigureExact), shown);
     }
 
     void coachsRecord() {

@@ -1,6 +1,7 @@
 // The main window: booking of game visits, the menu commands, hints, size rule and saving.
 #include "common/keytest.h"
 #include "common/windowtest.h"
+#include "core/records/configfile.h"
 #include "core/records/ledger.h"
 #include "core/records/showinfo.h"
 #include "platform/widgets/aligngrid.h"

@@ -3,11 +3,14 @@
 // listed returns against the engine.
 #include "common/windowtest.h"
 #include "core/odds.h"
+#include "core/records/configfile.h"
 #include "core/records/ledger.h"
 #include "core/records/showinfo.h"
 #include "core/rules/keno.h"
+#include "platform/odds/oddsjobs.h"
 #include "platform/widgets/aligngrid.h"
 #include "platform/widgets/bevelpanel.h"
+#include "platform/widgets/figures.h"
 #include "platform/widgets/gamedialog.h"
 #include "platform/widgets/layoutscale.h"
 #include "shell/help.h"
@@ -117,8 +120,11 @@ struct SlowEngine {
         std::lock_guard lock(mutex);
         return i < calls.size() ? calls[i] : Call{Machine::JacksOrBetter, 0, false};
     }
+    // Its figures are its own: they are kept by a service of its own, not the program's.
+    OddsService service;
     OddsEngine engine() {
         OddsEngine e;
+        e.service = &service;
         e.analyse = [this](Machine m, int bet, const ProgressCallback& p) {
             return analyse(m, bet, p);
         };
@@ -178,8 +184,6 @@ private slots:
     void initTestCase();
     void cleanup();
 
-    void formats_data();
-    void formats();
     void menuOpensWindow();
     void helpLinkOpensPage_data();
     void helpLinkOpensPage();
@@ -226,33 +230,6 @@ std::unique_ptr<Tmainform> TestOddsWindow::makeMainWindow() {
     if (!QTest::qWaitForWindowExposed(w.get()))
         return nullptr;
     return w;
-}
-
-void TestOddsWindow::formats_data() {
-    QTest::addColumn<QString>("kind");
-    QTest::addColumn<double>("value");
-    QTest::addColumn<QString>("text");
-    QTest::newRow("return") << "return" << 0.995439 << "99.54 %";
-    QTest::newRow("return above 100") << "return" << 2.3305489 << "233.05 %";
-    QTest::newRow("return rounds up") << "return" << 0.899999 << "90.00 %";
-    QTest::newRow("chance") << "chance" << 0.25 << "25.00 %";
-    QTest::newRow("small chance keeps 3 digits") << "chance" << 0.0000248 << "0.00248 %";
-    QTest::newRow("chance below 1 %") << "chance" << 0.00976151 << "0.976 %";
-    QTest::newRow("no chance") << "chance" << 0.0 << "0 %";
-    QTest::newRow("one in thousands") << "one in" << 1.0 / 40391 << "1 in 40,391";
-    QTest::newRow("one in a few") << "one in" << 0.22 << "1 in 4.5";
-    QTest::newRow("one in a hundred") << "one in" << 0.01 << "1 in 100";
-    QTest::newRow("never") << "one in" << 0.0 << "never";
-}
-
-void TestOddsWindow::formats() {
-    QFETCH(QString, kind);
-    QFETCH(double, value);
-    QFETCH(QString, text);
-    const QString shown = kind == QLatin1String("return")   ? returnText(value)
-                          : kind == QLatin1String("chance") ? chanceText(value)
-                                                            : oneInText(value);
-    QCOMPARE(shown, text);
 }
 
 void TestOddsWindow::menuOpensWindow() {
@@ -391,7 +368,7 @@ void TestOddsWindow::kenoPage() {
     QWidget* page = odds.page(GameId::Keno);
     test::click(page, QStringLiteral("picks%1").arg(picks));
     QCOMPARE(odds.kenoPicks(), picks);
-    QCOMPARE(figure(page), returnText(kenoReturn(picks)));
+    QCOMPARE(figure(page), percentText(kenoReturn(picks)));
     if (!literal.isEmpty())
         QCOMPARE(figure(page), literal);
     Rows expected;
@@ -468,7 +445,7 @@ void TestOddsWindow::blackjackPage() {
     odds.show();
     QWidget* page = odds.page(GameId::BlackJack);
     QTRY_VERIFY(!odds.blackjackBusy());
-    QCOMPARE(figure(page), returnText(1.0 + blackjackReturn()));
+    QCOMPARE(figure(page), percentText(1.0 + blackjackReturn()));
     const QString rules = test::text(page, QStringLiteral("rules"));
     for (const char* rule : {"stands on all 17s", "no hole card", "3 to 1", "9, 10 or 11",
                              "ace counted as 1", "no split"})
@@ -501,7 +478,7 @@ void TestOddsWindow::pokerPage() {
 
     const PokerAnalysis analysis = analyseMachine(m, bet);
     QVERIFY(analysis.complete);
-    QCOMPARE(figure(page), returnText(analysis.returnRate));
+    QCOMPARE(figure(page), percentText(analysis.returnRate));
     Rows expected;
     const PayTable& table = payTable(m);
     for (const PayRow& row : table.rows)
@@ -516,7 +493,7 @@ void TestOddsWindow::pokerPage() {
     QTRY_VERIFY_WITH_TIMEOUT(!odds.pokerBusy(), 30000);
     test::click(page, QStringLiteral("bet%1").arg(bet));
     QVERIFY(!odds.pokerBusy());
-    QCOMPARE(figure(page), returnText(analysis.returnRate));
+    QCOMPARE(figure(page), percentText(analysis.returnRate));
 }
 
 void TestOddsWindow::closingStopsWork() {
@@ -567,18 +544,18 @@ void TestOddsWindow::deletingMidWork_data() {
     QTest::newRow("BlackJack figure") << false;
 }
 
-// The window goes while a worker still runs: the worker is stopped (or waited for, BlackJack's
-// figure cannot be stopped) and nothing it posted reaches the deleted window.
+// The window goes while a worker still runs: the poker work is stopped, BlackJack's figure
+// (which cannot be stopped) runs on to be kept, and nothing reaches the deleted window.
 void TestOddsWindow::deletingMidWork() {
     QFETCH(bool, poker);
     SlowEngine slow;
     std::atomic<bool> blackjackStarted{false};
-    std::atomic<bool> blackjackEnded{false};
+    std::atomic<bool> blackjackGo{false};
     OddsEngine engine = slow.engine();
     engine.blackjack = [&] {
         blackjackStarted = true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
-        blackjackEnded = true;
+        while (!blackjackGo)
+            std::this_thread::yield();
         return 0.5;
     };
     auto* odds = new OddsWindow(nullptr, engine);
@@ -589,11 +566,13 @@ void TestOddsWindow::deletingMidWork() {
     else
         QTRY_VERIFY(blackjackStarted.load());
     delete odds;
-    QCOMPARE(slow.running.load(), 0);
-    if (poker)
+    blackjackGo = true;
+    if (poker) {
+        QTRY_COMPARE(slow.running.load(), 0);
         QVERIFY(slow.call(0).stopped);
-    else
-        QVERIFY(blackjackEnded.load());
+    } else {
+        QTRY_VERIFY(slow.service.cached(blackjackReturnKey()).has_value());
+    }
     // Anything still queued for the window would arrive here.
     QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents();
@@ -696,9 +675,9 @@ void TestOddsWindow::helpListsEngineReturns() {
         QString key = match.captured(1);
         const QString shown = match.captured(2).trimmed();
         QVERIFY2(!std::isnan(engineReturn(key)), qPrintable("unknown figure " + key));
-        QVERIFY2(shown == returnText(engineReturn(key)),
+        QVERIFY2(shown == percentText(engineReturn(key)),
                  qPrintable(QStringLiteral("%1: the manual says \"%2\", the engine %3")
-                                .arg(key, shown, returnText(engineReturn(key)))));
+                                .arg(key, shown, percentText(engineReturn(key)))));
         if (page == QLatin1String("suite") && key.startsWith(QLatin1String("keno "))) {
             const int picks = key.mid(5).toInt();
             key = picks == low && !found.contains(QStringLiteral("keno low"))

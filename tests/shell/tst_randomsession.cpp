@@ -3,6 +3,7 @@
 #include "blackjack/blackjackwindow.h"
 #include "common/keytest.h"
 #include "common/windowtest.h"
+#include "core/records/configfile.h"
 #include "core/records/ledger.h"
 #include "core/records/showinfo.h"
 #include "core/rules/random.h"

@@ -3,6 +3,7 @@
 // table is wider than its frame. The player's size choice (Options > Size) scales every window
 // and is remembered with the four-colour deck in the preferences.
 #include "blackjack/blackjackwindow.h"
+#include "core/records/configfile.h"
 #include "core/records/ledger.h"
 #include "core/records/showinfo.h"
 #include "keno/kenowindow.h"

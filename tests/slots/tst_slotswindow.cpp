@@ -2,6 +2,7 @@
 #include "common/gamekeys.h"
 #include "common/keytest.h"
 #include "common/windowtest.h"
+#include "core/records/configfile.h"
 #include "core/records/ledger.h"
 #include "core/records/showinfo.h"
 #include "core/rules/random.h"

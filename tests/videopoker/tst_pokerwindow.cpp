@@ -5,6 +5,7 @@
 #include "common/privatesettings.h"
 #include "common/windowtest.h"
 #include "core/odds/coach.h"
+#include "core/records/configfile.h"
 #include "core/records/ledger.h"
 #include "core/records/showinfo.h"
 #include "core/rules/poker.h"

@@ -1,8 +1,6 @@
 // BlackJack's exact odds as a reusable solver: choice values with a memo a coach can keep.
 #pragma once
 
-#include "core/odds.h"
-
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -11,6 +9,25 @@
 #include <vector>
 
 namespace velmora {
+
+// BlackJack: the expected net result per credit of the bet (a win +1, a push 0, a loss -1,
+// a blackjack paid 3 to 1 +3, a doubled win +2, a doubled loss -2) of each choice, with best
+// play after it, given the cards not yet seen: unseen[v] for v = 1 (aces) .. 10 (ten-valued
+// cards), unseen[0] unused. `player` holds the player's card values as the hand stores them
+// (an ace 11), `dealerUp` the dealer's one card value. `hit` is NaN when HIT is not usable
+// (eleven cards), `doubleDown` NaN when DOUBLE is not offered (not the first decision, or
+// mayDouble says no).
+struct BlackjackChoices {
+    double stand;
+    double hit;
+    double doubleDown;
+};
+BlackjackChoices blackjackChoices(const std::array<int, 11>& unseen, std::span<const int> player,
+                                  int dealerUp, bool firstDecision);
+
+// Expected net result per credit of one round dealt from a full 52-card deck, best play at
+// every decision.
+double blackjackReturn();
 
 // Cards by value: [1] aces, [2]..[9], [10] the ten-valued cards; [0] unused.
 using BlackjackCounts = std::array<int, 11>;

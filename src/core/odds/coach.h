@@ -2,8 +2,8 @@
 // pay against it, and the record of the player's mistakes, for video poker and BlackJack.
 #pragma once
 
-#include "core/odds.h"
 #include "core/odds/blackjackodds.h"
+#include "core/odds/pokerodds.h"
 #include "core/records/ledger.h"
 #include "core/rules/blackjack.h"
 #include "core/rules/videopokerround.h"

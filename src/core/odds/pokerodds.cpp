@@ -5,7 +5,7 @@
 // pay table category. The draws of a hold are then the hands that contain the held cards and
 // none of the discarded ones, which inclusion and exclusion over the 32 subsets of the dealt
 // hand count exactly from those tables: no draw is ever dealt out one by one.
-#include "core/odds.h"
+#include "core/odds/pokerodds.h"
 
 #include <algorithm>
 #include <atomic>

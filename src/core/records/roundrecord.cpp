@@ -270,19 +270,6 @@ std::optional<std::string> scratchInWords(const std::string& table) {
 
 // ---- The records ---------------------------------------------------------------------------
 
-std::optional<Machine> pokerMachine(GameId game) {
-    switch (game) {
-    case GameId::JacksOrBetter:
-        return Machine::JacksOrBetter;
-    case GameId::JokersWild:
-        return Machine::JokersWild;
-    case GameId::DeucesWild:
-        return Machine::DeucesWild;
-    default:
-        return std::nullopt;
-    }
-}
-
 RoundRecord videoPokerRecord(const VideoPokerState& state, const Hand& dealt) {
     RoundRecord record;
     record.game = videoPokerGame(state.machine);

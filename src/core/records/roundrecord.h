@@ -5,6 +5,7 @@
 #include "core/odds/coach.h"
 #include "core/records/ledger.h"
 #include "core/rules/blackjack.h"
+#include "core/rules/games.h"
 #include "core/rules/keno.h"
 #include "core/rules/scratch.h"
 #include "core/rules/slots.h"
@@ -62,9 +63,6 @@ std::string cardInWords(Machine machine, CardNumber card);
 // The words of a pay table category of a machine: "three of a kind", "royal flush"; "no
 // paying hand" for 0.
 std::string handInWords(Machine machine, HandCategory category);
-
-// The machine of a video poker game; none for the other games.
-std::optional<Machine> pokerMachine(GameId game);
 
 // ---- What a run of rounds of one game adds up to -----------------------------------------
 

@@ -1,21 +1,10 @@
 // The video poker hand's steps: bet choice, DEAL with its credit check, holds, DRAW and pay.
 #include "core/rules/videopokerround.h"
 
+#include "core/rules/games.h"
 #include "core/rules/poker.h"
 
 namespace velmora {
-
-GameId videoPokerGame(Machine machine) {
-    switch (machine) {
-    case Machine::JacksOrBetter:
-        return GameId::JacksOrBetter;
-    case Machine::JokersWild:
-        return GameId::JokersWild;
-    case Machine::DeucesWild:
-        break;
-    }
-    return GameId::DeucesWild;
-}
 
 VideoPokerState::VideoPokerState(Machine m)
     : machine(m), deck(deckSize(m)), ranks(velmora::rankTable()) {}

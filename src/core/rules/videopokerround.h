@@ -19,9 +19,6 @@ constexpr std::int32_t VideoPokerMaxBet = PokerMaxBet; // also the pay table's l
 inline const std::string VideoPokerNotEnoughCredits =
     "You do not have enough credits to bet that much.";
 
-// The statistics record a machine counts its hands in.
-GameId videoPokerGame(Machine machine);
-
 // One machine's table as its window keeps it between visits. Slots are 0..4 here.
 struct VideoPokerState {
     explicit VideoPokerState(Machine machine); // the deck in order 0..N, a bet of 1

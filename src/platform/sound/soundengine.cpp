@@ -1,14 +1,13 @@
 // SoundEngine: the slot, its clock and the SDL2 device that streams it.
 #include "platform/sound/soundengine.h"
 
-#include <SDL.h>
+#include "platform/system/libraryloader.h"
 
-#include <dlfcn.h>
+#include <SDL.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <type_traits>
 
 namespace velmora {
 
@@ -37,14 +36,13 @@ struct SdlAudio {
 
 const SdlAudio* sdl() {
     static const SdlAudio* const api = []() -> const SdlAudio* {
-        void* lib = dlopen("libSDL2-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
-        if (!lib)
+        static LibraryLoader library("libSDL2-2.0.so.0");
+        if (!library.load())
             return nullptr;
         static SdlAudio loaded{};
         bool complete = true;
         auto bind = [&](auto& fn, const char* name) {
-            fn = reinterpret_cast<std::remove_reference_t<decltype(fn)>>(dlsym(lib, name));
-            complete = complete && fn != nullptr;
+            complete = library.resolve(fn, name) && complete;
         };
         bind(loaded.SetHint, "SDL_SetHint");
         bind(loaded.InitSubSystem, "SDL_InitSubSystem");

@@ -4,7 +4,7 @@
 // round pays only for starting the timer.
 #include "platform/storage/ledgersave.h"
 
-#include "core/records/ledger.h"
+#include "core/records/configfile.h"
 
 #include <QCoreApplication>
 #include <QPointer>

@@ -3,6 +3,7 @@
 // QSettings' lock, so no file, FIFO, device, link or lock found at its path can hang a save.
 #include "platform/storage/preferencesfile.h"
 
+#include "core/records/atomicfile.h"
 #include "core/records/showinfo.h"
 
 #include <QCoreApplication>
@@ -10,13 +11,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPointer>
-#include <QRandomGenerator>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <cerrno>
-#include <climits>
 #include <cstring>
 #include <fcntl.h>
 #include <memory>
@@ -29,8 +28,6 @@ namespace {
 
 // Our preferences are a few dozen lines; anything far larger is not ours to parse.
 constexpr qint64 LargestSettingsFile = 1 << 20;
-// Links followed from the file's name before the chain counts as a loop, as the kernel does.
-constexpr int MaxLinks = 40;
 
 struct SettingsState;
 bool save(SettingsState& s);
@@ -127,82 +124,31 @@ QString readPlayerFile(const QString& path, QByteArray& bytes) {
     return refusal;
 }
 
-// `path` with the links along its last part followed, so that a link to the player's real file
-// keeps pointing at it; empty for a loop or a link that cannot be read.
-QByteArray followLinks(QByteArray path) {
-    for (int hops = 0; hops <= MaxLinks; ++hops) {
-        struct stat info {};
-        if (::lstat(path.constData(), &info) != 0 || !S_ISLNK(info.st_mode))
-            return path;
-        QByteArray link(PATH_MAX, '\0');
-        const ssize_t n = ::readlink(path.constData(), link.data(), std::size_t(link.size()));
-        if (n <= 0 || n >= link.size())
-            return {};
-        link.truncate(n);
-        path = link.startsWith('/') ? link : path.left(path.lastIndexOf('/') + 1) + link;
-    }
-    return {};
-}
-
-bool writeAll(int fd, const QByteArray& bytes) {
-    qsizetype done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.constData() + done, std::size_t(bytes.size() - done));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        done += n;
-    }
-    return true;
-}
-
-// Replaces the file at `path` with `bytes` as orv.cfg is saved: a new file made beside it,
-// written and flushed to the disk, then renamed over it, so the file is whole at every instant.
-// Only a file made here is ever opened, so nothing at the path can block; something there that
-// is not a plain file is left alone. Returns why the save failed, or an empty string.
-QString replaceFile(const QString& path, const QByteArray& bytes) {
+// Replaces the player's file with `bytes` as orv.cfg is saved (core/records/atomicfile.h): the
+// file is whole at every instant, nothing at the path can block, and something there that is
+// not a plain file is left alone. A replaced file keeps its permissions. Returns why the save
+// failed, or an empty string.
+QString replacePlayerFile(const QString& path, const QByteArray& bytes) {
     if (!QDir().mkpath(QFileInfo(path).path()))
         return QStringLiteral("its folder could not be made");
-    const QByteArray target = followLinks(QFile::encodeName(path));
-    if (target.isEmpty())
+    const std::string target = followLinks(QFile::encodeName(path).toStdString());
+    if (target.empty())
         return QStringLiteral("it is a link that leads nowhere");
     struct stat info {};
-    const bool exists = ::lstat(target.constData(), &info) == 0;
-    if (exists && !S_ISREG(info.st_mode))
+    const unsigned mode = ::lstat(target.c_str(), &info) == 0 && S_ISREG(info.st_mode)
+                              ? unsigned(info.st_mode & 07777)
+                              : newFileMode();
+    switch (replaceFile(target, bytes.toStdString(), mode)) {
+    case ReplaceResult::Replaced:
+        return {};
+    case ReplaceResult::NotRegular:
         return QStringLiteral("it is not a regular file");
-    static const char letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-    QByteArray temp;
-    int fd = -1;
-    for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
-        temp = target + '.';
-        for (int i = 0; i < 6; ++i)
-            temp += letters[QRandomGenerator::global()->bounded(int(sizeof letters) - 1)];
-        // A new file takes the usual permissions, less the umask.
-        fd = ::open(temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
-        if (fd < 0 && errno != EEXIST)
-            break;
-    }
-    if (fd < 0)
+    case ReplaceResult::NoNewFile:
         return QStringLiteral("no file could be made in its folder");
-    if (exists)
-        ::fchmod(fd, info.st_mode & 07777); // the replaced file's own
-    bool ok = writeAll(fd, bytes) && ::fsync(fd) == 0;
-    ok = ::close(fd) == 0 && ok;
-    ok = ok && ::rename(temp.constData(), target.constData()) == 0;
-    if (!ok) {
-        ::unlink(temp.constData());
-        return QStringLiteral("it could not be written");
+    case ReplaceResult::NotWritten:
+        break;
     }
-    // Make the rename itself survive a power cut.
-    const QByteArray folder = target.left(target.lastIndexOf('/') + 1);
-    const int dir =
-        ::open(folder.isEmpty() ? "." : folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
-    }
-    return {};
+    return QStringLiteral("it could not be written");
 }
 
 void openSettings(SettingsState& s) {
@@ -265,7 +211,7 @@ bool save(SettingsState& s) {
     }
     QFile::remove(out);
     const QString why =
-        copied ? replaceFile(s.path, bytes)
+        copied ? replacePlayerFile(s.path, bytes)
                : QStringLiteral("the copy in the temporary folder could not be written");
     if (why.isEmpty()) {
         s.problem.clear();

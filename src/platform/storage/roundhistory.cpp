@@ -3,6 +3,7 @@
 // away from the player's clicks and one that reads the whole file once for damage.
 #include "platform/storage/roundhistory.h"
 
+#include "core/records/configfile.h"
 #include "core/records/ledger.h"
 #include "core/records/showinfo.h"
 #include "platform/storage/historynotice.h"

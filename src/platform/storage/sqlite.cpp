@@ -1,10 +1,11 @@
 // The round history's SQLite wrapper, and the library loaded when the history first opens.
 #include "platform/storage/sqlite.h"
 
-#include <dlfcn.h>
+#include "platform/system/libraryloader.h"
+
 #include <sqlite3.h>
 
-#include <type_traits>
+#include <utility>
 
 namespace velmora::sql {
 
@@ -42,16 +43,20 @@ struct Sqlite {
     decltype(&sqlite3_interrupt) interrupt;
 };
 
+LibraryLoader& sqliteLibrary() {
+    static LibraryLoader library("libsqlite3.so.0");
+    return library;
+}
+
 const Sqlite* sqlite() {
     static const Sqlite* const api = []() -> const Sqlite* {
-        void* lib = dlopen("libsqlite3.so.0", RTLD_NOW | RTLD_LOCAL);
-        if (!lib)
+        LibraryLoader& library = sqliteLibrary();
+        if (!library.load())
             return nullptr;
         static Sqlite loaded{};
         bool complete = true;
         auto bind = [&](auto& fn, const char* name) {
-            fn = reinterpret_cast<std::remove_reference_t<decltype(fn)>>(dlsym(lib, name));
-            complete = complete && fn != nullptr;
+            complete = library.resolve(fn, name) && complete;
         };
         bind(loaded.open_v2, "sqlite3_open_v2");
         bind(loaded.close_v2, "sqlite3_close_v2");
@@ -100,7 +105,9 @@ int primaryCode(int code) {
 }
 
 std::string codeText(int code) {
-    return sqlite() ? lib().errstr(code) : "the SQLite library (libsqlite3.so.0) cannot be loaded";
+    if (sqlite())
+        return lib().errstr(code);
+    return "the SQLite library (libsqlite3.so.0) cannot be loaded: " + sqliteLibrary().failure();
 }
 
 Statement& Statement::operator=(Statement&& other) noexcept {

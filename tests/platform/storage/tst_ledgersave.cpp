@@ -1,5 +1,6 @@
 // The player's file saved as rounds end: soon after a change, once for a burst, never a stale
 // text after the close's own save, and a failure told once while the old file stays whole.
+#include "core/records/configfile.h"
 #include "core/records/ledger.h"
 #include "core/records/showinfo.h"
 #include "platform/storage/ledgersave.h"

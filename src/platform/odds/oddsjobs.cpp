@@ -1,0 +1,42 @@
+// The odds engine's jobs: keys and work for the odds service.
+#include "platform/odds/oddsjobs.h"
+
+#include <cmath>
+
+namespace velmora {
+
+QString pokerAnalysisKey(Machine machine, int bet) {
+    return QStringLiteral("poker/%1/%2").arg(int(machine)).arg(bet);
+}
+
+OddsWork pokerAnalysisWork(Machine machine, int bet, PokerAnalyser analyse) {
+    return [machine, bet, analyse = std::move(analyse)](OddsTask& task) -> OddsResult {
+        const PokerAnalysis result = analyse(
+            machine, bet, [&task](int done, int total) { return task.progress(done, total); });
+        // An analysis that came back unfinished is shown as it is, but not kept.
+        return {result, result.complete};
+    };
+}
+
+QString blackjackReturnKey() {
+    return QStringLiteral("blackjack");
+}
+
+OddsWork blackjackReturnWork(std::function<double()> calculate) {
+    return [calculate = std::move(calculate)](OddsTask&) -> OddsResult {
+        const double net = calculate();
+        return {net, std::isfinite(net)};
+    };
+}
+
+void prepareHoldTablesInBackground(Machine machine) {
+    if (holdTablesReady(machine))
+        return;
+    OddsService::instance().start(QStringLiteral("holdtables/%1").arg(int(machine)),
+                                  [machine](OddsTask&) -> OddsResult {
+                                      prepareHoldTables(machine);
+                                      return {true, true};
+                                  });
+}
+
+} // namespace velmora

@@ -1,0 +1,25 @@
+// How the suite words a figure: a percent, a "1 in N", a whole number of credits. Every window
+// that shows one uses these, so a figure reads the same in each, whatever the desktop's language.
+#pragma once
+
+#include <QLocale>
+#include <QString>
+
+namespace velmora {
+
+// The locale figures are written in: a point for the decimals and commas between the
+// thousands, on every desktop.
+const QLocale& figureLocale();
+
+// A fraction as a percent with two decimals: 0.995439 reads "99.54 %". A value that is not a
+// number reads "–".
+QString percentText(double fraction);
+// A chance as a percent; one below one in a hundred keeps three significant digits
+// ("0.00248 %"), so a royal flush is not "0.00 %". No chance at all reads "0 %".
+QString chanceText(double chance);
+// "1 in 40,391"; below a hundred with one decimal ("1 in 4.5"); "never" for no chance at all.
+QString oneInText(double chance);
+// A whole number with its thousands marked: "1,000".
+QString wholeText(long long n);
+
+} // namespace velmora
