@@ -30,26 +30,34 @@ void report(benchmark::State& state, std::vector<double>& us) {
     state.counters["max_us"] = us.back();
 }
 
-// The click: a round settles and asks for a save. Every 50th click the event loop runs, so
-// saves are really made on the writer thread between clicks, as in play.
+// The click: a round settles and asks for a save. Every 5,000th click play pauses until the
+// save of the burst is on disk, so the saves are really made on the writer thread, as in play.
 void saveAtTheClick(benchmark::State& state) {
     startLedgerSaves();
+    const int writtenBefore = ledgerSaveCounts().written;
     std::vector<double> us;
     us.reserve(1 << 16);
     int click = 0;
     for (auto _ : state) {
-        ledger().credits = 1000 + (++click % 500);
+        ledger().credits = 1000 + ++click; // each burst ends on a new balance
         const auto start = std::chrono::steady_clock::now();
         ledgerChanged();
         us.push_back(
             std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start)
                 .count());
-        if (click % 50 == 0)
-            QCoreApplication::processEvents();
+        if (click % 5000 == 0) {
+            state.PauseTiming();
+            const int before = ledgerSaveCounts().written;
+            const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+            while (ledgerSaveCounts().written == before &&
+                   std::chrono::steady_clock::now() < deadline)
+                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+            state.ResumeTiming();
+        }
     }
     stopLedgerSaves();
     report(state, us);
-    state.counters["files_written"] = ledgerSaveCounts().written;
+    state.counters["files_written"] = ledgerSaveCounts().written - writtenBefore;
 }
 
 // The save written in the click itself, as it would be without the writer thread.
