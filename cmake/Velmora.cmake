@@ -62,6 +62,6 @@ function(velmora_tests)
         add_test(NAME ${folder}/${stem} COMMAND ${target})
         set_tests_properties(${folder}/${stem} PROPERTIES
             ENVIRONMENT "QT_QPA_PLATFORM=offscreen;SDL_AUDIODRIVER=dummy;VELMORA_TEST_DATA=${CMAKE_CURRENT_SOURCE_DIR};HOME=${VELMORA_TEST_HOME};XDG_CONFIG_HOME=${VELMORA_TEST_HOME}/config;XDG_DATA_HOME=${VELMORA_TEST_HOME}/data;XDG_CACHE_HOME=${VELMORA_TEST_HOME}/cache;${VELMORA_TEST_ENV}"
-            TIMEOUT 600)
+            TIMEOUT ${VELMORA_TEST_TIMEOUT})
     endforeach()
 endfunction()
