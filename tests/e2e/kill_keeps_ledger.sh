@@ -10,6 +10,11 @@ load_controls
 
 start=(250 Y 500 4 -30 60 7 12 40 2 -5 9 0 0 0 11 -8 20 3 6 9 1 -2 4)
 cfg_lines "${start[@]}"
+# Preferences to read, and a temporary folder of its own: a killed suite leaves none of its
+# files there (Qt's own runtime folder aside).
+mkdir -p "$XDG_CONFIG_HOME/velmora-casino" "$APPDIR/tmp"
+printf '[display]\nfourColourDeck=false\n' >"$XDG_CONFIG_HOME/velmora-casino/settings.conf"
+export TMPDIR=$APPDIR/tmp
 start_app
 main=$(wait_window "$(title 'Velmora Casino')")
 keno=$(start_keno_draw "$main" 7 18 29 44 63)
@@ -22,6 +27,8 @@ played_saved() {
 wait_until 10 "the settled round never reached orv.cfg while the suite ran" played_saved
 kill -KILL "$APP_PID"
 wait_exit
+left=$(cd "$TMPDIR" && ls -d velmora-* 2>/dev/null || true)
+[ -z "$left" ] || fail "the killed suite left $left in its temporary folder"
 
 mapfile -t lines < <(tr -d '\r' <"$APPDIR/orv.cfg")
 [ "${#lines[@]}" -eq 24 ] || fail "orv.cfg has ${#lines[@]} lines"

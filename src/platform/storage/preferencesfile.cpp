@@ -1,6 +1,7 @@
-// The suite's preferences: QSettings keeps them in memory and formats them, on a private copy in
-// a temporary folder of the process's own; the player's file is read and replaced here, without
-// QSettings' lock, so no file, FIFO, device, link or lock found at its path can hang a save.
+// The suite's preferences: QSettings keeps them in memory and formats them; the player's file is
+// read and replaced here, without QSettings' lock, so no file, FIFO, device, link or lock found
+// at its path can hang a save. QSettings parses and writes only private copies that live no
+// longer than the read or the save.
 #include "platform/storage/preferencesfile.h"
 
 #include "core/records/atomicfile.h"
@@ -33,14 +34,12 @@ struct SettingsState;
 bool save(SettingsState& s);
 
 struct SettingsState {
-    std::unique_ptr<QTemporaryDir> copyFolder; // holds the private copy QSettings works on
     std::unique_ptr<QSettings> settings;
     QString path; // the player's file
     QString problem;
     bool sealed = false;      // the file was refused on reading: nothing is saved this session
     bool savePending = false; // saveSuiteSettingsSoon() asked, and no save has run since
     bool failureTold = false; // a failed save from the event loop was told to the player
-    int saveCount = 0;        // names each save's file in copyFolder apart
 
     SettingsState() = default;
     SettingsState(const SettingsState&) = delete;
@@ -151,32 +150,43 @@ QString replacePlayerFile(const QString& path, const QByteArray& bytes) {
     return QStringLiteral("it could not be written");
 }
 
+// A folder of this process's own for QSettings to read or format one file in, made for that
+// one use and removed with its contents right after: a killed suite leaves nothing behind.
+std::unique_ptr<QTemporaryDir> scratchFolder() {
+    return std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/velmora-XXXXXX"));
+}
+
 void openSettings(SettingsState& s) {
     s.path = settingsPath();
     QByteArray bytes;
     s.problem = readPlayerFile(s.path, bytes);
     if (s.problem.isEmpty()) {
-        auto folder =
-            std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/velmora-XXXXXX"));
+        // The preferences live in memory, in an INI object with no file behind it; the player's
+        // file, once read, is parsed by a QSettings of its own on a private copy.
+        s.settings = std::make_unique<QSettings>(QString(), QSettings::IniFormat);
+        if (bytes.isEmpty())
+            return; // nothing to read: no folder is made at all
+        const auto folder = scratchFolder();
         const QString copy = folder->filePath(QStringLiteral("settings.conf"));
         QFile file(copy);
-        if (folder->isValid() &&
-            (bytes.isEmpty() || (file.open(QIODevice::WriteOnly) &&
-                                 file.write(bytes) == bytes.size() && file.flush()))) {
+        if (folder->isValid() && file.open(QIODevice::WriteOnly) &&
+            file.write(bytes) == bytes.size() && file.flush()) {
             file.close();
-            s.copyFolder = std::move(folder);
-            s.settings = std::make_unique<QSettings>(copy, QSettings::IniFormat);
-            if (s.settings->status() != QSettings::NoError)
+            const QSettings reader(copy, QSettings::IniFormat);
+            if (reader.status() != QSettings::NoError)
                 s.problem = QStringLiteral("The preferences file %1 could not be read; the "
                                            "defaults are used.")
                                 .arg(native(s.path));
+            const QStringList keys = reader.allKeys();
+            for (const QString& key : keys)
+                s.settings->setValue(key, reader.value(key));
             return;
         }
         s.problem = QStringLiteral("The preferences could not be copied to the temporary folder "
                                    "%1; they are not saved in this session.")
                         .arg(native(QDir::tempPath()));
     }
-    // Preferences in memory only: an INI object with no file behind it.
+    // Preferences in memory only, and never saved this session.
     s.sealed = true;
     s.settings = std::make_unique<QSettings>(QString(), QSettings::IniFormat);
 }
@@ -191,9 +201,10 @@ bool save(SettingsState& s) {
     // alone (a QSettings keeps the first error it meets, such as a damaged file read at the
     // start). A key QSettings cannot write, like the empty one a damaged file may give, is left
     // out by it.
-    const QString out = s.copyFolder->filePath(QStringLiteral("save-%1.conf").arg(++s.saveCount));
+    const auto folder = scratchFolder();
+    const QString out = folder->filePath(QStringLiteral("settings.conf"));
     bool copied = false;
-    {
+    if (folder->isValid()) {
         QSettings writer(out, QSettings::IniFormat);
         const QStringList keys = s.settings->allKeys();
         for (const QString& key : keys)
@@ -284,12 +295,10 @@ void resetSuiteSettingsForTest() {
     if (s.savePending)
         save(s);
     s.settings.reset();
-    s.copyFolder.reset();
     s.path.clear();
     s.problem.clear();
     s.sealed = false;
     s.failureTold = false;
-    s.saveCount = 0;
 }
 
 } // namespace velmora
