@@ -6,6 +6,9 @@
 
 #include "core/odds/blackjackodds.h"
 #include "core/odds/kenoodds.h"
+#include "core/odds/paytablefile.h"
+#include "core/odds/pokerengine.h"
+#include "core/odds/pokermachines.h"
 #include "core/odds/pokerodds.h"
 #include "core/odds/scratchodds.h"
 #include "core/odds/slotsodds.h"

@@ -1,6 +1,8 @@
 // The coach's advice and verdicts, straight from the odds engine for the cards on the table.
 #include "core/odds/coach.h"
 
+#include "core/odds/pokerengine.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -52,7 +54,9 @@ PokerAdvice advisePoker(const VideoPokerState& state) {
     if (!state.handInProgress)
         return advice;
     advice.values = holdValues(state.machine, state.hand, state.currentBet);
-    advice.best = bestHold(advice.values);
+    // Holds of equal value go to the steadier one, as the engine ranks them.
+    const auto ranked = rankHolds(suiteMachineTable(state.machine), state.hand, state.currentBet);
+    advice.best = ranked.empty() ? bestHold(advice.values) : ranked.front().mask;
     advice.ready = true;
     return advice;
 }

@@ -47,7 +47,7 @@ int holdMask(const HeldFlags& held);
 struct PokerAdvice {
     bool ready = false;
     std::array<double, 32> values{}; // expected credits paid by DRAW, at the table's bet
-    int best = 0;                    // bestHold(values)
+    int best = 0;                    // the engine's best hold (rankHolds)
 };
 
 // The advice for the hand on the table after DEAL; not ready when no hand is dealt.

@@ -1,0 +1,356 @@
+// The families' lines and their evaluators. A casino family's evaluator walks its lines from the
+// top and takes the first whose test the hand passes; every test reads only the natural cards'
+// ranks, how many wild cards there are, and whether the natural cards share one suit.
+#include "core/rules/pokerfamilies.h"
+
+#include "core/rules/poker.h"
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+
+namespace velmora {
+
+namespace {
+
+constexpr PokerLine jacksLines[] = {
+    {"royal-flush", "Royal Flush"},
+    {"straight-flush", "Straight Flush"},
+    {"four-of-a-kind", "Four of a Kind"},
+    {"full-house", "Full House"},
+    {"flush", "Flush"},
+    {"straight", "Straight"},
+    {"three-of-a-kind", "Three of a Kind"},
+    {"two-pair", "Two Pair"},
+    {"jacks-or-better", "Jacks or Better"},
+};
+
+constexpr PokerLine bonusLines[] = {
+    {"royal-flush", "Royal Flush"},
+    {"straight-flush", "Straight Flush"},
+    {"four-aces", "Four Aces"},
+    {"four-2-4", "Four 2s, 3s, 4s"},
+    {"four-5-k", "Four 5s through Kings"},
+    {"full-house", "Full House"},
+    {"flush", "Flush"},
+    {"straight", "Straight"},
+    {"three-of-a-kind", "Three of a Kind"},
+    {"two-pair", "Two Pair"},
+    {"jacks-or-better", "Jacks or Better"},
+};
+
+constexpr PokerLine doubleDoubleLines[] = {
+    {"royal-flush", "Royal Flush"},
+    {"straight-flush", "Straight Flush"},
+    {"four-aces-with-2-4", "Four Aces with a 2, 3 or 4"},
+    {"four-2-4-with-a-4", "Four 2s, 3s, 4s with an A, 2, 3 or 4"},
+    {"four-aces", "Four Aces"},
+    {"four-2-4", "Four 2s, 3s, 4s"},
+    {"four-5-k", "Four 5s through Kings"},
+    {"full-house", "Full House"},
+    {"flush", "Flush"},
+    {"straight", "Straight"},
+    {"three-of-a-kind", "Three of a Kind"},
+    {"two-pair", "Two Pair"},
+    {"jacks-or-better", "Jacks or Better"},
+};
+
+constexpr PokerLine deucesLines[] = {
+    {"natural-royal-flush", "Natural Royal Flush"},
+    {"four-deuces", "Four Deuces"},
+    {"wild-royal-flush", "Wild Royal Flush"},
+    {"five-of-a-kind", "Five of a Kind"},
+    {"straight-flush", "Straight Flush"},
+    {"four-of-a-kind", "Four of a Kind"},
+    {"full-house", "Full House"},
+    {"flush", "Flush"},
+    {"straight", "Straight"},
+    {"three-of-a-kind", "Three of a Kind"},
+};
+
+constexpr PokerLine jokerLines[] = {
+    {"natural-royal-flush", "Natural Royal Flush"},
+    {"five-of-a-kind", "Five of a Kind"},
+    {"wild-royal-flush", "Wild Royal Flush"},
+    {"straight-flush", "Straight Flush"},
+    {"four-of-a-kind", "Four of a Kind"},
+    {"full-house", "Full House"},
+    {"flush", "Flush"},
+    {"straight", "Straight"},
+    {"three-of-a-kind", "Three of a Kind"},
+    {"two-pair", "Two Pair"},
+    {"kings-or-better", "Kings or Better"},
+};
+
+// The suite's machines keep the names their tables show.
+constexpr PokerLine suiteJacksLines[] = {
+    {"royal-flush", "Royal flush"},
+    {"straight-flush", "Straight flush"},
+    {"four-of-a-kind", "4 of a kind"},
+    {"full-house", "fullhouse"},
+    {"flush", "Flush"},
+    {"straight", "Straight"},
+    {"three-of-a-kind", "3 of a kind"},
+    {"two-pair", "2 pair"},
+    {"jacks-or-better", "Jacks or better"},
+};
+
+constexpr PokerLine suiteJokersLines[] = {
+    {"natural-royal-flush", "Royal flush"},
+    {"wild-royal-flush", "Royal flush (J)"},
+    {"five-of-a-kind", "5 of a kind"},
+    {"straight-flush", "Straight flush"},
+    {"four-of-a-kind", "4 of a kind"},
+    {"full-house", "Fullhouse"},
+    {"flush", "Flush"},
+    {"straight", "Straight"},
+    {"three-of-a-kind", "3 of a kind"},
+    {"two-pair", "2 pair"},
+};
+
+constexpr PokerLine suiteDeucesLines[] = {
+    {"natural-royal-flush", "Royal flush"},
+    {"four-deuces", "4 Deuces"},
+    {"wild-royal-flush", "Royal flush (D)"},
+    {"five-of-a-kind", "5 of a kind"},
+    {"straight-flush", "Straight Flush"},
+    {"four-of-a-kind", "4 of a kind"},
+    {"full-house", "Fullhouse"},
+    {"flush", "Flush"},
+    {"straight", "Straight"},
+    {"three-of-a-kind", "3 of a kind"},
+};
+
+const PokerFamilyInfo families[PokerFamilyCount] = {
+    {PokerFamily::JacksOrBetter, "jacks-or-better", "Jacks or Better", 52, jacksLines, {}},
+    {PokerFamily::BonusPoker, "bonus-poker", "Bonus Poker", 52, bonusLines, {}},
+    {PokerFamily::BonusPokerDeluxe, "bonus-poker-deluxe", "Bonus Poker Deluxe", 52, jacksLines, {}},
+    {PokerFamily::DoubleBonus, "double-bonus", "Double Bonus", 52, bonusLines, {}},
+    {PokerFamily::DoubleDoubleBonus,
+     "double-double-bonus",
+     "Double Double Bonus",
+     52,
+     doubleDoubleLines,
+     {}},
+    {PokerFamily::DeucesWild, "deuces-wild", "Deuces Wild", 52, deucesLines, {}},
+    {PokerFamily::JokerPoker, "joker-poker", "Joker Poker", 53, jokerLines, {}},
+    {PokerFamily::SuiteJacks, "suite-jacks", "Velmora Jacks or Better", 52, suiteJacksLines,
+     Machine::JacksOrBetter},
+    {PokerFamily::SuiteJokers, "suite-jokers", "Velmora Jokers Wild", 54, suiteJokersLines,
+     Machine::JokersWild},
+    {PokerFamily::SuiteDeuces, "suite-deuces", "Velmora Deuces Wild", 52, suiteDeucesLines,
+     Machine::DeucesWild},
+};
+
+constexpr std::array<PokerFamily, PokerFamilyCount> familyOrder = {
+    PokerFamily::JacksOrBetter, PokerFamily::BonusPoker,        PokerFamily::BonusPokerDeluxe,
+    PokerFamily::DoubleBonus,   PokerFamily::DoubleDoubleBonus, PokerFamily::DeucesWild,
+    PokerFamily::JokerPoker,    PokerFamily::SuiteJacks,        PokerFamily::SuiteJokers,
+    PokerFamily::SuiteDeuces};
+
+constexpr int Ace = 1;
+constexpr int King = 13;
+constexpr int Jack = 11;
+
+// What the lines' tests read of a hand.
+struct Shape {
+    std::array<int, 14> count{}; // natural cards by rank 1 (ace) .. 13
+    int wilds = 0;
+    bool flush = false;    // every natural card in one suit
+    bool distinct = false; // no natural rank twice
+    int most = 0;          // the largest count of one natural rank
+    int ranksPresent = 0;  // natural ranks with at least one card
+    int pairs = 0;         // natural ranks with two or more cards
+};
+
+bool straightRanks(const Shape& s) {
+    if (!s.distinct)
+        return false;
+    unsigned low = 0;
+    unsigned high = 0;
+    for (int r = 1; r <= 13; ++r)
+        if (s.count[r] > 0) {
+            low |= 1u << r;
+            high |= 1u << (r == Ace ? 14 : r);
+        }
+    for (int start = 1; start <= 10; ++start) {
+        const unsigned window = 0x1Fu << start;
+        if ((low & ~window) == 0 || (high & ~window) == 0)
+            return true;
+    }
+    return false;
+}
+
+bool royalRanks(const Shape& s) {
+    if (!s.distinct)
+        return false;
+    for (int r = 2; r <= 9; ++r)
+        if (s.count[r] > 0)
+            return false;
+    return true;
+}
+
+// The rank of four natural cards of a kind, and the rank of the fifth card (0 for none).
+std::pair<int, int> quadAndKicker(const Shape& s) {
+    int quad = 0;
+    int kicker = 0;
+    for (int r = 1; r <= 13; ++r) {
+        if (s.count[r] == 4)
+            quad = r;
+        else if (s.count[r] == 1)
+            kicker = r;
+    }
+    return {quad, kicker};
+}
+
+bool lowQuad(int rank) {
+    return rank >= 2 && rank <= 4;
+}
+
+bool highPair(const Shape& s, int lowestRank) {
+    if (s.count[Ace] + s.wilds >= 2)
+        return true;
+    for (int r = lowestRank; r <= King; ++r)
+        if (s.count[r] + s.wilds >= 2)
+            return true;
+    return false;
+}
+
+bool passes(PokerFamily family, const char* id, const Shape& s) {
+    auto is = [id](const char* name) { return std::strcmp(id, name) == 0; };
+    const auto [quad, kicker] = quadAndKicker(s);
+    if (is("royal-flush") || is("natural-royal-flush"))
+        return s.wilds == 0 && s.flush && royalRanks(s);
+    if (is("four-deuces"))
+        return family == PokerFamily::DeucesWild && s.wilds == 4;
+    if (is("wild-royal-flush"))
+        return s.wilds > 0 && s.flush && royalRanks(s);
+    if (is("five-of-a-kind"))
+        return s.most + s.wilds >= 5;
+    if (is("straight-flush"))
+        return s.flush && straightRanks(s);
+    if (is("four-aces-with-2-4"))
+        return quad == Ace && lowQuad(kicker);
+    if (is("four-2-4-with-a-4"))
+        return lowQuad(quad) && (kicker == Ace || lowQuad(kicker));
+    if (is("four-aces"))
+        return quad == Ace;
+    if (is("four-2-4"))
+        return lowQuad(quad);
+    if (is("four-5-k"))
+        return quad >= 5;
+    if (is("four-of-a-kind"))
+        return s.most + s.wilds >= 4;
+    if (is("full-house"))
+        return s.ranksPresent == 2 && s.most + s.wilds <= 3;
+    if (is("flush"))
+        return s.flush;
+    if (is("straight"))
+        return straightRanks(s);
+    if (is("three-of-a-kind"))
+        return s.most + s.wilds >= 3;
+    if (is("two-pair"))
+        return s.pairs >= 2;
+    if (is("jacks-or-better"))
+        return highPair(s, Jack);
+    if (is("kings-or-better"))
+        return highPair(s, King);
+    return false;
+}
+
+bool wildCard(PokerFamily family, CardNumber card) {
+    if (family == PokerFamily::DeucesWild)
+        return cardRank(card) == 2;
+    return family == PokerFamily::JokerPoker && card == 53;
+}
+
+// Whether the hand is five different cards of the family's deck.
+bool validHand(PokerFamily family, const Hand& hand) {
+    const int deck = familyInfo(family).deckSize;
+    std::array<bool, 57> seen{};
+    for (CardNumber card : hand) {
+        CardNumber same = card;
+        if (family == PokerFamily::SuiteDeuces && card >= 53 && card <= 56)
+            same = (card - 53) * 13 + 2; // a marked deuce is the deuce it was dealt as
+        else if (card < 1 || card > deck)
+            return false;
+        if (seen[same])
+            return false;
+        seen[same] = true;
+    }
+    return true;
+}
+
+} // namespace
+
+const PokerFamilyInfo& familyInfo(PokerFamily family) {
+    return families[static_cast<int>(family)];
+}
+
+std::span<const PokerFamily> allPokerFamilies() {
+    return familyOrder;
+}
+
+std::optional<PokerFamily> familyFromId(std::string_view id) {
+    for (const PokerFamilyInfo& info : families)
+        if (id == info.id)
+            return info.family;
+    return std::nullopt;
+}
+
+PokerFamily suiteFamily(Machine machine) {
+    switch (machine) {
+    case Machine::JacksOrBetter:
+        return PokerFamily::SuiteJacks;
+    case Machine::JokersWild:
+        return PokerFamily::SuiteJokers;
+    case Machine::DeucesWild:
+        break;
+    }
+    return PokerFamily::SuiteDeuces;
+}
+
+int lineIndex(PokerFamily family, std::string_view lineId) {
+    const auto lines = familyInfo(family).lines;
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        if (lineId == lines[i].id)
+            return static_cast<int>(i);
+    return -1;
+}
+
+int evaluateFamilyHand(PokerFamily family, const Hand& hand) {
+    const PokerFamilyInfo& info = familyInfo(family);
+    const int nothing = static_cast<int>(info.lines.size());
+    if (!validHand(family, hand))
+        return nothing;
+    if (info.suiteMachine) {
+        Hand copy = hand;
+        const HandCategory category = evaluateHand(*info.suiteMachine, copy);
+        return category > 0 ? payTable(*info.suiteMachine).rowOf(category) : nothing;
+    }
+    Shape s;
+    std::array<int, 4> suits{};
+    int naturals = 0;
+    for (CardNumber card : hand) {
+        if (wildCard(family, card)) {
+            ++s.wilds;
+            continue;
+        }
+        ++naturals;
+        ++s.count[cardRank(card)];
+        ++suits[cardSuit(card)];
+    }
+    s.flush = std::find(suits.begin(), suits.end(), naturals) != suits.end();
+    for (int r = 1; r <= 13; ++r) {
+        s.most = std::max(s.most, s.count[r]);
+        s.ranksPresent += s.count[r] > 0 ? 1 : 0;
+        s.pairs += s.count[r] >= 2 ? 1 : 0;
+    }
+    s.distinct = s.most <= 1;
+    for (int line = 0; line < nothing; ++line)
+        if (passes(family, info.lines[line].id, s))
+            return line;
+    return nothing;
+}
+
+} // namespace velmora
