@@ -37,7 +37,7 @@ DESTDIR ?=
 # packagers stage them with DESTDIR, e.g. make install PREFIX=/usr DESTDIR=/tmp/stage. Builds
 # what is installed, not the tests.
 install: configure
-	cmake --build $(BUILD) -j$(JOBS) --target velmora-casino velmora_appicon_pngs
+	cmake --build $(BUILD) -j$(JOBS) --target velmora-casino velmora-odds velmora_appicon_pngs
 	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
 
 asan-test: deps
@@ -81,9 +81,10 @@ fuzz: deps
 # start-up and memory of the suite against a bare Qt window.
 bench: deps build
 	cmake -S . -B $(BUILD) >/dev/null # finds the benchmark libraries if the tools tier just came
-	cmake --build $(BUILD) -j$(JOBS) --target bench_poker bench_odds bench_blackjack_odds bench_coach bench_history bench_ledgersave startbench bare_window
+	cmake --build $(BUILD) -j$(JOBS) --target bench_poker bench_odds bench_pokerengine bench_blackjack_odds bench_coach bench_history bench_ledgersave startbench bare_window
 	$(BUILD)/bench/bench_poker
 	$(BUILD)/bench/bench_odds
+	$(BUILD)/bench/bench_pokerengine
 	$(BUILD)/bench/bench_blackjack_odds
 	$(BUILD)/bench/bench_coach
 	$(BUILD)/bench/bench_history
