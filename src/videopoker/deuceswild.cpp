@@ -5,7 +5,7 @@ namespace velmora {
 
 Tdeucesform* deucesform = nullptr;
 
-const VideoPokerMachine DeucesWildMachine{
+const MachineDescription DeucesWildMachine{
     .machine = Machine::DeucesWild,
     .caption = "Velmora Casino - Deuces Wild Poker",
     .clientWidth = 670,

@@ -18,7 +18,7 @@ protected:
     void dealButtonHandler() override { dealclick(); }
 };
 
-extern const VideoPokerMachine DeucesWildMachine;
+extern const MachineDescription DeucesWildMachine;
 extern Tdeucesform* deucesform;
 
 } // namespace velmora

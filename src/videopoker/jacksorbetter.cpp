@@ -5,7 +5,7 @@ namespace velmora {
 
 Tstudform* studform = nullptr;
 
-const VideoPokerMachine JacksOrBetterMachine{
+const MachineDescription JacksOrBetterMachine{
     .machine = Machine::JacksOrBetter,
     .caption = "Velmora Casino - Jacks or Better Poker",
     .clientWidth = 667,

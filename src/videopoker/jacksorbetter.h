@@ -11,7 +11,7 @@ public:
     explicit Tstudform(QWidget* parent = nullptr);
 };
 
-extern const VideoPokerMachine JacksOrBetterMachine;
+extern const MachineDescription JacksOrBetterMachine;
 extern Tstudform* studform;
 
 } // namespace velmora

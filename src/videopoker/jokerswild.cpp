@@ -5,7 +5,7 @@ namespace velmora {
 
 Tjokersform* jokersform = nullptr;
 
-const VideoPokerMachine JokersWildMachine{
+const MachineDescription JokersWildMachine{
     .machine = Machine::JokersWild,
     .caption = "Velmora Casino - Jokers Wild Poker",
     .clientWidth = 666,

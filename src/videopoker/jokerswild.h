@@ -11,7 +11,7 @@ public:
     explicit Tjokersform(QWidget* parent = nullptr);
 };
 
-extern const VideoPokerMachine JokersWildMachine;
+extern const MachineDescription JokersWildMachine;
 extern Tjokersform* jokersform;
 
 } // namespace velmora

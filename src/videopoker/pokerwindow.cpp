@@ -119,7 +119,7 @@ QFont payTableFont(const LayoutScale& s, const QFont& base, Machine machine) {
 
 } // namespace
 
-VideoPokerWindow::VideoPokerWindow(const VideoPokerMachine& machine, QWidget* parent)
+VideoPokerWindow::VideoPokerWindow(const MachineDescription& machine, QWidget* parent)
     : GameDialog(parent), state(machine.machine), machine_(machine),
       scale_(LayoutScale::forWindow(120, machine.clientWidth, NarrowWindow, machine.scaleUp)) {
     buildLayout();

@@ -20,7 +20,7 @@ class SpinButton;
 
 // What sets one machine's window apart. The rules that differ (deck size, evaluator, pay table
 // and its rows, statistics record, face names) all follow from `machine` in the core.
-struct VideoPokerMachine {
+struct MachineDescription {
     Machine machine;
     const char* caption;
     int clientWidth; // design pixels at 120 ppi
@@ -32,10 +32,10 @@ struct VideoPokerMachine {
 class VideoPokerWindow : public GameDialog {
     Q_OBJECT
 public:
-    VideoPokerWindow(const VideoPokerMachine& machine, QWidget* parent = nullptr);
+    VideoPokerWindow(const MachineDescription& machine, QWidget* parent = nullptr);
     ~VideoPokerWindow() override;
 
-    const VideoPokerMachine& machineDescription() const { return machine_; }
+    const MachineDescription& machineDescription() const { return machine_; }
     const LayoutScale& layoutScale() const { return scale_; }
 
     // The table's state; public so tests can arrange the deck.
@@ -106,7 +106,7 @@ private:
     QString coachNote_;           // the verdict on the last DRAW, shown until the next DEAL
     QTimer* coachWait_ = nullptr; // polls while the machine's tables are still being built
 
-    VideoPokerMachine machine_;
+    MachineDescription machine_;
     LayoutScale scale_;
     QWidget* gridEdge_ = nullptr; // black behind the grid: its top and left lines
 };
