@@ -283,10 +283,23 @@ bool betterHold(const HoldSums& x, int a, const HoldSums& y, int b) {
     return simplerHold(a, b);
 }
 
+// The superset Moebius transform over the 32 subsets of a hand: afterwards f[X] counts what
+// contains X and no other card of the hand. Written in blocks so the compiler vectorises it.
+void subtractSupersets(std::array<std::int64_t, Masks>& f) {
+    for (int bit = 1; bit < Masks; bit <<= 1)
+        for (int base = 0; base < Masks; base += 2 * bit)
+            for (int mask = base; mask < base + bit; ++mask)
+                f[mask] -= f[mask + bit];
+}
+
+struct Representative;
+const std::vector<Representative>& representatives(int deck);
+
 } // namespace
 
 void preparePokerFamily(PokerFamily family) {
-    familyTables(family);
+    // The family's tables and its deck's list of deals to solve: all an analysis needs ready.
+    representatives(familyTables(family).deck);
 }
 
 bool pokerFamilyReady(PokerFamily family) {
@@ -495,8 +508,9 @@ MachineAnalysis analysePokerMachine(const VideoPokerMachine& machine, int coins,
             return analysis;
         const auto& cards = deals[h].cards;
         // Each set's colex index from the set without its highest card.
-        std::array<std::int64_t, Masks> index{};
-        std::array<std::int64_t, Masks> f{};
+        std::array<std::int64_t, Masks> index; // every entry written below
+        std::array<std::int64_t, Masks> f;
+        index[0] = 0;
         f[0] = paid[0][0];
         for (int mask = 1; mask < Masks; ++mask) {
             const int size = held[mask];
@@ -505,10 +519,7 @@ MachineAnalysis analysePokerMachine(const VideoPokerMachine& machine, int coins,
             f[mask] = size == HandSize ? pays[tables.five[static_cast<std::size_t>(i)]]
                                        : paid[size][static_cast<std::size_t>(i)];
         }
-        for (int bit = 0; bit < HandSize; ++bit)
-            for (int mask = 0; mask < Masks; ++mask)
-                if (!(mask & (1 << bit)))
-                    f[mask] -= f[mask | (1 << bit)];
+        subtractSupersets(f);
         // The best value, compared exactly on the common number of draws.
         int best = 0;
         std::int64_t bestPaid = f[0] * scale[0];
