@@ -441,6 +441,22 @@ const std::vector<Representative>& representatives(int deck) {
 
 MachineAnalysis analysePokerMachine(const VideoPokerMachine& machine, int coins,
                                     const std::function<bool(int, int)>& progress) {
+    return analyseDeals(machine, coins, progress, {});
+}
+
+bool forEachDeal(const VideoPokerMachine& machine, int coins,
+                 const std::function<void(const DealHolds&)>& visit,
+                 const std::function<bool(int, int)>& progress) {
+    return analyseDeals(machine, coins, progress, visit).complete;
+}
+
+std::int64_t commonDraws(PokerFamily family) {
+    return DrawSizes(familyInfo(family).deckSize).common;
+}
+
+MachineAnalysis analyseDeals(const VideoPokerMachine& machine, int coins,
+                             const std::function<bool(int, int)>& progress,
+                             const std::function<void(const DealHolds&)>& visit) {
     MachineAnalysis analysis;
     analysis.coins = coins;
     if (coins < 1 || coins > MachineMaxCoins || !validMachine(machine))
@@ -564,6 +580,16 @@ MachineAnalysis analysePokerMachine(const VideoPokerMachine& machine, int coins,
                     bestSquared = s;
                 }
             }
+        }
+        if (visit) {
+            DealHolds deal;
+            for (int i = 0; i < HandSize; ++i)
+                deal.cards[i] = cards[i] + 1;
+            deal.weight = deals[h].weight;
+            for (int mask = 0; mask < Masks; ++mask)
+                deal.paid[mask] = f[mask] * scale[held[mask]];
+            deal.best = best;
+            visit(deal);
         }
         // The best hold's final lines: its inclusion and exclusion terms.
         const std::int64_t scaled = deals[h].weight * scale[held[best]];

@@ -60,4 +60,27 @@ struct MachineAnalysis {
 MachineAnalysis analysePokerMachine(const VideoPokerMachine& machine, int coins,
                                     const std::function<bool(int, int)>& progress = {});
 
+// Every deal of the machine's deck up to suit relabelling, solved: its cards (ascending card
+// numbers; slot k of a mask is cards[k]), how many deals it stands for, each hold's credits
+// paid over its draws scaled to `commonDraws` draws (so values compare exactly), and the best
+// hold as analysePokerMachine takes it. The weights add up to C(deck, 5); `visit` is called on
+// the calling thread. Returns false when stopped by `progress` or for bad coins or a bad table.
+struct DealHolds {
+    Hand cards{};
+    int weight = 0;
+    std::array<std::int64_t, 32> paid{};
+    int best = 0;
+};
+bool forEachDeal(const VideoPokerMachine& machine, int coins,
+                 const std::function<void(const DealHolds&)>& visit,
+                 const std::function<bool(int, int)>& progress = {});
+// How many draws every hold of a family's deck is weighed to (the common multiple of the draw
+// counts of 0 to 5 held cards): 7,669,695 for 52 cards.
+std::int64_t commonDraws(PokerFamily family);
+
+// analysePokerMachine and forEachDeal in one: the deals visited while the figures are summed.
+MachineAnalysis analyseDeals(const VideoPokerMachine& machine, int coins,
+                             const std::function<bool(int, int)>& progress,
+                             const std::function<void(const DealHolds&)>& visit);
+
 } // namespace velmora

@@ -216,46 +216,115 @@ bool highPair(const Shape& s, int lowestRank) {
     return false;
 }
 
-bool passes(PokerFamily family, const char* id, const Shape& s) {
-    auto is = [id](const char* name) { return std::strcmp(id, name) == 0; };
+// The lines' tests, named by their ids once so a hand is not matched against text.
+enum class Test {
+    NaturalRoyal,
+    FourDeuces,
+    WildRoyal,
+    FiveOfAKind,
+    StraightFlush,
+    FourAcesWith2To4,
+    Four2To4WithATo4,
+    FourAces,
+    Four2To4,
+    Four5ToK,
+    FourOfAKind,
+    FullHouse,
+    Flush,
+    Straight,
+    ThreeOfAKind,
+    TwoPair,
+    JacksOrBetter,
+    KingsOrBetter,
+    Never,
+};
+
+Test testOf(const char* id) {
+    static const std::pair<const char*, Test> tests[] = {
+        {"royal-flush", Test::NaturalRoyal},
+        {"natural-royal-flush", Test::NaturalRoyal},
+        {"four-deuces", Test::FourDeuces},
+        {"wild-royal-flush", Test::WildRoyal},
+        {"five-of-a-kind", Test::FiveOfAKind},
+        {"straight-flush", Test::StraightFlush},
+        {"four-aces-with-2-4", Test::FourAcesWith2To4},
+        {"four-2-4-with-a-4", Test::Four2To4WithATo4},
+        {"four-aces", Test::FourAces},
+        {"four-2-4", Test::Four2To4},
+        {"four-5-k", Test::Four5ToK},
+        {"four-of-a-kind", Test::FourOfAKind},
+        {"full-house", Test::FullHouse},
+        {"flush", Test::Flush},
+        {"straight", Test::Straight},
+        {"three-of-a-kind", Test::ThreeOfAKind},
+        {"two-pair", Test::TwoPair},
+        {"jacks-or-better", Test::JacksOrBetter},
+        {"kings-or-better", Test::KingsOrBetter},
+    };
+    for (const auto& [name, test] : tests)
+        if (std::strcmp(id, name) == 0)
+            return test;
+    return Test::Never;
+}
+
+bool passes(PokerFamily family, Test test, const Shape& s) {
     const auto [quad, kicker] = quadAndKicker(s);
-    if (is("royal-flush") || is("natural-royal-flush"))
+    switch (test) {
+    case Test::NaturalRoyal:
         return s.wilds == 0 && s.flush && royalRanks(s);
-    if (is("four-deuces"))
+    case Test::FourDeuces:
         return family == PokerFamily::DeucesWild && s.wilds == 4;
-    if (is("wild-royal-flush"))
+    case Test::WildRoyal:
         return s.wilds > 0 && s.flush && royalRanks(s);
-    if (is("five-of-a-kind"))
+    case Test::FiveOfAKind:
         return s.most + s.wilds >= 5;
-    if (is("straight-flush"))
+    case Test::StraightFlush:
         return s.flush && straightRanks(s);
-    if (is("four-aces-with-2-4"))
+    case Test::FourAcesWith2To4:
         return quad == Ace && lowQuad(kicker);
-    if (is("four-2-4-with-a-4"))
+    case Test::Four2To4WithATo4:
         return lowQuad(quad) && (kicker == Ace || lowQuad(kicker));
-    if (is("four-aces"))
+    case Test::FourAces:
         return quad == Ace;
-    if (is("four-2-4"))
+    case Test::Four2To4:
         return lowQuad(quad);
-    if (is("four-5-k"))
+    case Test::Four5ToK:
         return quad >= 5;
-    if (is("four-of-a-kind"))
+    case Test::FourOfAKind:
         return s.most + s.wilds >= 4;
-    if (is("full-house"))
+    case Test::FullHouse:
         return s.ranksPresent == 2 && s.most + s.wilds <= 3;
-    if (is("flush"))
+    case Test::Flush:
         return s.flush;
-    if (is("straight"))
+    case Test::Straight:
         return straightRanks(s);
-    if (is("three-of-a-kind"))
+    case Test::ThreeOfAKind:
         return s.most + s.wilds >= 3;
-    if (is("two-pair"))
+    case Test::TwoPair:
         return s.pairs >= 2;
-    if (is("jacks-or-better"))
+    case Test::JacksOrBetter:
         return highPair(s, Jack);
-    if (is("kings-or-better"))
+    case Test::KingsOrBetter:
         return highPair(s, King);
+    case Test::Never:
+        break;
+    }
     return false;
+}
+
+// Each family's tests, top line first.
+const std::array<std::array<Test, MaxPokerLines>, PokerFamilyCount>& familyTests() {
+    static const auto tests = [] {
+        std::array<std::array<Test, MaxPokerLines>, PokerFamilyCount> all{};
+        for (int f = 0; f < PokerFamilyCount; ++f) {
+            all[f].fill(Test::Never);
+            const auto lines = families[f].lines;
+            for (std::size_t line = 0; line < lines.size(); ++line)
+                all[f][line] = testOf(lines[line].id);
+        }
+        return all;
+    }();
+    return tests;
 }
 
 bool wildCard(PokerFamily family, CardNumber card) {
@@ -347,8 +416,9 @@ int evaluateFamilyHand(PokerFamily family, const Hand& hand) {
         s.pairs += s.count[r] >= 2 ? 1 : 0;
     }
     s.distinct = s.most <= 1;
+    const auto& tests = familyTests()[static_cast<std::size_t>(family)];
     for (int line = 0; line < nothing; ++line)
-        if (passes(family, info.lines[line].id, s))
+        if (passes(family, tests[static_cast<std::size_t>(line)], s))
             return line;
     return nothing;
 }
