@@ -23,6 +23,7 @@ expected=$(
     plant core/rules/cards.cpp platform/art/cardfaces.h "a higher layer"
     plant keno/kenowindow.cpp shell/mainwindow.h "a higher layer"
     plant slots/slotswindow.cpp keno/kenowindow.h "a sibling game"
+    plant cli/oddscommands.cpp platform/storage/sqlite.h "a folder cli may not use"
 )
 if got=$(sh "$here/layers.sh" "$work/src"); then
     echo "FAIL: the planted faults pass"

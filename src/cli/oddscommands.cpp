@@ -1,0 +1,555 @@
+// The commands of velmora-odds: parsing the command line, finding the machine (a built-in id or
+// a table file), and writing the engine's results as aligned text or JSON.
+//
+// Every number is written through std::to_chars, so the output is the same under any locale;
+// doubles in JSON carry 17 significant digits, enough to read back the very value computed.
+#include "cli/oddscommands.h"
+
+#include "core/odds/paytablefile.h"
+#include "core/odds/pokerengine.h"
+#include "core/odds/pokermachines.h"
+#include "core/rules/cardtext.h"
+#include "core/rules/pokerfamilies.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <chrono>
+#include <cmath>
+#include <cstdint>
+#include <exception>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string_view>
+#include <system_error>
+#include <utility>
+
+#ifndef VELMORA_VERSION
+#define VELMORA_VERSION "unknown"
+#endif
+
+namespace velmora {
+
+namespace {
+
+constexpr std::string_view ProgramName = "velmora-odds";
+constexpr int DefaultCoins = 5;
+// A line of stdin longer than this is no hand; the rest of it is skipped, not kept in memory.
+constexpr std::size_t MaxHandLineBytes = 1000;
+
+// A command line that does not parse: exit 2.
+struct UsageError {
+    std::string message;
+};
+// A bad machine, table file or hand: exit 1.
+struct InputError {
+    std::string message;
+};
+
+enum class Command { Machines, Table, Analyse, Holds };
+
+struct CommandLine {
+    Command command = Command::Machines;
+    std::string commandName;
+    std::vector<std::string> operands; // the arguments after the command's name
+    bool json = false;
+    bool time = false;
+    std::optional<int> coins;
+};
+
+// --- numbers, without locales --------------------------------------------------------------
+
+std::string integerText(std::int64_t value) {
+    char buffer[24];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return std::string(buffer, result.ptr);
+}
+
+std::string fixedText(double value, int decimals) {
+    char buffer[400];
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
+    return result.ec == std::errc() ? std::string(buffer, result.ptr) : std::string("?");
+}
+
+// A double as JSON: 17 significant digits read back to the same value.
+std::string jsonNumber(double value) {
+    char buffer[40];
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 17);
+    if (result.ec != std::errc() || !std::isfinite(value))
+        return "null";
+    return std::string(buffer, result.ptr);
+}
+
+// A string as JSON, quoted and escaped; bytes that are not UTF-8 (a table file's name on disk
+// may have any) become U+FFFD instead of an exception.
+std::string jsonString(const std::string& text) {
+    return nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+std::string padRight(std::string text, std::size_t width) {
+    if (text.size() < width)
+        text.append(width - text.size(), ' ');
+    return text;
+}
+
+std::string padLeft(const std::string& text, std::size_t width) {
+    return text.size() < width ? std::string(width - text.size(), ' ') + text : text;
+}
+
+std::string inQuotes(std::string_view text) {
+    return "\"" + std::string(text) + "\"";
+}
+
+// Milliseconds since `start`, one decimal.
+std::string millisecondsSince(std::chrono::steady_clock::time_point start) {
+    const std::chrono::duration<double, std::milli> elapsed =
+        std::chrono::steady_clock::now() - start;
+    return fixedText(elapsed.count(), 1) + " ms";
+}
+
+// --- the command line ----------------------------------------------------------------------
+
+constexpr std::string_view Synopsis = "Usage: velmora-odds machines [--json]\n"
+                                      "       velmora-odds table MACHINE\n"
+                                      "       velmora-odds analyse MACHINE [--coins N] [--json]\n"
+                                      "       velmora-odds holds MACHINE [--coins N] [--json] "
+                                      "[HAND]\n";
+
+int coinsFrom(std::string_view text) {
+    int coins = 0;
+    const auto result = std::from_chars(text.data(), text.data() + text.size(), coins);
+    if (text.empty() || result.ec != std::errc() || result.ptr != text.data() + text.size() ||
+        coins < 1 || coins > MachineMaxCoins)
+        throw UsageError{"--coins takes a whole number from 1 to 5, not " + inQuotes(text)};
+    return coins;
+}
+
+std::optional<Command> commandFrom(std::string_view name) {
+    if (name == "machines")
+        return Command::Machines;
+    if (name == "table")
+        return Command::Table;
+    if (name == "analyse")
+        return Command::Analyse;
+    if (name == "holds")
+        return Command::Holds;
+    return std::nullopt;
+}
+
+// Options may stand anywhere; "--" ends them (for a table file whose name starts with '-').
+CommandLine parseCommandLine(const std::vector<std::string>& args) {
+    CommandLine line;
+    std::vector<std::string> words;
+    bool optionsEnded = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (optionsEnded || arg.size() < 2 || arg[0] != '-') {
+            words.push_back(arg);
+        } else if (arg == "--") {
+            optionsEnded = true;
+        } else if (arg == "--json") {
+            line.json = true;
+        } else if (arg == "--time") {
+            line.time = true;
+        } else if (arg == "--coins") {
+            if (i + 1 == args.size())
+                throw UsageError{"--coins needs a number from 1 to 5"};
+            line.coins = coinsFrom(args[++i]);
+        } else if (arg.starts_with("--coins=")) {
+            line.coins = coinsFrom(std::string_view(arg).substr(8));
+        } else {
+            throw UsageError{"unknown option " + inQuotes(arg)};
+        }
+    }
+    if (words.empty())
+        throw UsageError{"no command given"};
+    line.commandName = words.front();
+    const std::optional<Command> command = commandFrom(line.commandName);
+    if (!command)
+        throw UsageError{"unknown command " + inQuotes(line.commandName)};
+    line.command = *command;
+    line.operands.assign(words.begin() + 1, words.end());
+
+    if (line.json && line.command == Command::Table)
+        throw UsageError{"table takes no --json (its output is JSON already)"};
+    if (line.coins && (line.command == Command::Machines || line.command == Command::Table))
+        throw UsageError{line.commandName + " takes no --coins"};
+    const std::size_t operands = line.operands.size();
+    if (line.command == Command::Machines) {
+        if (operands > 0)
+            throw UsageError{"unexpected argument " + inQuotes(line.operands.front())};
+        return line;
+    }
+    if (operands == 0)
+        throw UsageError{line.commandName + " needs a MACHINE"};
+    if (line.command == Command::Holds) {
+        // The hand is one argument ("Ah Kh Qh Jh 2c") or five, one card each; none reads stdin.
+        if (operands != 1 && operands != 2 && operands != 6)
+            throw UsageError{"a hand is one argument or five cards, not " +
+                             integerText(static_cast<std::int64_t>(operands - 1)) + " arguments"};
+    } else if (operands > 1) {
+        throw UsageError{"unexpected argument " + inQuotes(line.operands[1])};
+    }
+    return line;
+}
+
+// --- machines ------------------------------------------------------------------------------
+
+// A built-in id first; otherwise an existing path is read as a table file.
+VideoPokerMachine findMachine(const std::string& name) {
+    if (const VideoPokerMachine* builtIn = findBuiltInMachine(name))
+        return *builtIn;
+    std::error_code error;
+    if (name.empty() || !std::filesystem::exists(std::filesystem::path(name), error))
+        throw InputError{"unknown machine " + inQuotes(name) +
+                         " (not a machine id or a table file)"};
+    PayTableRead read = readPayTableFile(name);
+    if (!read.machine)
+        throw InputError{read.error};
+    std::string why;
+    if (!validMachine(*read.machine, &why))
+        throw InputError{name + ": " + why};
+    return std::move(*read.machine);
+}
+
+int deckSizeOf(const VideoPokerMachine& machine) {
+    return familyInfo(machine.family).deckSize;
+}
+
+// Builds the family's tables now, so that --time can tell them from the command's own work.
+std::string prepareTables(const VideoPokerMachine& machine) {
+    const auto start = std::chrono::steady_clock::now();
+    preparePokerFamily(machine.family);
+    return millisecondsSince(start);
+}
+
+// --- the commands ----------------------------------------------------------------------------
+
+void listMachines(const CommandLine& line, std::ostream& out) {
+    const std::span<const VideoPokerMachine> machines = builtInMachines();
+    std::string text;
+    if (line.json) {
+        text = "[\n";
+        for (std::size_t i = 0; i < machines.size(); ++i) {
+            const VideoPokerMachine& machine = machines[i];
+            text += "  {\"id\": " + jsonString(machine.id) +
+                    ", \"family\": " + jsonString(familyInfo(machine.family).id) +
+                    ", \"name\": " + jsonString(machine.name) + "}";
+            text += i + 1 < machines.size() ? ",\n" : "\n";
+        }
+        text += "]\n";
+    } else {
+        std::size_t idWidth = 0;
+        std::size_t familyWidth = 0;
+        for (const VideoPokerMachine& machine : machines) {
+            idWidth = std::max(idWidth, machine.id.size());
+            familyWidth =
+                std::max(familyWidth, std::string_view(familyInfo(machine.family).id).size());
+        }
+        for (const VideoPokerMachine& machine : machines)
+            text += padRight(machine.id, idWidth + 2) +
+                    padRight(familyInfo(machine.family).id, familyWidth + 2) + machine.name + "\n";
+    }
+    out << text;
+}
+
+std::string analysisText(const VideoPokerMachine& machine, const MachineAnalysis& analysis) {
+    const PokerFamilyInfo& family = familyInfo(machine.family);
+    std::string text = "Machine   " + machine.name + " (" + machine.id + ")\n";
+    text += "Family    " + std::string(family.name) + "\n";
+    text += "Coins     " + integerText(analysis.coins) + "\n";
+    text += "Return    " + fixedText(analysis.returnRate * 100, 4) + " %\n";
+    text += "Variance  " + fixedText(analysis.variance, 4) + "\n\n";
+
+    struct Row {
+        std::string name, pays, count, probability, oneIn;
+    };
+    std::vector<Row> rows;
+    rows.push_back({"Line", "Pays", "Count", "Probability", "1 in"});
+    for (int i = 0; i <= machine.lineCount(); ++i) {
+        const std::int64_t count = analysis.counts.at(static_cast<std::size_t>(i));
+        rows.push_back(
+            {i < machine.lineCount() ? family.lines[static_cast<std::size_t>(i)].name : "Nothing",
+             integerText(machine.pay(i, analysis.coins)), integerText(count),
+             fixedText(analysis.chance(i), 10),
+             count > 0
+                 ? fixedText(static_cast<double>(analysis.total) / static_cast<double>(count), 2)
+                 : std::string("-")});
+    }
+    rows.push_back({"Total", "", integerText(analysis.total), fixedText(1.0, 10), ""});
+    std::array<std::size_t, 5> width{};
+    for (const Row& row : rows) {
+        width[0] = std::max(width[0], row.name.size());
+        width[1] = std::max(width[1], row.pays.size());
+        width[2] = std::max(width[2], row.count.size());
+        width[3] = std::max(width[3], row.probability.size());
+        width[4] = std::max(width[4], row.oneIn.size());
+    }
+    for (const Row& row : rows) {
+        std::string lineText = padRight(row.name, width[0]) + "  " + padLeft(row.pays, width[1]) +
+                               "  " + padLeft(row.count, width[2]) + "  " +
+                               padLeft(row.probability, width[3]) + "  " +
+                               padLeft(row.oneIn, width[4]);
+        lineText.erase(lineText.find_last_not_of(' ') + 1);
+        text += lineText + "\n";
+    }
+    return text;
+}
+
+std::string analysisJson(const VideoPokerMachine& machine, const MachineAnalysis& analysis) {
+    const PokerFamilyInfo& family = familyInfo(machine.family);
+    std::string text = "{\n";
+    text += "  \"machine\": " + jsonString(machine.id) + ",\n";
+    text += "  \"coins\": " + integerText(analysis.coins) + ",\n";
+    text += "  \"return\": " + jsonNumber(analysis.returnRate) + ",\n";
+    text += "  \"variance\": " + jsonNumber(analysis.variance) + ",\n";
+    text += "  \"total\": " + integerText(analysis.total) + ",\n";
+    text += "  \"lines\": [\n";
+    for (int i = 0; i <= machine.lineCount(); ++i) {
+        const std::string id =
+            i < machine.lineCount() ? family.lines[static_cast<std::size_t>(i)].id : "nothing";
+        text += "    {\"line\": " + jsonString(id) +
+                ", \"pays\": " + integerText(machine.pay(i, analysis.coins)) +
+                ", \"count\": " + integerText(analysis.counts.at(static_cast<std::size_t>(i))) +
+                ", \"probability\": " + jsonNumber(analysis.chance(i)) + "}";
+        text += i < machine.lineCount() ? ",\n" : "\n";
+    }
+    text += "  ]\n}\n";
+    return text;
+}
+
+int analyse(const CommandLine& line, std::ostream& out, std::ostream& err) {
+    const VideoPokerMachine machine = findMachine(line.operands.front());
+    const int coins = line.coins.value_or(DefaultCoins);
+    const std::string tablesTime = prepareTables(machine);
+    const auto start = std::chrono::steady_clock::now();
+    const MachineAnalysis analysis = analysePokerMachine(machine, coins);
+    if (!analysis.complete ||
+        analysis.counts.size() != static_cast<std::size_t>(machine.lineCount()) + 1)
+        throw InputError{"the analysis of " + inQuotes(machine.id) + " did not complete"};
+    out << (line.json ? analysisJson(machine, analysis) : analysisText(machine, analysis));
+    if (line.time)
+        err << "tables " << tablesTime << ", analysis " << millisecondsSince(start) << "\n";
+    return OddsExitSuccess;
+}
+
+// The 32 holds of one hand, best first, as text or as one JSON line.
+std::string holdsOutput(const VideoPokerMachine& machine, const Hand& hand,
+                        const std::vector<HoldResult>& holds, bool json) {
+    const int deckSize = deckSizeOf(machine);
+    std::string text;
+    if (json) {
+        text = "{\"hand\": " + jsonString(handText(hand, deckSize)) + ", \"holds\": [";
+        for (std::size_t i = 0; i < holds.size(); ++i) {
+            const std::string held = holds[i].mask ? handText(hand, deckSize, holds[i].mask) : "";
+            text += (i ? ", {\"held\": " : "{\"held\": ") + jsonString(held) +
+                    ", \"value\": " + jsonNumber(holds[i].value) + "}";
+        }
+        text += "]}\n";
+    } else {
+        text = handText(hand, deckSize) + "\n";
+        for (const HoldResult& hold : holds)
+            text += padLeft(fixedText(hold.value, 4), 11) + "  " +
+                    (hold.mask ? handText(hand, deckSize, hold.mask) : "(redraw all)") + "\n";
+    }
+    return text;
+}
+
+// One hand's holds, or the message that says why the text is no hand of this machine.
+std::optional<std::string> handHolds(const VideoPokerMachine& machine, int coins,
+                                     const std::string& handTextIn, bool json,
+                                     std::string& message) {
+    const HandParse parse = parseHand(handTextIn, deckSizeOf(machine));
+    if (!parse.hand) {
+        message = "bad hand " + inQuotes(handTextIn) + ": " + parse.error;
+        return std::nullopt;
+    }
+    const std::vector<HoldResult> holds = rankHolds(machine, *parse.hand, coins);
+    if (holds.size() != 32) {
+        message = "bad hand " + inQuotes(handTextIn) + ": not a hand of " + inQuotes(machine.id);
+        return std::nullopt;
+    }
+    return holdsOutput(machine, *parse.hand, holds, json);
+}
+
+// Reads one line of at most MaxHandLineBytes; a longer line's rest is skipped and `tooLong`
+// set. False at the end of the input.
+bool readHandLine(std::istream& in, std::string& line, bool& tooLong) {
+    line.clear();
+    tooLong = false;
+    std::streambuf* buffer = in.rdbuf();
+    if (!buffer)
+        return false;
+    bool any = false;
+    for (;;) {
+        const auto c = buffer->sbumpc();
+        if (c == std::char_traits<char>::eof()) {
+            in.setstate(std::ios::eofbit);
+            return any;
+        }
+        any = true;
+        if (c == '\n')
+            return true;
+        if (line.size() < MaxHandLineBytes)
+            line.push_back(static_cast<char>(c));
+        else
+            tooLong = true;
+    }
+}
+
+std::string trimmed(const std::string& text) {
+    constexpr std::string_view Blank = " \t\r\n\v\f";
+    const std::size_t first = text.find_first_not_of(Blank);
+    if (first == std::string::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(Blank) - first + 1);
+}
+
+int holds(const CommandLine& line, std::istream& in, std::ostream& out, std::ostream& err) {
+    const VideoPokerMachine machine = findMachine(line.operands.front());
+    const int coins = line.coins.value_or(DefaultCoins);
+    const std::string tablesTime = prepareTables(machine);
+    const auto start = std::chrono::steady_clock::now();
+    std::string message;
+    int status = OddsExitSuccess;
+    if (line.operands.size() > 1) {
+        std::string hand = line.operands[1];
+        for (std::size_t i = 2; i < line.operands.size(); ++i)
+            hand += " " + line.operands[i];
+        const std::optional<std::string> output =
+            handHolds(machine, coins, hand, line.json, message);
+        if (!output)
+            throw InputError{message};
+        out << *output;
+    } else {
+        // One hand a line; blank lines are skipped. A bad line is reported with its number and
+        // the rest still answered, so one typo does not cost a long run; the exit status then
+        // says that something was refused.
+        std::string raw;
+        bool tooLong = false;
+        bool first = true;
+        for (long long number = 1; readHandLine(in, raw, tooLong) && out; ++number) {
+            std::string hand = trimmed(raw);
+            std::replace(hand.begin(), hand.end(), '\t', ' ');
+            if (tooLong) {
+                err << ProgramName << ": line " << integerText(number)
+                    << ": bad hand: the line is longer than " << integerText(MaxHandLineBytes)
+                    << " bytes\n";
+                status = OddsExitBadInput;
+                continue;
+            }
+            if (hand.empty())
+                continue;
+            const std::optional<std::string> output =
+                handHolds(machine, coins, hand, line.json, message);
+            if (!output) {
+                err << ProgramName << ": line " << integerText(number) << ": " << message << "\n";
+                status = OddsExitBadInput;
+                continue;
+            }
+            if (!line.json && !first)
+                out << "\n";
+            out << *output;
+            first = false;
+        }
+    }
+    if (line.time)
+        err << "tables " << tablesTime << ", holds " << millisecondsSince(start) << "\n";
+    return status;
+}
+
+int run(const CommandLine& line, std::istream& in, std::ostream& out, std::ostream& err) {
+    const auto start = std::chrono::steady_clock::now();
+    switch (line.command) {
+    case Command::Machines:
+        listMachines(line, out);
+        break;
+    case Command::Table:
+        out << payTableJson(findMachine(line.operands.front()));
+        break;
+    case Command::Analyse:
+        return analyse(line, out, err);
+    case Command::Holds:
+        return holds(line, in, out, err);
+    }
+    if (line.time)
+        err << line.commandName << " " << millisecondsSince(start) << "\n";
+    return OddsExitSuccess;
+}
+
+} // namespace
+
+std::string oddsUsage() {
+    return std::string(Synopsis) +
+           "\n"
+           "The exact odds of video poker machines under best play.\n"
+           "\n"
+           "Commands:\n"
+           "  machines   list the machines known by id: id, family, name\n"
+           "  table      print a machine's pay table as a JSON table file\n"
+           "  analyse    the return, variance and each final line's count with best play\n"
+           "  holds      the 32 holds of a hand, best first, with their values; without\n"
+           "             HAND, one hand a line from standard input\n"
+           "\n"
+           "MACHINE is a machine id (velmora-odds machines) or the path of a JSON table file.\n"
+           "HAND is five cards, one argument \"Ah Kh Qh Jh 2c\" or five; a joker is Jo.\n"
+           "\n"
+           "Options:\n"
+           "  --coins N   coins bet, 1 to 5 (default 5)\n"
+           "  --json      write JSON instead of text\n"
+           "  --time      write how long the family's tables and the command took, on stderr\n"
+           "  -h, --help  write this help and exit\n"
+           "  --version   write the version and exit\n"
+           "\n"
+           "Exit status: 0 success; 1 a bad machine, table file or hand; 2 a usage error.\n"
+           "See velmora-odds(1).\n";
+}
+
+int runOddsCommand(std::vector<std::string> args, std::istream& in, std::ostream& out,
+                   std::ostream& err) {
+    // Help and version win over everything else on the line, as in most tools.
+    for (const std::string& arg : args) {
+        if (arg == "--")
+            break;
+        if (arg == "-h" || arg == "--help") {
+            out << oddsUsage() << std::flush;
+            return out ? OddsExitSuccess : OddsExitBadInput;
+        }
+        if (arg == "--version") {
+            out << ProgramName << " " << VELMORA_VERSION << "\n" << std::flush;
+            return out ? OddsExitSuccess : OddsExitBadInput;
+        }
+    }
+    int status = OddsExitSuccess;
+    try {
+        const CommandLine line = parseCommandLine(args);
+        status = run(line, in, out, err);
+    } catch (const UsageError& error) {
+        err << ProgramName << ": " << error.message << "\n";
+        if (args.empty())
+            err << oddsUsage();
+        else
+            err << Synopsis << "Try \"velmora-odds --help\" for more.\n";
+        return OddsExitUsage;
+    } catch (const InputError& error) {
+        err << ProgramName << ": " << error.message << "\n";
+        return OddsExitBadInput;
+    } catch (const std::exception& error) {
+        err << ProgramName << ": " << error.what() << "\n";
+        return OddsExitBadInput;
+    }
+    // A full disk or a closed pipe is a failure, not a success with the output lost.
+    out.flush();
+    if (!out) {
+        err << ProgramName << ": the output could not be written\n";
+        return OddsExitBadInput;
+    }
+    return status;
+}
+
+} // namespace velmora

@@ -1,0 +1,98 @@
+// The velmora-odds program itself, as scripts start it: its exit status, what goes to stdout
+// and what to stderr, hands piped in, and a failed write to stdout (a full disk) not passing
+// for success.
+#include <QFile>
+#include <QProcess>
+#include <QtTest>
+
+namespace {
+
+struct ProgramRun {
+    int status = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+ProgramRun runProgram(const QStringList& args, const QByteArray& input = {},
+                      const QString& outputFile = {}) {
+    QProcess process;
+    if (!outputFile.isEmpty())
+        process.setStandardOutputFile(outputFile);
+    process.start(VELMORA_ODDS_PROGRAM, args);
+    ProgramRun run;
+    if (!process.waitForStarted())
+        return run;
+    process.write(input);
+    process.closeWriteChannel();
+    if (!process.waitForFinished(120'000) || process.exitStatus() != QProcess::NormalExit)
+        return run;
+    run.status = process.exitCode();
+    run.out = process.readAllStandardOutput();
+    run.err = process.readAllStandardError();
+    return run;
+}
+
+} // namespace
+
+class TestOddsProgram : public QObject {
+    Q_OBJECT
+
+private slots:
+    void streamsAndStatus_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QByteArray>("input");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("out"); // how stdout starts
+        QTest::addColumn<QByteArray>("err"); // how stderr starts
+        QTest::newRow("--help") << QStringList{"--help"} << QByteArray() << 0
+                                << QByteArray("Usage: velmora-odds machines [--json]\n")
+                                << QByteArray();
+        QTest::newRow("no arguments")
+            << QStringList() << QByteArray() << 2 << QByteArray()
+            << QByteArray("velmora-odds: no command given\nUsage: velmora-odds machines");
+        QTest::newRow("a bad hand")
+            << QStringList{"holds", "jacks-9-6", "Ah Kh Qh Jh"} << QByteArray() << 1 << QByteArray()
+            << QByteArray("velmora-odds: bad hand \"Ah Kh Qh Jh\": ");
+        QTest::newRow("an unknown option")
+            << QStringList{"analyse", "jacks-9-6", "--quick"} << QByteArray() << 2 << QByteArray()
+            << QByteArray("velmora-odds: unknown option \"--quick\"\n");
+    }
+
+    void streamsAndStatus() {
+        QFETCH(QStringList, args);
+        QFETCH(QByteArray, input);
+        QFETCH(int, status);
+        QFETCH(QByteArray, out);
+        QFETCH(QByteArray, err);
+        const ProgramRun run = runProgram(args, input);
+        QCOMPARE(run.status, status);
+        QVERIFY2(run.out.startsWith(out), run.out.left(300).constData());
+        QVERIFY2(run.err.startsWith(err), run.err.constData());
+        if (out.isEmpty())
+            QCOMPARE(run.out, QByteArray());
+        if (err.isEmpty())
+            QCOMPARE(run.err, QByteArray());
+    }
+
+    // Several hands in, one JSON line out for each, in order.
+    void handsPipedIn() {
+        const ProgramRun run = runProgram({"holds", "deuces-full-pay", "--json"},
+                                          "2c 2d 2h 2s 9h\n\nAh Kh Qh Jh Th\n");
+        QCOMPARE(run.status, 0);
+        const QList<QByteArray> lines = run.out.trimmed().split('\n');
+        QCOMPARE(lines.size(), 2);
+        QVERIFY(lines[0].startsWith("{\"hand\": \"2c 2d 2h 2s 9h\""));
+        QVERIFY(lines[1].startsWith("{\"hand\": \"Ah Kh Qh Jh Th\""));
+    }
+
+    void fullDisk() {
+        if (!QFile::exists("/dev/full"))
+            QSKIP("no /dev/full here");
+        const ProgramRun run = runProgram({"machines"}, {}, "/dev/full");
+        QCOMPARE(run.status, 1);
+        QCOMPARE(run.err, QByteArray("velmora-odds: the output could not be written\n"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestOddsProgram)
+#include "tst_oddsprogram.moc"
