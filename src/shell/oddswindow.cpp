@@ -7,6 +7,7 @@
 #include "core/rules/poker.h"
 #include "core/rules/scratch.h"
 #include "platform/odds/oddsjobs.h"
+#include "platform/storage/paytablestore.h"
 #include "platform/widgets/aligngrid.h"
 #include "platform/widgets/backgroundlabel.h"
 #include "platform/widgets/bevelpanel.h"
@@ -15,14 +16,18 @@
 #include "platform/widgets/gamedialog.h"
 #include "platform/widgets/label3d.h"
 #include "platform/widgets/palette.h"
+#include "shell/paytableeditor.h"
 
+#include <QComboBox>
 #include <QEvent>
+#include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QStackedWidget>
+#include <QStandardItemModel>
 #include <QStyle>
 #include <algorithm>
 #include <cmath>
@@ -49,6 +54,7 @@ constexpr int ChoiceTop = 56;
 constexpr int ReturnHeight = 80;
 constexpr int NoteTop = 512;
 constexpr int RowHeight = 22;
+constexpr int CompactRowHeight = 17;
 constexpr int TableInset = 8;
 
 const QColor PageColor = Silver;
@@ -60,14 +66,26 @@ Machine machineOf(GameId game) {
     return pokerMachine(game).value_or(Machine::JacksOrBetter);
 }
 
-QString paysText(std::int32_t pays) {
+QString paysText(long long pays) {
     return pays > 0 ? wholeText(pays) : QStringLiteral("\u2013");
 }
 
-// Every deal a poker machine can make: five cards out of its deck.
-long long dealsOf(Machine machine) {
-    const long long n = deckSize(machine);
-    return n * (n - 1) * (n - 2) * (n - 3) * (n - 4) / 120;
+// What a poker page says under its table: every deal of the machine's deck, five cards out of
+// its deckSize, each held its best way.
+QString pokerNote(int deckSize) {
+    const long long n = deckSize;
+    return QStringLiteral("All %1 deals of the %2-card deck, each held the way that pays most on "
+                          "average. The return is what comes back per credit staked; the "
+                          "chances are those of the final hand.")
+        .arg(wholeText(n * (n - 1) * (n - 2) * (n - 3) * (n - 4) / 120))
+        .arg(deckSize);
+}
+
+// The standard deviation of the pay per credit staked, from its variance.
+QString deviationText(double variance) {
+    if (!std::isfinite(variance) || variance < 0)
+        return QStringLiteral("\u2013");
+    return figureLocale().toString(std::sqrt(variance), 'f', 2);
 }
 
 const QString Working = QStringLiteral("\u2026");
@@ -115,7 +133,8 @@ const std::array<OddsWindow::PageKind, GameCount> OddsWindow::PageKinds = {{
 OddsWindow::OddsWindow(QWidget* parent, OddsEngine engine)
     : QDialog(parent), scale_(LayoutScale::forWindow(DesignPpi, ClientWidth)),
       engine_(std::move(engine)),
-      service_(engine_.service ? *engine_.service : OddsService::instance()), home_(parent) {
+      service_(engine_.service ? *engine_.service : OddsService::instance()),
+      payTableFolder_(defaultPayTableFolder()), home_(parent) {
     setObjectName(QStringLiteral("OddsWindow"));
     setWindowTitle(QStringLiteral("Velmora Casino - Odds"));
     // A window of its own beside the suite, which never waits for it.
@@ -130,6 +149,7 @@ OddsWindow::OddsWindow(QWidget* parent, OddsEngine engine)
     background->setGeometry(rect());
 
     buildList();
+    reloadPayTables();
 
     auto* pagePanel = new BevelPanel(this, QStringLiteral("pagePanel"));
     pagePanel->setColor(PageColor);
@@ -265,27 +285,33 @@ void OddsWindow::addTable(Page& page, int top) {
 
 void OddsWindow::fillTable(Page& page, const std::vector<QStringList>& rows) {
     // A row is a name, what it pays when the table has a Pays column, its chance and how
-    // often it comes. A long list (the scratch card's 22 multipliers) runs on in a second
-    // block beside the first, so that every page fits the window without scrolling.
+    // often it comes. A list a little too long for the rows (a poker machine of 13 lines)
+    // gets lower rows in a smaller face; a long one (the scratch card's 22 multipliers) runs
+    // on in a second block beside the first, so that every page fits the window without
+    // scrolling.
     const int perRow = rows.empty() ? 4 : int(rows.front().size());
     const int room = NoteTop - 6 - page.tableTop - 2 * TableInset; // in design pixels
-    const int fitRows = std::max(2, room / (RowHeight + 1) - 1);
-    const int inset = scale_(TableInset);
-    const int rowHeight = scale_(RowHeight);
     const int count = int(rows.size());
+    auto fit = [room](int height) { return std::max(2, room / (height + 1) - 1); };
+    const bool compact = count > fit(RowHeight) && count <= fit(CompactRowHeight);
+    const int fitRows = fit(compact ? CompactRowHeight : RowHeight);
+    const int inset = scale_(TableInset);
+    const int rowHeight = scale_(compact ? CompactRowHeight : RowHeight);
     const int blocks = count > fitRows ? 2 : 1;
     const int perBlock = (count + blocks - 1) / blocks;
     const int columns = blocks * perRow + (blocks - 1);
     const int gridRows = 1 + std::max(perBlock, 1);
 
     AlignGrid* grid = page.table;
-    if (!grid || grid->columnCount() != columns || grid->rowCount() != gridRows) {
+    const QFont font = scale_.font(suiteFont(), blocks > 1 || compact ? 14 : 16, true);
+    if (!grid || grid->columnCount() != columns || grid->rowCount() != gridRows ||
+        grid->font() != font) {
         delete grid;
         grid = new AlignGrid(columns, gridRows, page.tableFrame, QStringLiteral("table"));
         page.table = grid;
         grid->setBaseColor(Black);
         grid->setFontColor(Qt::white);
-        grid->setFont(scale_.font(suiteFont(), blocks > 1 ? 14 : 16, true));
+        grid->setFont(font);
         grid->setGridLines(true, QColor(110, 110, 110));
         // A table to read, not to use: it takes no mouse or keyboard input.
         grid->setEnabled(false);
@@ -301,8 +327,38 @@ void OddsWindow::fillTable(Page& page, const std::vector<QStringList>& rows) {
     // Widths in shares of a block: the name wide, the figures as wide as they need.
     const int spacer = blocks > 1 ? scale_(10) : 0;
     const int blockWidth = (width - columns - spacer * (blocks - 1)) / blocks;
+    std::vector<int> widths;
     const std::vector<int> shares =
         perRow == 4 ? std::vector<int>{34, 14, 24, 28} : std::vector<int>{16, 38, 46};
+    for (int c = 0, used = 0; c < perRow; ++c) {
+        widths.push_back(c + 1 == perRow ? blockWidth - used : blockWidth * shares[c] / 100);
+        used += widths.back();
+    }
+    // A name too long for its share (a line of Double Double Bonus) takes the room the
+    // figures leave, each figure column keeping what its widest text needs.
+    const QFontMetrics metrics(font);
+    const int padding = scale_(16);
+    int widestName = 0;
+    for (const QStringList& row : rows)
+        widestName = std::max(widestName, metrics.horizontalAdvance(row.value(0)) + padding);
+    if (widestName > widths[0]) {
+        std::vector<int> needed(std::size_t(perRow), 0);
+        for (int c = 1; c < perRow; ++c)
+            for (const QStringList& row : rows)
+                needed[c] = std::max(needed[c], metrics.horizontalAdvance(row.value(c)) + padding);
+        int spare = blockWidth - widestName;
+        for (int c = 1; c < perRow; ++c)
+            spare -= needed[c];
+        if (spare >= 0) {
+            // Half of what is left over widens the figures, in their shares; the name has
+            // the rest.
+            widths[0] = blockWidth;
+            for (int c = 1; c < perRow; ++c) {
+                widths[c] = needed[c] + spare / 2 * shares[c] / 100;
+                widths[0] -= widths[c];
+            }
+        }
+    }
     // Without a Pays column the names are the pays (the scratch card's multipliers).
     const QStringList headings =
         perRow == 4 ? QStringList{QString(), QStringLiteral("Pays"), QStringLiteral("Chance"),
@@ -311,11 +367,8 @@ void OddsWindow::fillTable(Page& page, const std::vector<QStringList>& rows) {
                                   QStringLiteral("How often")};
     for (int b = 0; b < blocks; ++b) {
         const int first = b * (perRow + 1);
-        int used = 0;
         for (int c = 0; c < perRow; ++c) {
-            const int w = c + 1 == perRow ? blockWidth - used : blockWidth * shares[c] / 100;
-            used += w;
-            grid->setColumnWidth(first + c, w);
+            grid->setColumnWidth(first + c, widths[c]);
             grid->setColumnAlignment(first + c, c == 0 ? Qt::AlignLeft | Qt::AlignVCenter
                                                        : Qt::AlignRight | Qt::AlignVCenter);
             grid->setCell(first + c, 0, headings.value(c));
@@ -335,13 +388,14 @@ void OddsWindow::fillTable(Page& page, const std::vector<QStringList>& rows) {
     }
 }
 
-void OddsWindow::addNote(Page& page, const QString& text) {
+QLabel* OddsWindow::addNote(Page& page, const QString& text) {
     auto* note = new QLabel(page.widget);
     note->setObjectName(QStringLiteral("note"));
     note->setWordWrap(true);
     note->setFont(scale_.font(suiteFont(), 13));
     note->setText(text);
     note->setGeometry(scale_.rect(Margin, NoteTop, Inner, 40));
+    return note;
 }
 
 void OddsWindow::buildPokerPage(GameId game) {
@@ -350,6 +404,7 @@ void OddsWindow::buildPokerPage(GameId game) {
     addChoices(page, QStringLiteral("Bet"), PokerMaxBet, "bet",
                [this, machine](int bet) { choosePokerBet(machine, bet); });
     addReturnPanel(page, ChoiceTop + 44);
+    addMachineChoice(page, game);
     page.progress = new QProgressBar(page.widget);
     page.progress->setObjectName(QStringLiteral("progress"));
     page.progress->setRange(0, 1000);
@@ -359,11 +414,183 @@ void OddsWindow::buildPokerPage(GameId game) {
     page.progress->setGeometry(scale_.rect(Margin, ChoiceTop + 130, Inner, 18));
     page.progress->hide();
     addTable(page, ChoiceTop + 154);
-    addNote(page, QStringLiteral("All %1 deals of the %2-card deck, each held the way that pays "
-                                 "most on average. The return is what comes back per credit "
-                                 "staked; the chances are those of the final hand.")
-                      .arg(wholeText(dealsOf(machine)))
-                      .arg(deckSize(machine)));
+    page.note = addNote(page, pokerNote(deckSize(machine)));
+}
+
+// The machine box beside the bet, the editor's button at the heading's end, and the standard
+// deviation between the return's caption and its figure.
+void OddsWindow::addMachineChoice(Page& page, GameId game) {
+    page.machineBox = new QComboBox(page.widget);
+    page.machineBox->setObjectName(QStringLiteral("machineBox"));
+    page.machineBox->setAccessibleName(QStringLiteral("Machine"));
+    page.machineBox->setFont(scale_.font(suiteFont(), 15, true));
+    page.machineBox->setGeometry(scale_.rect(Margin + 360, ChoiceTop + 2, Inner - 360, 32));
+    page.machineBox->setMaxVisibleItems(24);
+    page.machineBox->setStyleSheet(QStringLiteral("QComboBox { background: #ececec; color: navy;"
+                                                  " border: %1px outset #ffffff;"
+                                                  " padding-left: %2px; }"
+                                                  "QComboBox:focus { border-color: yellow; }"
+                                                  "QComboBox QAbstractItemView {"
+                                                  " background: black; color: white;"
+                                                  " selection-background-color: yellow;"
+                                                  " selection-color: navy; }")
+                                       .arg(scale_(2))
+                                       .arg(scale_(6)));
+    fillMachineBox(page, machineOf(game));
+    connect(page.machineBox, &QComboBox::currentIndexChanged, this,
+            [this, game](int index) { showPokerMachine(game, index); });
+
+    BevelPanel* edit = captionButton(page.widget, QStringLiteral("editButton"),
+                                     QStringLiteral("Edit pay table\u2026"),
+                                     scale_.rect(Margin + Inner - 172, 10, 172, 34),
+                                     scale_.font(suiteFont(), 15, true), scale_(2));
+    edit->setColor(ChoiceColor);
+    connect(edit, &BevelPanel::clicked, this, [this, game] { editPayTable(game); });
+
+    // The return's caption makes room for the deviation, the figure moves right.
+    auto* panel = page.returnFigure->parentWidget();
+    page.returnCaption->setGeometry(scale_.rect(16, 42, 204, 28));
+    page.returnFigure->setGeometry(scale_.rect(384, 2, Inner - 400, ReturnHeight - 4));
+    auto* title = new QLabel(QStringLiteral("STANDARD DEVIATION"), panel);
+    title->setObjectName(QStringLiteral("deviationTitle"));
+    title->setFont(scale_.font(suiteFont(), 12, true));
+    title->setStyleSheet(QStringLiteral("color: red;"));
+    title->setGeometry(scale_.rect(224, 12, 160, 22));
+    page.deviationFigure = new QLabel(Working, panel);
+    page.deviationFigure->setObjectName(QStringLiteral("deviationFigure"));
+    page.deviationFigure->setFont(scale_.font(suiteFont(), 26, true));
+    page.deviationFigure->setStyleSheet(QStringLiteral("color: white;"));
+    page.deviationFigure->setGeometry(scale_.rect(224, 36, 150, 36));
+}
+
+// The page's own machine first, the suite's other two, the casino presets, then the player's
+// tables, any that cannot be used shown greyed with what is wrong.
+void OddsWindow::fillMachineBox(Page& page, Machine own) {
+    const QString chosen =
+        page.machines.empty() ? QString() : page.machines[std::size_t(page.chosenMachine)].key;
+    std::vector<MachineChoice> machines;
+    auto builtIn = [](const VideoPokerMachine& machine) {
+        return MachineChoice{machine, familyInfo(machine.family).suiteMachine,
+                             QString::fromStdString(machine.id), QString()};
+    };
+    machines.push_back(builtIn(suiteMachineTable(own)));
+    for (const VideoPokerMachine& machine : builtInMachines())
+        if (familyInfo(machine.family).suiteMachine.value_or(own) != own)
+            machines.push_back(builtIn(machine));
+    const std::size_t suiteCount = machines.size();
+    for (const VideoPokerMachine& machine : builtInMachines())
+        if (!familyInfo(machine.family).suiteMachine)
+            machines.push_back(builtIn(machine));
+    const std::size_t presetEnd = machines.size();
+    machines.insert(machines.end(), playerTables_.begin(), playerTables_.end());
+
+    QComboBox* box = page.machineBox;
+    const QSignalBlocker quiet(box);
+    box->clear();
+    for (std::size_t i = 0; i < machines.size(); ++i) {
+        if (i == suiteCount || i == presetEnd)
+            box->insertSeparator(box->count());
+        box->addItem(QString::fromStdString(machines[i].machine.name), machines[i].key);
+        box->setItemData(box->count() - 1, int(i), Qt::UserRole + 1);
+        if (i >= presetEnd)
+            box->setItemData(box->count() - 1, machines[i].key, Qt::ToolTipRole);
+    }
+    auto* model = qobject_cast<QStandardItemModel*>(box->model());
+    auto addUnusable = [&](const QString& text, const QString& why) {
+        box->addItem(text);
+        box->setItemData(box->count() - 1, why, Qt::ToolTipRole);
+        if (model)
+            model->item(box->count() - 1)->setEnabled(false);
+    };
+    if (presetEnd == machines.size() && (!unusableTables_.empty() || playerTablesCut_))
+        box->insertSeparator(box->count());
+    for (const auto& [file, problem] : unusableTables_)
+        addUnusable(QStringLiteral("%1 (cannot be used)").arg(QFileInfo(file).fileName()), problem);
+    if (playerTablesCut_)
+        addUnusable(QStringLiteral("Only the first %1 tables are read").arg(MaxStoredPayTables),
+                    payTableFolder_);
+
+    page.machines = std::move(machines);
+    page.chosenMachine = 0;
+    for (std::size_t i = 0; i < page.machines.size(); ++i)
+        if (page.machines[i].key == chosen)
+            page.chosenMachine = int(i);
+    box->setCurrentIndex(box->findData(page.chosenMachine, Qt::UserRole + 1));
+}
+
+void OddsWindow::reloadPayTables() {
+    const PayTableListing listing = listPayTables(payTableFolder_);
+    playerTables_.clear();
+    unusableTables_.clear();
+    for (const StoredPayTable& table : listing.tables) {
+        if (table.machine)
+            playerTables_.push_back({*table.machine, std::nullopt, table.path, table.path});
+        else
+            unusableTables_.emplace_back(table.path, table.error);
+    }
+    playerTablesCut_ = listing.truncated;
+    for (const PageKind& kind : PageKinds) {
+        Page& page = pageOf(kind.game);
+        if (!page.machineBox)
+            continue;
+        fillMachineBox(page, machineOf(kind.game));
+        // A table saved again shows its new pays; one that is gone leaves its page on the
+        // page's own machine.
+        showPokerMachine(kind.game, page.machineBox->currentIndex());
+    }
+}
+
+void OddsWindow::showPokerMachine(GameId game, int index) {
+    Page& page = pageOf(game);
+    const QVariant at = page.machineBox->itemData(index, Qt::UserRole + 1);
+    if (!at.isValid())
+        return; // a separator, or a table that cannot be used
+    page.chosenMachine = at.toInt();
+    // The figures of the machine that was shown are no longer wanted.
+    if (pokerTicket_ && pokerJobGame_ == game && !pokerKeys(game).contains(pokerJobKey_))
+        stopPoker();
+    page.note->setText(pokerNote(familyInfo(shownMachine(game).family).deckSize));
+    fillPoker(game);
+}
+
+const VideoPokerMachine& OddsWindow::shownMachine(GameId game) const {
+    const Page& page = pageOf(game);
+    if (page.machines.empty())
+        return suiteMachineTable(machineOf(game));
+    return page.machines[std::size_t(page.chosenMachine)].machine;
+}
+
+bool OddsWindow::choosePokerMachine(GameId game, const QString& key) {
+    Page& page = pageOf(game);
+    if (!page.machineBox)
+        return false;
+    const int index = page.machineBox->findData(key);
+    if (index < 0 || !page.machineBox->itemData(index, Qt::UserRole + 1).isValid())
+        return false;
+    page.machineBox->setCurrentIndex(index); // shown through the box's signal
+    return true;
+}
+
+void OddsWindow::setPayTableFolder(const QString& folder) {
+    payTableFolder_ = folder;
+    reloadPayTables();
+}
+
+PayTableEditor* OddsWindow::editPayTable(GameId game) {
+    const Page& page = pageOf(game);
+    if (page.machines.empty())
+        return nullptr;
+    const MachineChoice& choice = page.machines[std::size_t(page.chosenMachine)];
+    // A player's table is edited in its own file; a built-in machine starts a new one.
+    auto* editor = new PayTableEditor(choice.machine, choice.file, payTableFolder_, this);
+    editor->setAttribute(Qt::WA_DeleteOnClose);
+    connect(editor, &PayTableEditor::saved, this, [this, game](const QString& path) {
+        reloadPayTables();
+        choosePokerMachine(game, path);
+    });
+    connect(editor, &PayTableEditor::deleted, this, [this] { reloadPayTables(); });
+    editor->open();
+    return editor;
 }
 
 void OddsWindow::buildKenoPage(GameId game) {
@@ -490,6 +717,8 @@ void OddsWindow::showEvent(QShowEvent* event) {
         return;
     if (!testAttribute(Qt::WA_Moved))
         centreOnScreen(this);
+    // Tables the player put in the folder, or took out, since the last showing.
+    reloadPayTables();
     activate(currentGame());
 }
 
@@ -513,11 +742,12 @@ int OddsWindow::pokerBet(Machine machine) const {
 void OddsWindow::choosePokerBet(Machine machine, int bet) {
     if (bet < 1 || bet > PokerMaxBet)
         return;
-    // The figures of the bet that was shown are no longer wanted.
-    if (pokerTicket_ && pokerJobKey_.first == machine && pokerJobKey_.second != bet)
-        stopPoker();
     pokerBets_[static_cast<int>(machine)] = bet;
-    fillPoker(videoPokerGame(machine));
+    const GameId game = videoPokerGame(machine);
+    // The figures of the bet that was shown are no longer wanted.
+    if (pokerTicket_ && pokerJobGame_ == game && !pokerKeys(game).contains(pokerJobKey_))
+        stopPoker();
+    fillPoker(game);
 }
 
 void OddsWindow::chooseKenoPicks(int picks) {
@@ -527,88 +757,153 @@ void OddsWindow::chooseKenoPicks(int picks) {
     fillKeno(GameId::Keno);
 }
 
+QStringList OddsWindow::pokerKeys(GameId game) const {
+    const Page& page = pageOf(game);
+    const int bet = pokerBet(machineOf(game));
+    QStringList keys;
+    if (page.machines.empty())
+        return keys;
+    const MachineChoice& choice = page.machines[std::size_t(page.chosenMachine)];
+    if (choice.suite)
+        keys << pokerAnalysisKey(*choice.suite, bet);
+    keys << machineAnalysisKey(choice.machine, bet);
+    return keys;
+}
+
 void OddsWindow::fillPoker(GameId game) {
-    const Machine machine = machineOf(game);
     Page& page = pageOf(game);
-    const int bet = pokerBet(machine);
+    const int bet = pokerBet(machineOf(game));
+    const MachineChoice& choice = page.machines[std::size_t(page.chosenMachine)];
     markChoice(page, bet);
     page.returnCaption->setText(QStringLiteral("with best play at bet %1").arg(bet));
 
-    const std::optional<std::any> kept = service_.cached(pokerAnalysisKey(machine, bet));
-    const PokerAnalysis* result = kept ? std::any_cast<PokerAnalysis>(&*kept) : nullptr;
-    const PayTable& table = payTable(machine);
+    // The machine's analysis gives its figures and its deviation; a suite machine's figures
+    // are the suite's own analysis.
+    const QString tableKey = machineAnalysisKey(choice.machine, bet);
+    const std::optional<std::any> keptTable = service_.cached(tableKey);
+    const MachineAnalysis* analysis =
+        keptTable ? std::any_cast<MachineAnalysis>(&*keptTable) : nullptr;
+    std::optional<double> returnRate;
     std::vector<QStringList> rows;
-    auto add = [&](const QString& name, std::int32_t pays, HandCategory category) {
-        const double chance = result ? result->finalChance[std::size_t(category)] : 0;
-        rows.push_back({name, paysText(pays), result ? chanceText(chance) : QString(),
-                        result ? oneInText(chance) : QString()});
+    auto add = [&](const QString& name, long long pays, std::optional<double> chance) {
+        rows.push_back({name, paysText(pays), chance ? chanceText(*chance) : QString(),
+                        chance ? oneInText(*chance) : QString()});
     };
-    for (int r = 0; r < table.rowCount(); ++r)
-        add(QString::fromUtf8(table.rows[std::size_t(r)].name),
-            table.pay(table.rows[std::size_t(r)].category, bet),
-            table.rows[std::size_t(r)].category);
-    add(QStringLiteral("No paying hand"), 0, 0);
+    QString suiteKey;
+    const PokerAnalysis* suite = nullptr;
+    std::optional<std::any> keptSuite;
+    if (choice.suite) {
+        suiteKey = pokerAnalysisKey(*choice.suite, bet);
+        keptSuite = service_.cached(suiteKey);
+        suite = keptSuite ? std::any_cast<PokerAnalysis>(&*keptSuite) : nullptr;
+        auto chance = [suite](HandCategory category) {
+            return suite ? std::optional(suite->finalChance[std::size_t(category)]) : std::nullopt;
+        };
+        const PayTable& table = payTable(*choice.suite);
+        for (const PayRow& row : table.rows)
+            add(QString::fromUtf8(row.name), table.pay(row.category, bet), chance(row.category));
+        add(QStringLiteral("No paying hand"), 0, chance(0));
+        if (suite)
+            returnRate = suite->returnRate;
+    } else {
+        const PokerFamilyInfo& family = familyInfo(choice.machine.family);
+        const int lines = choice.machine.lineCount();
+        auto chance = [analysis, lines](int line) {
+            return analysis && int(analysis->counts.size()) == lines + 1
+                       ? std::optional(analysis->chance(line))
+                       : std::nullopt;
+        };
+        for (int line = 0; line < lines; ++line)
+            add(QString::fromUtf8(family.lines[std::size_t(line)].name),
+                choice.machine.pay(line, bet), chance(line));
+        add(QStringLiteral("No paying hand"), 0, chance(lines));
+        if (analysis)
+            returnRate = analysis->returnRate;
+    }
     fillTable(page, rows);
-    page.returnFigure->setText(result ? percentText(result->returnRate) : Working);
+    page.returnFigure->setText(returnRate ? percentText(*returnRate) : Working);
+    page.deviationFigure->setText(analysis ? deviationText(analysis->variance) : Working);
 
-    if (result || !isVisible() || currentGame() != game)
+    if (!isVisible() || currentGame() != game)
         return;
-    if (pokerTicket_ && pokerJobKey_ == std::make_pair(machine, bet))
-        return; // already on its way
-    startPoker(machine, bet);
+    // One piece of work at a time: a suite machine's figures first, then its deviation.
+    if (choice.suite && !suite) {
+        if (!pokerTicket_ || pokerJobKey_ != suiteKey)
+            startPoker(game, suiteKey, pokerAnalysisWork(*choice.suite, bet, engine_.analyse));
+    } else if (!analysis) {
+        if (!pokerTicket_ || pokerJobKey_ != tableKey)
+            startPoker(game, tableKey,
+                       machineAnalysisWork(choice.machine, bet, engine_.analyseTable));
+    }
 }
 
-void OddsWindow::startPoker(Machine machine, int bet) {
+void OddsWindow::startPoker(GameId game, const QString& key, OddsWork work) {
     stopPoker();
-    pokerJobKey_ = {machine, bet};
-    pokerTicket_ = service_.submit(pokerAnalysisKey(machine, bet),
-                                   pokerAnalysisWork(machine, bet, engine_.analyse), this);
-    Page& page = pageOf(videoPokerGame(machine));
+    pokerJobGame_ = game;
+    pokerJobKey_ = key;
+    pokerTicket_ = service_.submit(key, std::move(work), this);
+    Page& page = pageOf(game);
     page.progress->setValue(0);
     page.progress->show();
     connect(pokerTicket_, &OddsTicket::progressed, page.progress, &QProgressBar::setValue);
     connect(pokerTicket_, &OddsTicket::finished, this,
-            [this, machine, bet](const std::any& value) { pokerDone(machine, bet, value); });
+            [this, game, key](const std::any& value) { pokerDone(game, key, value); });
 }
 
 void OddsWindow::stopPoker() {
     if (!pokerTicket_)
         return;
     delete std::exchange(pokerTicket_, nullptr);
-    pageOf(videoPokerGame(pokerJobKey_.first)).progress->hide();
+    pageOf(pokerJobGame_).progress->hide();
 }
 
-void OddsWindow::pokerDone(Machine machine, int bet, const std::any& value) {
+void OddsWindow::pokerDone(GameId game, const QString& key, const std::any& value) {
     if (pokerTicket_) {
         pokerTicket_->deleteLater(); // it is in the middle of telling this
         pokerTicket_ = nullptr;
     }
-    Page& page = pageOf(videoPokerGame(machine));
+    Page& page = pageOf(game);
     page.progress->hide();
-    const PokerAnalysis* result = std::any_cast<PokerAnalysis>(&value);
-    if (pokerBet(machine) != bet)
-        return;
-    if (result && result->complete) {
-        fillPoker(videoPokerGame(machine));
+    if (!pokerKeys(game).contains(key))
+        return; // another bet or machine since
+    const PokerAnalysis* suite = std::any_cast<PokerAnalysis>(&value);
+    const MachineAnalysis* analysis = std::any_cast<MachineAnalysis>(&value);
+    if ((suite && suite->complete) || (analysis && analysis->complete)) {
+        fillPoker(game);
         return;
     }
     // An analysis that came back unfinished without being stopped, or none at all, is shown
     // as it is, but not kept: the next showing asks again.
-    PokerAnalysis shown;
-    if (result)
-        shown = *result;
-    else
-        shown.returnRate = NAN;
-    const PayTable& table = payTable(machine);
+    const MachineChoice& choice = page.machines[std::size_t(page.chosenMachine)];
     AlignGrid* grid = page.table;
-    for (int r = 0; r <= table.rowCount() && grid && r + 1 < grid->rowCount(); ++r) {
-        const HandCategory category =
-            r < table.rowCount() ? table.rows[std::size_t(r)].category : 0;
-        const double chance = shown.finalChance[std::size_t(category)];
-        grid->setCell(2, r + 1, chanceText(chance));
-        grid->setCell(3, r + 1, oneInText(chance));
+    if (choice.suite && key == pokerAnalysisKey(*choice.suite, pokerBet(machineOf(game)))) {
+        PokerAnalysis shown;
+        if (suite)
+            shown = *suite;
+        else
+            shown.returnRate = NAN;
+        const PayTable& table = payTable(*choice.suite);
+        for (int r = 0; r <= table.rowCount() && grid && r + 1 < grid->rowCount(); ++r) {
+            const HandCategory category =
+                r < table.rowCount() ? table.rows[std::size_t(r)].category : 0;
+            const double chance = shown.finalChance[std::size_t(category)];
+            grid->setCell(2, r + 1, chanceText(chance));
+            grid->setCell(3, r + 1, oneInText(chance));
+        }
+        page.returnFigure->setText(percentText(shown.returnRate));
+        return;
     }
-    page.returnFigure->setText(percentText(shown.returnRate));
+    page.deviationFigure->setText(deviationText(analysis ? analysis->variance : NAN));
+    if (choice.suite)
+        return; // the suite's own figures stand
+    const int lines = choice.machine.lineCount();
+    const bool counted = analysis && int(analysis->counts.size()) == lines + 1;
+    for (int r = 0; r <= lines && grid && r + 1 < grid->rowCount(); ++r) {
+        const double chance = counted ? analysis->chance(r) : NAN;
+        grid->setCell(2, r + 1, counted ? chanceText(chance) : QStringLiteral("\u2013"));
+        grid->setCell(3, r + 1, counted ? oneInText(chance) : QStringLiteral("\u2013"));
+    }
+    page.returnFigure->setText(percentText(analysis ? analysis->returnRate : NAN));
 }
 
 void OddsWindow::fillKeno(GameId game) {

@@ -2,7 +2,9 @@
 #pragma once
 
 #include "core/odds.h"
+#include "core/odds/pokerengine.h"
 #include "core/records/ledger.h"
+#include "platform/odds/oddsservice.h"
 #include "platform/widgets/figures.h"
 #include "platform/widgets/layoutscale.h"
 
@@ -15,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+class QComboBox;
 class QLabel;
 class QListWidget;
 class QProgressBar;
@@ -27,6 +30,7 @@ class AlignGrid;
 class BevelPanel;
 class OddsService;
 class OddsTicket;
+class PayTableEditor;
 
 // The name of a game's page in links ("odds:keno"): jacksorbetter, jokerswild, deuceswild, keno,
 // blackjack, slots, scratch. Unknown names give nothing.
@@ -35,9 +39,12 @@ std::optional<GameId> oddsPageGame(const QString& name);
 
 // What the window asks of the odds engine, and the service that runs it and keeps its figures
 // (null: the program's). Tests put a slow or counting stand-in, with a service of its own, in
-// its place.
+// its place. `analyse` works out the suite's own machines, `analyseTable` any other.
 struct OddsEngine {
     std::function<PokerAnalysis(Machine, int, const ProgressCallback&)> analyse = analyseMachine;
+    std::function<MachineAnalysis(const VideoPokerMachine&, int,
+                                  const std::function<bool(int, int)>&)>
+        analyseTable = analysePokerMachine;
     std::function<double()> blackjack = blackjackReturn;
     OddsService* service = nullptr;
 };
@@ -63,11 +70,26 @@ public:
     // The bet a poker page shows, 1..5; and the same as a click on its bet button.
     int pokerBet(Machine machine) const;
     void choosePokerBet(Machine machine, int bet);
+    // The machine a poker page shows: its own suite machine unless another is chosen in its
+    // machineBox, whose entries carry a key: a built-in machine's id, or the file of one of the
+    // player's tables. Choosing a key the page does not offer changes nothing (false).
+    const VideoPokerMachine& shownMachine(GameId game) const;
+    bool choosePokerMachine(GameId game, const QString& key);
+
+    // Where the player's pay tables are kept: the user's data folder unless a test sets one.
+    // Setting it reads the tables again.
+    QString payTableFolder() const { return payTableFolder_; }
+    void setPayTableFolder(const QString& folder);
+    // Opens the pay table editor (window-modal) on the machine a poker page shows, as its
+    // "Edit pay table" button does; the table it saves is then the page's choice.
+    PayTableEditor* editPayTable(GameId game);
+
     // The picks the Keno page shows, 1..10.
     int kenoPicks() const { return kenoPicks_; }
     void chooseKenoPicks(int picks);
 
-    // Whether a poker analysis or the BlackJack figure is being worked out now.
+    // Whether a poker analysis or the BlackJack figure is being worked out now. A suite
+    // machine's page works out its figures, then its standard deviation, one after the other.
     bool pokerBusy() const { return pokerTicket_ != nullptr; }
     bool blackjackBusy() const { return blackjackTicket_ != nullptr; }
 
@@ -81,6 +103,14 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // A machine a poker page offers. A suite machine's figures are those of the suite's own
+    // analysis, the one the History window and the coach share.
+    struct MachineChoice {
+        VideoPokerMachine machine;
+        std::optional<Machine> suite;
+        QString key;  // a built-in machine's id, a player's table's file
+        QString file; // a player's table's file; empty for a built-in machine
+    };
     // The controls of one page; those a page has not are null.
     struct Page {
         QWidget* widget = nullptr;
@@ -91,6 +121,12 @@ private:
         BevelPanel* tableFrame = nullptr;
         int tableTop = 0; // design pixels
         std::vector<BevelPanel*> choices;
+        // A poker page's machines, in its box's order, and the one chosen.
+        QComboBox* machineBox = nullptr;
+        QLabel* deviationFigure = nullptr;
+        QLabel* note = nullptr;
+        std::vector<MachineChoice> machines;
+        int chosenMachine = 0;
     };
     // A page of the list, in the list's order: how it is made, and how it is filled each time
     // it is shown (starting the work it needs).
@@ -107,7 +143,7 @@ private:
                     const std::function<void(int)>& choose);
     void addReturnPanel(Page& page, int top);
     void addTable(Page& page, int top);
-    void addNote(Page& page, const QString& text);
+    QLabel* addNote(Page& page, const QString& text);
     void fillTable(Page& page, const std::vector<QStringList>& rows);
     void markChoice(Page& page, int chosen);
 
@@ -124,13 +160,19 @@ private:
     void fillSlots(GameId game);
     void fillScratch(GameId game);
 
-    void startPoker(Machine machine, int bet);
+    void addMachineChoice(Page& page, GameId game);
+    void reloadPayTables();
+    void fillMachineBox(Page& page, Machine own);
+    void showPokerMachine(GameId game, int index);
+    QStringList pokerKeys(GameId game) const; // the jobs behind the page's figures now
+    void startPoker(GameId game, const QString& key, OddsWork work);
     void stopPoker();
-    void pokerDone(Machine machine, int bet, const std::any& value);
+    void pokerDone(GameId game, const QString& key, const std::any& value);
     void startBlackjack();
     void blackjackDone(const std::any& value);
 
     Page& pageOf(GameId game) { return pages_[static_cast<int>(game)]; }
+    const Page& pageOf(GameId game) const { return pages_[static_cast<int>(game)]; }
 
     LayoutScale scale_;
     OddsEngine engine_;
@@ -138,10 +180,15 @@ private:
     std::array<Page, GameCount> pages_{};
     std::array<int, 3> pokerBets_ = {1, 1, 1};
     int kenoPicks_ = 1;
+    QString payTableFolder_;
+    std::vector<MachineChoice> playerTables_;
+    std::vector<std::pair<QString, QString>> unusableTables_; // each file, what is wrong
+    bool playerTablesCut_ = false;
 
     // The work under way, one poker analysis and the BlackJack figure at most.
     OddsTicket* pokerTicket_ = nullptr;
-    std::pair<Machine, int> pokerJobKey_{Machine::JacksOrBetter, 0};
+    GameId pokerJobGame_ = GameId::JacksOrBetter;
+    QString pokerJobKey_;
     OddsTicket* blackjackTicket_ = nullptr;
 
     QPointer<QWidget> home_;  // the window this one was made for

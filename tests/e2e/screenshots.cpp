@@ -36,6 +36,7 @@
 #include "shell/historywindow.h"
 #include "shell/mainwindow.h"
 #include "shell/oddswindow.h"
+#include "shell/paytableeditor.h"
 #include "shell/statsdialog.h"
 #include "slots/slotswindow.h"
 #include "suite.h"
@@ -303,9 +304,10 @@ QImage iconSheet() {
     return sheet;
 }
 
-// The odds window on a poker machine at bet 5, once its analysis is worked out, on Keno with
-// seven spots picked as in the round above, on the scratch card's two-block table and on
-// BlackJack's rules.
+// The odds window on a poker machine at bet 5, once its analysis is worked out, then on two
+// casino presets chosen in its machine box (the second with the longest pay table) and the pay
+// table editor opened on it, on Keno with seven spots picked as in the round above, on the
+// scratch card's two-block table and on BlackJack's rules.
 bool snapOdds(const QString& outDir) {
     OddsWindow* odds = mainform->oddsWindow();
     odds->setAttribute(Qt::WA_DontShowOnScreen);
@@ -315,6 +317,23 @@ bool snapOdds(const QString& outDir) {
     if (!ok)
         std::fprintf(stderr, "velmora-screenshots: the poker odds did not come\n");
     ok = save(odds, outDir, QStringLiteral("odds-jacks-or-better")) && ok;
+    for (const char* preset : {"jacks-9-6", "double-double-bonus-9-6"}) {
+        const QString id = QString::fromLatin1(preset);
+        if (!odds->choosePokerMachine(GameId::JacksOrBetter, id)) {
+            std::fprintf(stderr, "velmora-screenshots: the odds window offers no %s\n", preset);
+            ok = false;
+            continue;
+        }
+        ok = QTest::qWaitFor([odds] { return !odds->pokerBusy(); }, 60000) && ok;
+        ok = save(odds, outDir, QStringLiteral("odds-") + id) && ok;
+    }
+    if (PayTableEditor* editor = odds->editPayTable(GameId::JacksOrBetter)) {
+        ok = save(editor, outDir, QStringLiteral("pay-table-editor")) && ok;
+        editor->reject();
+    } else {
+        ok = false;
+    }
+    odds->choosePokerMachine(GameId::JacksOrBetter, QStringLiteral("suite-jacks"));
     mainform->showOdds(GameId::Keno);
     odds->chooseKenoPicks(7);
     ok = save(odds, outDir, QStringLiteral("odds-keno")) && ok;

@@ -1,31 +1,45 @@
 // The odds window: opened from the menu and from the manual, its figures against the engine,
 // its work on threads stopped by closing, by another bet and by deleting it, and the manual's
-// listed returns against the engine.
+// listed returns against the engine; the poker pages' machine choice and the pay table editor
+// that saves the player's own tables into it.
 #include "common/windowtest.h"
 #include "core/odds.h"
+#include "core/odds/paytablefile.h"
+#include "core/odds/pokerengine.h"
 #include "core/records/configfile.h"
 #include "core/records/ledger.h"
 #include "core/records/showinfo.h"
 #include "core/rules/keno.h"
 #include "platform/odds/oddsjobs.h"
+#include "platform/storage/paytablestore.h"
 #include "platform/widgets/aligngrid.h"
 #include "platform/widgets/bevelpanel.h"
 #include "platform/widgets/figures.h"
 #include "platform/widgets/gamedialog.h"
+#include "platform/widgets/label3d.h"
 #include "platform/widgets/layoutscale.h"
+#include "platform/widgets/messages.h"
 #include "shell/help.h"
 #include "shell/mainwindow.h"
 #include "shell/oddswindow.h"
+#include "shell/paytableeditor.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QStackedWidget>
+#include <QStandardItemModel>
+#include <QStyleOptionComboBox>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextBrowser>
@@ -75,6 +89,85 @@ QStringList entry(const QString& name, std::int32_t pays, double chance) {
 QString figure(QWidget* page) {
     return test::text(page, QStringLiteral("returnFigure"));
 }
+
+QString deviation(QWidget* page) {
+    return test::text(page, QStringLiteral("deviationFigure"));
+}
+
+QString deviationOf(double variance) {
+    return figureLocale().toString(std::sqrt(variance), 'f', 2);
+}
+
+const VideoPokerMachine& builtIn(const QString& id) {
+    static const VideoPokerMachine none;
+    const VideoPokerMachine* machine = findBuiltInMachine(id.toStdString());
+    return machine ? *machine : none;
+}
+
+GameId pageOf(Machine machine) {
+    return machine == Machine::JacksOrBetter ? GameId::JacksOrBetter
+           : machine == Machine::JokersWild  ? GameId::JokersWild
+                                             : GameId::DeucesWild;
+}
+
+// A stand-in for any machine's analysis that answers at once from the pays: the return is
+// every line's pay at the bet added up, over 100 credits staked, so a page's figure says which
+// pays were analysed.
+MachineAnalysis quickAnalysis(const VideoPokerMachine& machine, int coins,
+                              const std::function<bool(int, int)>&) {
+    MachineAnalysis result;
+    result.coins = coins;
+    result.total = 100;
+    result.counts.assign(std::size_t(machine.lineCount()) + 1, 0);
+    result.counts.front() = 1;
+    result.counts.back() = 99;
+    for (int line = 0; line < machine.lineCount(); ++line)
+        result.returnRate += double(machine.pay(line, coins)) / (100.0 * coins);
+    result.variance = 4;
+    result.complete = true;
+    return result;
+}
+
+// The quick stand-in with a service of its own, and the player's tables in a folder of the
+// test's own.
+struct QuickOdds {
+    OddsService service;
+    QTemporaryDir folder;
+    std::unique_ptr<OddsWindow> window;
+    explicit QuickOdds(GameId game) {
+        OddsEngine engine;
+        engine.service = &service;
+        engine.analyseTable = quickAnalysis;
+        window = std::make_unique<OddsWindow>(nullptr, engine);
+        window->setPayTableFolder(folder.path());
+        window->showGame(game);
+    }
+};
+
+// What the editor's grid holds, cell by cell, set as a player's typing would leave it.
+void setPay(PayTableEditor* editor, int line, int coins, const QString& text) {
+    QTableWidgetItem* item = editor->paysTable->item(line, coins - 1);
+    QVERIFY(item);
+    item->setText(text);
+}
+
+// Records the messages and answers the questions while it lives.
+struct Told {
+    std::vector<std::string> infos;
+    QStringList questions;
+    bool answer = true;
+    Told() {
+        setInfoSink([this](const std::string& text) { infos.push_back(text); });
+        setConfirmSink([this](const QString&, const QString& text) {
+            questions << text;
+            return answer;
+        });
+    }
+    ~Told() {
+        setInfoSink([](const std::string&) {});
+        setConfirmSink({});
+    }
+};
 
 // A stand-in for the poker engine that works until it is told to stop (or for 20 s, which a
 // test then reports), recording each call.
@@ -199,6 +292,16 @@ private slots:
     void otherBetStopsWork();
     void deletingMidWork_data();
     void deletingMidWork();
+    void presetFigures_data();
+    void presetFigures();
+    void editorSavesTable();
+    void clashAsks_data();
+    void clashAsks();
+    void typedPays_data();
+    void typedPays();
+    void failedSaveTold_data();
+    void failedSaveTold();
+    void unusableTableListed();
     void figuresShownWhole_data();
     void figuresShownWhole();
     void helpListsEngineReturns_data();
@@ -486,6 +589,9 @@ void TestOddsWindow::pokerPage() {
                           analysis.finalChance[std::size_t(row.category)]);
     expected << entry(QStringLiteral("No paying hand"), 0, analysis.finalChance[0]);
     QCOMPARE(tableRows(page), expected);
+    // The standard deviation beside it, from the engine that analyses any machine.
+    QCOMPARE(deviation(page), deviationOf(analysePokerMachine(suiteMachineTable(m), bet).variance));
+    QCOMPARE(odds.shownMachine(game).id, suiteMachineTable(m).id);
 
     // Kept for the run: back on this bet the figures are there at once, with no new work.
     const int other = bet == 1 ? 2 : 1;
@@ -578,16 +684,344 @@ void TestOddsWindow::deletingMidWork() {
     QCoreApplication::processEvents();
 }
 
+void TestOddsWindow::presetFigures_data() {
+    QTest::addColumn<int>("machine"); // the page's own
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<int>("bet");
+    QTest::addColumn<QString>("literal"); // the published return, where there is one
+    QTest::addColumn<QString>("root");    // the published variance's square root
+    QTest::newRow("Jacks or Better 9/6 at 5 coins")
+        << int(Machine::JacksOrBetter) << "jacks-9-6" << 5 << "99.54 %"
+        << "4.42";
+    QTest::newRow("Jacks or Better 9/6 at 4 coins")
+        << int(Machine::DeucesWild) << "jacks-9-6" << 4 << "98.37 %" << QString();
+    QTest::newRow("Double Double Bonus 9/6")
+        << int(Machine::JokersWild) << "double-double-bonus-9-6" << 5 << "98.98 %" << QString();
+    QTest::newRow("Deuces Wild full pay")
+        << int(Machine::JacksOrBetter) << "deuces-full-pay" << 5 << "100.76 %" << QString();
+    QTest::newRow("Joker Poker at 1 coin")
+        << int(Machine::DeucesWild) << "joker-kings" << 1 << QString() << QString();
+    // Another page's suite machine shows what its own page shows.
+    QTest::newRow("Velmora Jokers Wild on the Jacks page")
+        << int(Machine::JacksOrBetter) << "suite-jokers" << 2 << QString() << QString();
+}
+
+// A machine chosen in a page's box shows its pay table at the bet, its exact return and
+// deviation, and each line's chance, all the engine's.
+void TestOddsWindow::presetFigures() {
+    QFETCH(int, machine);
+    QFETCH(QString, id);
+    QFETCH(int, bet);
+    QFETCH(QString, literal);
+    QFETCH(QString, root);
+    const GameId game = pageOf(Machine(machine));
+    QTemporaryDir tables;
+    OddsWindow odds;
+    odds.setPayTableFolder(tables.path());
+    odds.showGame(game);
+    odds.show();
+    QWidget* page = odds.page(game);
+    auto* box = test::control<QComboBox>(page, QStringLiteral("machineBox"));
+    QCOMPARE(box->itemData(0).toString(),
+             QString::fromStdString(suiteMachineTable(Machine(machine)).id));
+    box->setCurrentIndex(box->findData(id));
+    test::click(page, QStringLiteral("bet%1").arg(bet));
+    QTRY_VERIFY_WITH_TIMEOUT(!odds.pokerBusy(), 30000);
+
+    const VideoPokerMachine& chosen = builtIn(id);
+    QCOMPARE(odds.shownMachine(game).id, chosen.id);
+    QCOMPARE(box->currentText(), QString::fromStdString(chosen.name));
+    const MachineAnalysis analysis = analysePokerMachine(chosen, bet);
+    QVERIFY(analysis.complete);
+    Rows expected;
+    double returnRate = analysis.returnRate;
+    if (const std::optional<Machine> suite = familyInfo(chosen.family).suiteMachine) {
+        const PokerAnalysis own = analyseMachine(*suite, bet);
+        const PayTable& table = payTable(*suite);
+        for (const PayRow& row : table.rows)
+            expected << entry(QString::fromUtf8(row.name), table.pay(row.category, bet),
+                              own.finalChance[std::size_t(row.category)]);
+        expected << entry(QStringLiteral("No paying hand"), 0, own.finalChance[0]);
+        returnRate = own.returnRate;
+    } else {
+        const PokerFamilyInfo& family = familyInfo(chosen.family);
+        for (int line = 0; line < chosen.lineCount(); ++line)
+            expected << entry(QString::fromUtf8(family.lines[std::size_t(line)].name),
+                              std::int32_t(chosen.pay(line, bet)), analysis.chance(line));
+        expected << entry(QStringLiteral("No paying hand"), 0, analysis.chance(chosen.lineCount()));
+    }
+    QCOMPARE(figure(page), percentText(returnRate));
+    if (!literal.isEmpty())
+        QCOMPARE(figure(page), literal);
+    QCOMPARE(deviation(page), deviationOf(analysis.variance));
+    if (!root.isEmpty())
+        QCOMPARE(deviation(page), root);
+    QCOMPARE(tableRows(page), expected);
+    const int deck = familyInfo(chosen.family).deckSize;
+    QVERIFY(test::text(page, QStringLiteral("note")).contains(QStringLiteral("%1-card").arg(deck)));
+
+    // The page's own machine again: its figures as before.
+    box->setCurrentIndex(0);
+    QTRY_VERIFY_WITH_TIMEOUT(!odds.pokerBusy(), 30000);
+    QCOMPARE(figure(page), percentText(analyseMachine(Machine(machine), bet).returnRate));
+}
+
+// A table edited from a preset and saved is the page's choice, in every page's box, with the
+// figures of its own pays; edited and saved again under its name, the figures follow the new
+// pays; deleted, it is gone and the page is back on its own machine.
+void TestOddsWindow::editorSavesTable() {
+    Told told;
+    QuickOdds quick(GameId::JacksOrBetter);
+    OddsWindow& odds = *quick.window;
+    QVERIFY(odds.choosePokerMachine(GameId::JacksOrBetter, QStringLiteral("jacks-9-6")));
+    odds.choosePokerBet(Machine::JacksOrBetter, 5);
+    odds.show();
+    QWidget* page = odds.page(GameId::JacksOrBetter);
+    QTRY_VERIFY(!odds.pokerBusy());
+    VideoPokerMachine table = builtIn(QStringLiteral("jacks-9-6"));
+    QCOMPARE(figure(page), percentText(quickAnalysis(table, 5, {}).returnRate));
+
+    test::click(page, QStringLiteral("editButton"));
+    QPointer<PayTableEditor> editor = odds.findChild<PayTableEditor*>();
+    QVERIFY(editor && editor->isVisible());
+    QCOMPARE(editor->nameEdit->text(), QStringLiteral("My Jacks or Better 9/6"));
+    QCOMPARE(editor->paysTable->rowCount(), 9);
+    QVERIFY(!editor->deleteButton->isEnabled()); // a preset is nobody's file
+    editor->nameEdit->setText(QStringLiteral("Short 8/5"));
+    for (int coins = 1; coins <= 5; ++coins) {
+        setPay(editor, 3, coins, QString::number(8 * coins));
+        setPay(editor, 4, coins, QString::number(5 * coins));
+        table.pays[3][std::size_t(coins - 1)] = 8 * coins;
+        table.pays[4][std::size_t(coins - 1)] = 5 * coins;
+    }
+    QTest::mouseClick(editor->saveButton, Qt::LeftButton);
+    QCOMPARE(told.infos.size(), std::size_t(0));
+    QTRY_VERIFY(!editor);
+    const QString path = quick.folder.filePath(QStringLiteral("Short-8-5.json"));
+    QVERIFY(QFileInfo::exists(path));
+
+    auto* box = test::control<QComboBox>(page, QStringLiteral("machineBox"));
+    QCOMPARE(box->currentData().toString(), path);
+    QCOMPARE(box->currentText(), QStringLiteral("Short 8/5"));
+    QVERIFY(odds.shownMachine(GameId::JacksOrBetter).pays == table.pays);
+    QVERIFY(test::control<QComboBox>(odds.page(GameId::DeucesWild), QStringLiteral("machineBox"))
+                ->findData(path) >= 0);
+    QTRY_VERIFY(!odds.pokerBusy());
+    QCOMPARE(figure(page), percentText(quickAnalysis(table, 5, {}).returnRate));
+    QCOMPARE(tableRows(page).value(3).value(1), QStringLiteral("40"));
+    QCOMPARE(tableRows(page).value(4).value(1), QStringLiteral("25"));
+
+    // Its own name again: replaced without a question, and figured from the new pays.
+    editor = odds.editPayTable(GameId::JacksOrBetter);
+    QVERIFY(editor);
+    QCOMPARE(editor->nameEdit->text(), QStringLiteral("Short 8/5"));
+    QVERIFY(editor->deleteButton->isEnabled());
+    for (int coins = 1; coins <= 5; ++coins) {
+        setPay(editor, 4, coins, QString::number(4 * coins));
+        table.pays[4][std::size_t(coins - 1)] = 4 * coins;
+    }
+    QTest::mouseClick(editor->saveButton, Qt::LeftButton);
+    QTRY_VERIFY(!editor);
+    QCOMPARE(told.questions, QStringList());
+    QCOMPARE(box->currentData().toString(), path);
+    QTRY_VERIFY(!odds.pokerBusy());
+    QCOMPARE(figure(page), percentText(quickAnalysis(table, 5, {}).returnRate));
+    QCOMPARE(tableRows(page).value(4).value(1), QStringLiteral("20"));
+
+    // Deleted, after asking.
+    editor = odds.editPayTable(GameId::JacksOrBetter);
+    QTest::mouseClick(editor->deleteButton, Qt::LeftButton);
+    QCOMPARE(told.questions.size(), 1);
+    QVERIFY2(told.questions[0].contains(QLatin1String("Short-8-5.json")),
+             qPrintable(told.questions[0]));
+    QTRY_VERIFY(!editor);
+    QVERIFY(!QFileInfo::exists(path));
+    QCOMPARE(box->findData(path), -1);
+    QCOMPARE(odds.shownMachine(GameId::JacksOrBetter).id, std::string("suite-jacks"));
+}
+
+void TestOddsWindow::clashAsks_data() {
+    QTest::addColumn<bool>("answer");
+    QTest::newRow("replace") << true;
+    QTest::newRow("keep") << false;
+}
+
+// Saving under the name of another of the player's tables asks first; No keeps it as it was.
+void TestOddsWindow::clashAsks() {
+    QFETCH(bool, answer);
+    Told told;
+    told.answer = answer;
+    QuickOdds quick(GameId::DeucesWild);
+    const QString taken = quick.folder.filePath(QStringLiteral("Taken.json"));
+    QVERIFY(savePayTable(quick.folder.path(), QStringLiteral("Taken"),
+                         builtIn(QStringLiteral("bonus-8-5")))
+                .ok());
+    OddsWindow& odds = *quick.window;
+    QVERIFY(odds.choosePokerMachine(GameId::DeucesWild, QStringLiteral("deuces-nsu")));
+    odds.show();
+    QPointer<PayTableEditor> editor = odds.editPayTable(GameId::DeucesWild);
+    QVERIFY(editor);
+    editor->nameEdit->setText(QStringLiteral("Taken"));
+    QCOMPARE(editor->save(), answer);
+    QCOMPARE(told.questions.size(), 1);
+    QVERIFY2(told.questions[0].contains(QLatin1String("Taken.json")),
+             qPrintable(told.questions[0]));
+    const PayTableRead read = readPayTableFile(QFile::encodeName(taken).toStdString());
+    QVERIFY(read.machine);
+    QCOMPARE(int(read.machine->family),
+             int(answer ? PokerFamily::DeucesWild : PokerFamily::BonusPoker));
+    if (answer) {
+        QTRY_VERIFY(!editor);
+    } else {
+        QVERIFY(editor->isVisible());
+        QCOMPARE(odds.shownMachine(GameId::DeucesWild).id, std::string("deuces-nsu"));
+    }
+}
+
+void TestOddsWindow::typedPays_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("kept"); // what the cell holds after Enter
+    QTest::newRow("a number") << "1234"
+                              << "1234";
+    QTest::newRow("letters among digits") << "12x3"
+                                          << "123";
+    QTest::newRow("a sign") << "-5"
+                            << "5";
+    QTest::newRow("thousands marked") << "1,000"
+                                      << "1000";
+    QTest::newRow("a fraction") << "7.5"
+                                << "75";
+    QTest::newRow("the most") << "1000000"
+                              << "1000000";
+    QTest::newRow("over the most") << "2000000"
+                                   << "250"; // as it was
+    QTest::newRow("nothing") << ""
+                             << "250";
+}
+
+// A pay cell takes whole numbers from 0 to the most a line may pay, as they are typed.
+void TestOddsWindow::typedPays() {
+    QFETCH(QString, typed);
+    QFETCH(QString, kept);
+    QuickOdds quick(GameId::JacksOrBetter);
+    OddsWindow& odds = *quick.window;
+    QVERIFY(odds.choosePokerMachine(GameId::JacksOrBetter, QStringLiteral("jacks-9-6")));
+    odds.show();
+    QPointer<PayTableEditor> editor = odds.editPayTable(GameId::JacksOrBetter);
+    QVERIFY(editor);
+    QTableWidgetItem* royal = editor->paysTable->item(0, 0);
+    QCOMPARE(royal->text(), QStringLiteral("250"));
+    editor->paysTable->setCurrentItem(royal);
+    editor->paysTable->editItem(royal);
+    auto* cell = editor->paysTable->findChild<QLineEdit*>();
+    QVERIFY(cell);
+    cell->selectAll();
+    QTest::keyClick(cell, Qt::Key_Delete);
+    QTest::keyClicks(cell, typed);
+    QTest::keyClick(cell, Qt::Key_Return);
+    // The view takes the cell's text at its next turn.
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    QCOMPARE(royal->text(), kept);
+}
+
+void TestOddsWindow::failedSaveTold_data() {
+    QTest::addColumn<QString>("problem");
+    QTest::addColumn<QString>("told");
+    QTest::newRow("folder cannot be made") << "folder"
+                                           << "could not be saved";
+    QTest::newRow("pay not a number") << "pay"
+                                      << "Flush at 3 coins: \"lots\" is not a whole number";
+    QTest::newRow("pay too high") << "high"
+                                  << "at 5 coins: \"1000001\" is not a whole number";
+    QTest::newRow("name of no letter") << "name"
+                                       << "no letter or digit";
+    QTest::newRow("no name") << "blank"
+                             << "Give the pay table a name";
+}
+
+// A table that cannot be saved is told in a message; the editor stays open with the player's
+// pays, and nothing is written or listed.
+void TestOddsWindow::failedSaveTold() {
+    QFETCH(QString, problem);
+    QFETCH(QString, told);
+    Told messages;
+    QuickOdds quick(GameId::JacksOrBetter);
+    OddsWindow& odds = *quick.window;
+    if (problem == QLatin1String("folder")) {
+        QFile blocker(quick.folder.filePath(QStringLiteral("file")));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        odds.setPayTableFolder(blocker.fileName() + QStringLiteral("/paytables"));
+    }
+    odds.show();
+    QPointer<PayTableEditor> editor = odds.editPayTable(GameId::JacksOrBetter);
+    QVERIFY(editor);
+    const int entries =
+        test::control<QComboBox>(odds.page(GameId::JacksOrBetter), QStringLiteral("machineBox"))
+            ->count();
+    if (problem == QLatin1String("pay"))
+        setPay(editor, 4, 3, QStringLiteral("lots"));
+    else if (problem == QLatin1String("high"))
+        setPay(editor, 0, 5, QStringLiteral("1000001"));
+    else if (problem == QLatin1String("name"))
+        editor->nameEdit->setText(QStringLiteral("../.."));
+    else if (problem == QLatin1String("blank"))
+        editor->nameEdit->setText(QStringLiteral("   "));
+    QTest::mouseClick(editor->saveButton, Qt::LeftButton);
+    QCOMPARE(messages.infos.size(), std::size_t(1));
+    QVERIFY2(QString::fromStdString(messages.infos[0]).contains(told), messages.infos[0].c_str());
+    QVERIFY(editor && editor->isVisible());
+    QCOMPARE(QDir(quick.folder.path()).entryList({QStringLiteral("*.json")}), QStringList());
+    QCOMPARE(
+        test::control<QComboBox>(odds.page(GameId::JacksOrBetter), QStringLiteral("machineBox"))
+            ->count(),
+        entries);
+}
+
+// A file in the folder that is not a table is listed as one that cannot be used, saying why,
+// and cannot be chosen; the good one beside it can.
+void TestOddsWindow::unusableTableListed() {
+    QuickOdds quick(GameId::JokersWild);
+    const QString bad = quick.folder.filePath(QStringLiteral("broken.json"));
+    QFile file(bad);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("{ \"family\": ");
+    file.close();
+    QVERIFY(savePayTable(quick.folder.path(), QStringLiteral("Fine"),
+                         builtIn(QStringLiteral("joker-kings")))
+                .ok());
+    OddsWindow& odds = *quick.window;
+    odds.show(); // reads the folder again
+    auto* box =
+        test::control<QComboBox>(odds.page(GameId::JokersWild), QStringLiteral("machineBox"));
+    const int at = box->findText(QStringLiteral("broken.json (cannot be used)"));
+    QVERIFY(at >= 0);
+    const QString why = box->itemData(at, Qt::ToolTipRole).toString();
+    QVERIFY2(why.contains(bad) && why.contains(QLatin1String("not JSON")), qPrintable(why));
+    auto* model = qobject_cast<QStandardItemModel*>(box->model());
+    QVERIFY(model && !model->item(at)->isEnabled());
+    QVERIFY(!odds.choosePokerMachine(GameId::JokersWild, bad));
+    QVERIFY(odds.choosePokerMachine(GameId::JokersWild,
+                                    quick.folder.filePath(QStringLiteral("Fine.json"))));
+    QCOMPARE(odds.shownMachine(GameId::JokersWild).name, std::string("Fine"));
+}
+
 void TestOddsWindow::figuresShownWhole_data() {
     QTest::addColumn<int>("game");
-    QTest::addColumn<double>("factor"); // 0: the screen's own
+    QTest::addColumn<double>("factor");   // 0: the screen's own
+    QTest::addColumn<QString>("machine"); // a poker page's choice; empty: its own
     for (const double factor : {0.0, 2.0}) {
         const QByteArray at = factor > 0 ? QByteArray(" at 2.0") : QByteArray();
-        QTest::newRow("Jokers Wild" + at) << int(GameId::JokersWild) << factor;
-        QTest::newRow("Keno" + at) << int(GameId::Keno) << factor;
-        QTest::newRow("Slots" + at) << int(GameId::Slots) << factor;
-        QTest::newRow("Scratch Card" + at) << int(GameId::ScratchCard) << factor;
-        QTest::newRow("BlackJack" + at) << int(GameId::BlackJack) << factor;
+        QTest::newRow("Jokers Wild" + at) << int(GameId::JokersWild) << factor << QString();
+        // The longest table and names, and a return over 100 %.
+        QTest::newRow("Double Double Bonus" + at)
+            << int(GameId::JacksOrBetter) << factor << "double-double-bonus-10-6";
+        QTest::newRow("Deuces Wild full pay" + at)
+            << int(GameId::DeucesWild) << factor << "deuces-full-pay";
+        QTest::newRow("Keno" + at) << int(GameId::Keno) << factor << QString();
+        QTest::newRow("Slots" + at) << int(GameId::Slots) << factor << QString();
+        QTest::newRow("Scratch Card" + at) << int(GameId::ScratchCard) << factor << QString();
+        QTest::newRow("BlackJack" + at) << int(GameId::BlackJack) << factor << QString();
     }
 }
 
@@ -596,10 +1030,13 @@ void TestOddsWindow::figuresShownWhole_data() {
 void TestOddsWindow::figuresShownWhole() {
     QFETCH(int, game);
     QFETCH(double, factor);
+    QFETCH(QString, machine);
     LayoutScale::setFactorOverride(factor);
     OddsWindow odds;
     LayoutScale::setFactorOverride(0);
     odds.showGame(GameId(game));
+    if (!machine.isEmpty())
+        QVERIFY(odds.choosePokerMachine(GameId(game), machine));
     odds.show();
     QWidget* page = odds.page(GameId(game));
     // The longest table Keno has, and its longest odds.
@@ -613,6 +1050,29 @@ void TestOddsWindow::figuresShownWhole() {
              qPrintable(shown->text()));
     if (auto* rules = page->findChild<QLabel*>(QStringLiteral("rules")))
         QVERIFY(rules->heightForWidth(rules->width()) <= rules->height());
+    if (auto* box = page->findChild<QComboBox*>(QStringLiteral("machineBox"))) {
+        // The deviation, the machine's name in its box, the heading clear of the editor's
+        // button, and the return clear of the deviation.
+        for (const char* name : {"deviationTitle", "deviationFigure"}) {
+            auto* label = test::control<QLabel>(page, QString::fromLatin1(name));
+            QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->width(),
+                     qPrintable(label->text()));
+        }
+        auto* figure = test::control<QLabel>(page, QStringLiteral("deviationFigure"));
+        QVERIFY(figure->geometry().right() <
+                shown->geometry().right() - shown->fontMetrics().horizontalAdvance(shown->text()));
+        QStyleOptionComboBox option;
+        option.initFrom(box);
+        const QRect field = box->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                         QStyle::SC_ComboBoxEditField, box);
+        QVERIFY2(box->fontMetrics().horizontalAdvance(box->currentText()) <= field.width(),
+                 qPrintable(box->currentText()));
+        auto* heading = test::control<Label3D>(page, QStringLiteral("heading"));
+        QVERIFY(heading->x() + heading->fontMetrics().horizontalAdvance(heading->text()) <
+                test::control(page, QStringLiteral("editButton"))->x());
+        auto* edit = test::control<BevelPanel>(page, QStringLiteral("editButton"));
+        QVERIFY(edit->fontMetrics().horizontalAdvance(edit->caption()) < edit->width());
+    }
     if (GameId(game) == GameId::BlackJack)
         return;
 

@@ -1,6 +1,8 @@
 // The odds engine's jobs: keys and work for the odds service.
 #include "platform/odds/oddsjobs.h"
 
+#include <QCryptographicHash>
+
 #include <cmath>
 
 namespace velmora {
@@ -14,6 +16,26 @@ OddsWork pokerAnalysisWork(Machine machine, int bet, PokerAnalyser analyse) {
         const PokerAnalysis result = analyse(
             machine, bet, [&task](int done, int total) { return task.progress(done, total); });
         // An analysis that came back unfinished is shown as it is, but not kept.
+        return {result, result.complete};
+    };
+}
+
+QString machineAnalysisKey(const VideoPokerMachine& machine, int coins) {
+    QCryptographicHash pays(QCryptographicHash::Sha256);
+    pays.addData(QByteArrayView(familyInfo(machine.family).id));
+    for (const auto& line : machine.pays)
+        for (const std::int64_t pay : line)
+            pays.addData(QByteArray::number(qint64(pay)).prepend(' '));
+    return QStringLiteral("machine/%1/%2")
+        .arg(QString::fromLatin1(pays.result().toHex()))
+        .arg(coins);
+}
+
+OddsWork machineAnalysisWork(VideoPokerMachine machine, int coins, MachineAnalyser analyse) {
+    return [machine = std::move(machine), coins,
+            analyse = std::move(analyse)](OddsTask& task) -> OddsResult {
+        const MachineAnalysis result = analyse(
+            machine, coins, [&task](int done, int total) { return task.progress(done, total); });
         return {result, result.complete};
     };
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/odds.h"
+#include "core/odds/pokerengine.h"
 #include "platform/odds/oddsservice.h"
 
 namespace velmora {
@@ -11,6 +12,16 @@ namespace velmora {
 QString pokerAnalysisKey(Machine machine, int bet);
 using PokerAnalyser = std::function<PokerAnalysis(Machine, int, const ProgressCallback&)>;
 OddsWork pokerAnalysisWork(Machine machine, int bet, PokerAnalyser analyse = analyseMachine);
+
+// Any machine's analysis at 1..5 coins (a MachineAnalysis, kept only when complete). The key
+// is made of the machine's family and every pay, not its id or name, so a table edited and
+// saved under the same name never finds the figures of its old pays, and two names for the
+// same pays share one run.
+QString machineAnalysisKey(const VideoPokerMachine& machine, int coins);
+using MachineAnalyser = std::function<MachineAnalysis(const VideoPokerMachine&, int,
+                                                      const std::function<bool(int, int)>&)>;
+OddsWork machineAnalysisWork(VideoPokerMachine machine, int coins,
+                             MachineAnalyser analyse = analysePokerMachine);
 
 // BlackJack's expected net result per credit (a double; it cannot be stopped half way).
 QString blackjackReturnKey();
