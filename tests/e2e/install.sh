@@ -18,14 +18,17 @@ DESTDIR=$stage cmake --install "$E2E_BUILD" --prefix /usr >"$home/install.log" 2
     fail "cmake --install failed: $(cat "$home/install.log")"
 
 # 1. Exactly these files: no test programs, libraries or anything else.
-expected=(usr/bin/velmora-casino "usr/share/applications/$id.desktop"
-    "usr/share/metainfo/$id.metainfo.xml")
+expected=(usr/bin/velmora-casino usr/bin/velmora-odds usr/share/man/man1/velmora-odds.1
+    "usr/share/applications/$id.desktop" "usr/share/metainfo/$id.metainfo.xml")
 for n in "${sizes[@]}"; do expected+=("usr/share/icons/hicolor/${n}x$n/apps/$id.png"); done
 installed=$(cd "$stage" && find . -mindepth 1 ! -type d | sed 's|^\./||' | sort)
 wanted=$(printf '%s\n' "${expected[@]}" | sort)
 [ "$installed" = "$wanted" ] ||
     fail "installed files differ: $(diff <(echo "$wanted") <(echo "$installed") | grep '^[<>]')"
 [ -x "$stage/usr/bin/velmora-casino" ] || fail "the program is not executable"
+# The analyser runs installed, with no display, and finds its machines.
+"$stage/usr/bin/velmora-odds" machines --json | grep -q '"id": *"jacks-9-6"' ||
+    fail "the installed velmora-odds does not list its machines"
 
 for n in "${sizes[@]}"; do
     png="$stage/usr/share/icons/hicolor/${n}x$n/apps/$id.png"
