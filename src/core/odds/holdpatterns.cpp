@@ -1,0 +1,789 @@
+// A hold read the way a chart names it. The hold is classified once in full detail (its fine
+// pattern); the medium and coarse patterns forget some of the detail. Only ranks, suit equality,
+// wild cards and counts are read, so a pattern never depends on which suit is which or on the
+// order of the cards.
+#include "core/odds/holdpatterns.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstring>
+#include <functional>
+
+namespace velmora {
+
+namespace {
+
+constexpr int Ace = 14; // ranks 2..14 here, the ace high
+constexpr int WildRank = 15;
+
+enum class Kind {
+    None,
+    Redraw,
+    Made,     // the held cards make a paying line: `line`
+    Wilds,    // wild cards alone
+    Trips,    // three of a kind, wild cards counted
+    TwoPair,  // two natural pairs
+    Pair,     // one natural pair
+    Royal,    // suited cards of ten to ace, no pair
+    Straight, // distinct ranks that fit a straight
+    StraightFlush,
+    Flush,
+    High,    // unsuited high cards
+    Pat,     // any five cards that pay and need all five (coarse)
+    OfAKind, // three or four of a kind, held as they come (coarse)
+};
+
+enum Group {
+    NoGroup,
+    HighGroup, // a paying pair rank
+    LowGroup,
+    AcesGroup,
+    JackToKingGroup,
+    TwoToFourGroup,
+    FiveToTenGroup,
+    FiveToKingGroup,
+    AcesUpGroup,
+};
+
+enum Shape { NoShape, OpenShape, InsideShape };
+
+// Penalty cards among the discards: what a published chart writes as a footnote.
+enum Penalty : unsigned {
+    FlushPenalty = 1,    // a discarded card of the held suit
+    StraightPenalty = 2, // a discarded card that would fit a straight with the held ranks
+};
+
+// Every detail of a pattern; a field left at its "unsaid" value is not part of the pattern.
+struct Fields {
+    Kind kind = Kind::None;
+    int wilds = 0;
+    int cards = 0;
+    int line = 0;
+    int group = NoGroup;
+    int high = -1; // high cards held; -1 unsaid
+    int shape = NoShape;
+    int gaps = -1;      // ranks missing between the held ones; -1 unsaid
+    int edge = -1;      // 1 when the ends of the ranks leave fewer straights; -1 unsaid
+    int top = 0;        // the highest rank, when only that is said
+    unsigned ranks = 0; // every held natural rank (bit r), when they are said
+    unsigned penalty = 0;
+    bool penaltySaid = false;
+};
+
+PatternCode pack(const Fields& f) {
+    if (f.kind == Kind::None)
+        return 0;
+    PatternCode c = 0;
+    int at = 0;
+    auto put = [&](PatternCode value, int bits) {
+        c |= value << at;
+        at += bits;
+    };
+    put(static_cast<PatternCode>(f.kind), 4);
+    put(static_cast<PatternCode>(f.wilds), 3);
+    put(static_cast<PatternCode>(f.cards), 3);
+    put(static_cast<PatternCode>(f.line), 5);
+    put(static_cast<PatternCode>(f.group), 4);
+    put(static_cast<PatternCode>(f.high + 1), 3);
+    put(static_cast<PatternCode>(f.shape), 2);
+    put(static_cast<PatternCode>(f.gaps + 1), 3);
+    put(static_cast<PatternCode>(f.edge + 1), 2);
+    put(static_cast<PatternCode>(f.top), 4);
+    put(static_cast<PatternCode>(f.ranks), 15);
+    put(static_cast<PatternCode>(f.penalty), 4);
+    put(f.penaltySaid ? 1 : 0, 1);
+    return c;
+}
+
+Fields unpack(PatternCode c) {
+    int at = 0;
+    auto take = [&](int bits) {
+        const auto value = static_cast<int>((c >> at) & ((PatternCode{1} << bits) - 1));
+        at += bits;
+        return value;
+    };
+    Fields f;
+    f.kind = static_cast<Kind>(take(4));
+    f.wilds = take(3);
+    f.cards = take(3);
+    f.line = take(5);
+    f.group = take(4);
+    f.high = take(3) - 1;
+    f.shape = take(2);
+    f.gaps = take(3) - 1;
+    f.edge = take(2) - 1;
+    f.top = take(4);
+    f.ranks = static_cast<unsigned>(take(15));
+    f.penalty = static_cast<unsigned>(take(4));
+    f.penaltySaid = take(1) != 0;
+    return f;
+}
+
+// What a family's charts need to know of it.
+struct Facts {
+    int highRank = 0;   // the lowest paying pair rank (J, K); 0 when no pair pays
+    bool bonus = false; // quads, trips and pairs read by the bonus families' rank groups
+    bool deuces = false;
+    bool jokers = false;
+    int deckSize = 52;
+    int lines = 0;
+};
+
+Facts factsOf(PokerFamily family) {
+    Facts f;
+    const PokerFamilyInfo& info = familyInfo(family);
+    f.lines = static_cast<int>(info.lines.size());
+    f.deckSize = info.deckSize;
+    if (lineIndex(family, "jacks-or-better") >= 0)
+        f.highRank = 11;
+    else if (lineIndex(family, "kings-or-better") >= 0)
+        f.highRank = 13;
+    f.bonus = lineIndex(family, "four-aces") >= 0;
+    f.deuces = family == PokerFamily::DeucesWild || family == PokerFamily::SuiteDeuces;
+    f.jokers = family == PokerFamily::JokerPoker || family == PokerFamily::SuiteJokers;
+    return f;
+}
+
+const Facts& facts(PokerFamily family) {
+    static const auto all = [] {
+        std::array<Facts, PokerFamilyCount> a{};
+        for (PokerFamily f : allPokerFamilies())
+            a[static_cast<std::size_t>(f)] = factsOf(f);
+        return a;
+    }();
+    return all[static_cast<std::size_t>(family)];
+}
+
+// A card of the family's deck -> rank 2..14, WildRank for a wild card, 0 for no card of the
+// deck; and its suit 0..3 (-1 for a wild card).
+struct Card {
+    int rank = 0;
+    int suit = -1;
+};
+
+Card readCard(PokerFamily family, const Facts& f, CardNumber n) {
+    if (n >= 1 && n <= 52) {
+        const int rank = cardRank(n) == 1 ? Ace : cardRank(n);
+        if (f.deuces && rank == 2)
+            return {WildRank, -1};
+        return {rank, cardSuit(n)};
+    }
+    if (f.jokers && n > 52 && n <= f.deckSize)
+        return {WildRank, -1};
+    if (family == PokerFamily::SuiteDeuces && n >= 53 && n <= 56)
+        return {WildRank, -1};
+    return {};
+}
+
+bool isHigh(const Facts& f, int rank) {
+    return f.highRank > 0 && rank >= f.highRank && rank != WildRank;
+}
+
+int quadLine(PokerFamily family, const Facts& f, int rank) {
+    if (f.bonus) {
+        if (rank == Ace)
+            return lineIndex(family, "four-aces");
+        if (rank >= 2 && rank <= 4)
+            return lineIndex(family, "four-2-4");
+        return lineIndex(family, "four-5-k");
+    }
+    return lineIndex(family, "four-of-a-kind");
+}
+
+// Lines a five-card hold is kept for: the ones that need all five cards. Quads keep four cards
+// unless the kicker pays, trips three, pairs two.
+bool needsFiveCards(const char* lineId) {
+    static const char* const fewer[] = {"four-of-a-kind", "four-aces",       "four-2-4",
+                                        "four-5-k",       "four-deuces",     "three-of-a-kind",
+                                        "two-pair",       "jacks-or-better", "kings-or-better"};
+    for (const char* id : fewer)
+        if (std::strcmp(id, lineId) == 0)
+            return false;
+    return true;
+}
+
+// How the held natural ranks (bit r, 2..14) sit among the ten straights: how many contain them,
+// and the fewest ranks one of those spans.
+struct Fit {
+    int ways = 0;
+    int span = 99;
+};
+
+Fit straightFit(unsigned ranks) {
+    Fit fit;
+    // The ace also plays low: bit 1.
+    const unsigned withLowAce = (ranks & (1u << Ace)) ? (ranks & ~(1u << Ace)) | 2u : ranks;
+    for (int start = 1; start <= 10; ++start) {
+        const unsigned window = 0x1Fu << start;
+        const unsigned set = start == 1 ? withLowAce : ranks;
+        if ((set & ~window) != 0)
+            continue;
+        ++fit.ways;
+        const int low = std::countr_zero(set);
+        const int high = 31 - std::countl_zero(set);
+        fit.span = std::min(fit.span, high - low + 1);
+    }
+    return fit;
+}
+
+Fields classify(PokerFamily family, const Facts& f, const Hand& hand, int mask) {
+    Fields out;
+    std::array<Card, 5> cards{};
+    for (int slot = 0; slot < 5; ++slot) {
+        cards[slot] = readCard(family, f, hand[slot]);
+        if (cards[slot].rank == 0)
+            return out;
+    }
+    const int k = std::popcount(static_cast<unsigned>(mask & 31));
+    out.cards = k;
+    if (k == 0) {
+        out.kind = Kind::Redraw;
+        return out;
+    }
+    std::array<int, 16> count{};
+    unsigned ranks = 0;
+    int naturals = 0;
+    int suit = -2; // -2 none yet, -1 more than one
+    for (int slot = 0; slot < 5; ++slot) {
+        if (!(mask & (1 << slot)))
+            continue;
+        const Card c = cards[slot];
+        if (c.rank == WildRank) {
+            ++out.wilds;
+            continue;
+        }
+        ++naturals;
+        ++count[c.rank];
+        ranks |= 1u << c.rank;
+        suit = suit == -2 ? c.suit : (suit == c.suit ? suit : -1);
+    }
+    const int w = out.wilds;
+    if (k == 5) {
+        const int line = evaluateFamilyHand(family, hand);
+        if (line < f.lines && needsFiveCards(familyInfo(family).lines[line].id)) {
+            out.kind = Kind::Made;
+            out.line = line;
+        }
+        return out;
+    }
+    if (naturals == 0) {
+        out.kind = Kind::Wilds;
+        return out;
+    }
+    const int distinct = std::popcount(ranks);
+    if (distinct < naturals) { // a natural pair among the held cards
+        if (distinct == 1) {
+            const int rank = std::countr_zero(ranks);
+            if (k == 4) {
+                out.kind = Kind::Made;
+                out.line = quadLine(family, f, rank);
+            } else if (k == 3) {
+                out.kind = Kind::Trips;
+                if (f.bonus)
+                    out.group =
+                        rank == Ace ? AcesGroup : (rank <= 4 ? TwoToFourGroup : FiveToKingGroup);
+            } else {
+                out.kind = Kind::Pair;
+                if (f.bonus)
+                    out.group = rank == Ace          ? AcesGroup
+                                : rank >= f.highRank ? JackToKingGroup
+                                : rank <= 4          ? TwoToFourGroup
+                                                     : FiveToTenGroup;
+                else if (f.highRank > 0)
+                    out.group = rank >= f.highRank ? HighGroup : LowGroup;
+            }
+        } else if (w == 0 && k == 4 && distinct == 2 && count[std::countr_zero(ranks)] == 2) {
+            out.kind = Kind::TwoPair;
+            if (f.bonus && (ranks & (1u << Ace)))
+                out.group = AcesUpGroup;
+        }
+        return out;
+    }
+    int high = 0;
+    for (int r = 2; r <= Ace; ++r)
+        if ((ranks & (1u << r)) && isHigh(f, r))
+            ++high;
+    const bool allHigh = high == naturals;
+    if (f.highRank > 0)
+        out.high = high;
+    if (k == 1) {
+        if (allHigh) {
+            out.kind = Kind::High;
+            out.ranks = ranks;
+        }
+        return out;
+    }
+    const Fit fit = straightFit(ranks);
+    const bool suited = suit >= 0;
+    // The discards: penalty cards for the short draws.
+    unsigned penalty = 0;
+    for (int slot = 0; slot < 5; ++slot) {
+        if (mask & (1 << slot))
+            continue;
+        const Card c = cards[slot];
+        if (c.rank == WildRank)
+            continue;
+        if (suited && c.suit == suit)
+            penalty |= FlushPenalty;
+        if (!(ranks & (1u << c.rank)) && straightFit(ranks | (1u << c.rank)).ways > 0)
+            penalty |= StraightPenalty;
+    }
+    if (suited && (ranks & 0x7C00u) == ranks) { // ten to ace only
+        out.kind = Kind::Royal;
+        out.ranks = ranks;
+    } else if (suited && fit.ways > 0) {
+        out.kind = Kind::StraightFlush;
+        out.gaps = fit.span - naturals;
+        out.shape = fit.ways >= 2 ? OpenShape : InsideShape;
+        out.edge = fit.ways < 6 - fit.span ? 1 : 0;
+    } else if (suited && k >= 3) {
+        out.kind = Kind::Flush;
+    } else if (!suited && w == 0 && allHigh && k <= 3) {
+        out.kind = Kind::High;
+        out.ranks = ranks;
+    } else if (!suited && fit.ways > 0 && k >= 3) {
+        out.kind = Kind::Straight;
+        out.shape = fit.ways >= 2 ? OpenShape : InsideShape;
+    } else {
+        return out;
+    }
+    // Where no pair pays there are no high cards to tell draws apart: their highest rank does.
+    if (f.highRank == 0 && out.kind != Kind::Royal && out.kind != Kind::High)
+        out.top = 31 - std::countl_zero(ranks);
+    out.penalty = penalty;
+    out.penaltySaid = true;
+    return out;
+}
+
+// The fine pattern of a hold said with less detail.
+Fields atLevel(Fields f, PatternLevel level) {
+    if (level == PatternLevel::Fine || level == PatternLevel::Refined) {
+        // Penalties are said for the short draws only, where they change the play.
+        if (level == PatternLevel::Fine ||
+            !(f.kind == Kind::High || (f.kind == Kind::Royal && f.cards <= 3) ||
+              (f.kind == Kind::StraightFlush && f.cards == 3)))
+            f.penaltySaid = false;
+        if (!f.penaltySaid)
+            f.penalty = 0;
+        // Of a two-card royal draw, only the high cards matter beyond the ranks said.
+        if (f.kind == Kind::StraightFlush && f.cards == 4)
+            f.gaps = -1, f.edge = -1;
+        if (f.kind == Kind::StraightFlush && f.cards == 3)
+            f.shape = NoShape;
+        if (f.kind == Kind::StraightFlush && f.cards <= 2)
+            f.shape = NoShape, f.gaps = -1, f.edge = -1, f.high = -1;
+        if (f.kind == Kind::Royal && f.cards >= 4)
+            f.ranks = 0, f.high = -1;
+        if (f.kind == Kind::Royal && f.cards <= 3)
+            f.high = -1; // the ranks say it
+        if (f.kind == Kind::Straight && f.cards == 3)
+            f.shape = NoShape;
+        if (f.kind == Kind::Straight && f.cards == 4)
+            f.high = f.high; // shape and high cards
+        return f;
+    }
+    f.penalty = 0;
+    f.penaltySaid = false;
+    f.edge = -1;
+    if (f.kind != Kind::High)
+        f.top = 0;
+    switch (f.kind) {
+    case Kind::Made:
+        // A beginner holds any pat hand whole, and quads as they come.
+        if (level == PatternLevel::Coarse && f.cards == 5)
+            f.kind = Kind::Pat, f.line = 0;
+        else if (level == PatternLevel::Coarse)
+            f.kind = Kind::OfAKind, f.line = 0, f.cards = 0;
+        break;
+    case Kind::Royal:
+        // A beginner reads two suited high cards as two high cards (suited ones come first).
+        if (level == PatternLevel::Coarse && f.cards == 2 && f.wilds == 0 && f.high == 2) {
+            f.kind = Kind::High;
+            f.ranks = 0;
+            f.high = -1;
+            break;
+        }
+        f.ranks = 0;
+        if (level == PatternLevel::Coarse || f.cards >= 4)
+            f.high = -1;
+        break;
+    case Kind::StraightFlush:
+        if (f.cards == 4) {
+            f.gaps = -1;
+            f.high = -1;
+            if (level == PatternLevel::Coarse)
+                f.shape = NoShape;
+        } else {
+            f.shape = NoShape;
+            if (level == PatternLevel::Coarse || f.cards <= 2)
+                f.gaps = -1, f.high = -1;
+        }
+        break;
+    case Kind::Flush:
+        if (level == PatternLevel::Coarse)
+            f.high = -1;
+        break;
+    case Kind::Straight:
+        if (f.cards == 3)
+            f.shape = NoShape;
+        if (level == PatternLevel::Coarse)
+            f.high = -1;
+        break;
+    case Kind::High:
+        f.high = -1;
+        if (level == PatternLevel::Coarse) {
+            f.ranks = 0;
+        } else if (f.cards > 1) {
+            f.top = 31 - std::countl_zero(f.ranks);
+            f.ranks = 0;
+        }
+        break;
+    case Kind::Pair:
+        if (level == PatternLevel::Coarse && f.group != NoGroup)
+            f.group = (f.group == AcesGroup || f.group == JackToKingGroup || f.group == HighGroup)
+                          ? HighGroup
+                          : LowGroup;
+        break;
+    case Kind::Trips:
+        if (level == PatternLevel::Coarse)
+            f.kind = Kind::OfAKind, f.group = NoGroup, f.cards = 0;
+        break;
+    case Kind::TwoPair:
+        if (level == PatternLevel::Coarse)
+            f.group = NoGroup;
+        break;
+    default:
+        break;
+    }
+    return f;
+}
+
+char rankLetter(int rank) {
+    static const char letters[] = "??23456789TJQKA";
+    return rank >= 2 && rank <= Ace ? letters[rank] : '?';
+}
+
+// "A K Q", highest first.
+std::string rankList(unsigned ranks, const char* separator) {
+    std::string s;
+    for (int r = Ace; r >= 2; --r)
+        if (ranks & (1u << r)) {
+            if (!s.empty())
+                s += separator;
+            s += rankLetter(r);
+        }
+    return s;
+}
+
+std::string rankName(int rank) {
+    switch (rank) {
+    case Ace:
+        return "ace";
+    case 13:
+        return "king";
+    case 12:
+        return "queen";
+    case 11:
+        return "jack";
+    default:
+        return std::to_string(rank);
+    }
+}
+
+std::string lineText(const char* lineId) {
+    static const std::pair<const char*, const char*> names[] = {
+        {"royal-flush", "Royal flush"},
+        {"natural-royal-flush", "Natural royal flush"},
+        {"wild-royal-flush", "Wild royal flush"},
+        {"four-deuces", "Four deuces"},
+        {"five-of-a-kind", "Five of a kind"},
+        {"straight-flush", "Straight flush"},
+        {"four-aces-with-2-4", "Four aces with a 2, 3 or 4"},
+        {"four-2-4-with-a-4", "Four 2s, 3s or 4s with an ace, 2, 3 or 4"},
+        {"four-aces", "Four aces"},
+        {"four-2-4", "Four 2s, 3s or 4s"},
+        {"four-5-k", "Four 5s to kings"},
+        {"four-of-a-kind", "Four of a kind"},
+        {"full-house", "Full house"},
+        {"flush", "Flush"},
+        {"straight", "Straight"},
+        {"three-of-a-kind", "Three of a kind"},
+        {"two-pair", "Two pair"},
+    };
+    for (const auto& [id, name] : names)
+        if (std::strcmp(id, lineId) == 0)
+            return name;
+    return lineId;
+}
+
+std::string count(int n, const char* one, const char* many) {
+    static const char* const words[] = {"no", "one", "two", "three", "four", "five"};
+    const std::string word = n >= 0 && n <= 5 ? words[n] : std::to_string(n);
+    return word + " " + (n == 1 ? one : many);
+}
+
+std::string penaltyText(const Fields& f) {
+    if (!f.penaltySaid)
+        return {};
+    if (f.penalty == 0)
+        return ", no penalty card";
+    std::string s = ", discarding ";
+    if (f.penalty & FlushPenalty)
+        s += "a card of the suit";
+    if ((f.penalty & FlushPenalty) && (f.penalty & StraightPenalty))
+        s += " and ";
+    if (f.penalty & StraightPenalty)
+        s += "a card that would fit the straight";
+    return s;
+}
+
+std::string keyBody(PokerFamily family, const Fields& f) {
+    auto highPart = [&] { return f.high >= 0 ? ":high" + std::to_string(f.high) : std::string(); };
+    auto shapePart = [&] {
+        return f.shape == OpenShape     ? std::string(":open")
+               : f.shape == InsideShape ? std::string(":inside")
+                                        : std::string();
+    };
+    auto topPart = [&] { return f.top ? std::string(":to") + rankLetter(f.top) : std::string(); };
+    auto penaltyPart = [&] {
+        if (!f.penaltySaid)
+            return std::string();
+        std::string s = ":pen";
+        if (f.penalty & FlushPenalty)
+            s += "f";
+        if (f.penalty & StraightPenalty)
+            s += "s";
+        return f.penalty == 0 ? std::string(":clean") : s;
+    };
+    auto groupName = [&] {
+        switch (f.group) {
+        case HighGroup:
+            return ":high";
+        case LowGroup:
+            return ":low";
+        case AcesGroup:
+            return ":aces";
+        case JackToKingGroup:
+            return ":j-k";
+        case TwoToFourGroup:
+            return ":2-4";
+        case FiveToTenGroup:
+            return ":5-10";
+        case FiveToKingGroup:
+            return ":5-k";
+        case AcesUpGroup:
+            return ":aces-up";
+        default:
+            return "";
+        }
+    };
+    const std::string n = std::to_string(f.cards);
+    switch (f.kind) {
+    case Kind::Redraw:
+        return "redraw";
+    case Kind::Made:
+        return familyInfo(family).lines[f.line].id;
+    case Kind::Pat:
+        return "pat";
+    case Kind::OfAKind:
+        return "of-a-kind";
+    case Kind::Trips:
+        return std::string("trips") + groupName();
+    case Kind::TwoPair:
+        return std::string("two-pair") + groupName();
+    case Kind::Pair:
+        return std::string("pair") + groupName();
+    case Kind::Royal:
+        return "royal" + n + highPart() + (f.ranks ? ":" + rankList(f.ranks, "") : "") +
+               penaltyPart();
+    case Kind::StraightFlush:
+        return "sf" + n + shapePart() + (f.gaps >= 0 ? ":gaps" + std::to_string(f.gaps) : "") +
+               highPart() + (f.edge == 1 ? ":edge" : "") + topPart() + penaltyPart();
+    case Kind::Flush:
+        return "flush" + n + highPart() + topPart();
+    case Kind::Straight:
+        return "straight" + n + shapePart() + highPart() + topPart();
+    case Kind::High:
+        return "high" + n + (f.top ? std::string(":top") + rankLetter(f.top) : "") +
+               (f.ranks ? ":" + rankList(f.ranks, "") : "") + penaltyPart();
+    default:
+        return {};
+    }
+}
+
+std::string textBody(PokerFamily family, const Facts& facts, const Fields& f) {
+    auto highPart = [&] {
+        return f.high >= 0 ? ", " + count(f.high, "high card", "high cards") : "";
+    };
+    auto topText = [&] {
+        return f.top ? std::string(", ") + rankLetter(f.top) + " the highest" : std::string();
+    };
+    const std::string n = std::to_string(f.cards);
+    const std::string highName = facts.highRank == 13 ? "kings" : "jacks";
+    switch (f.kind) {
+    case Kind::Redraw:
+        return "Redraw all";
+    case Kind::Made:
+        return lineText(familyInfo(family).lines[f.line].id);
+    case Kind::Pat:
+        return "Pat hand (straight or better): all five cards";
+    case Kind::OfAKind:
+        return "Three or four of a kind";
+    case Kind::Trips:
+        switch (f.group) {
+        case AcesGroup:
+            return "Three aces";
+        case TwoToFourGroup:
+            return "Three 2s, 3s or 4s";
+        case FiveToKingGroup:
+            return "Three 5s to kings";
+        default:
+            return "Three of a kind";
+        }
+    case Kind::TwoPair:
+        return f.group == AcesUpGroup ? "Two pair, aces up" : "Two pair";
+    case Kind::Pair:
+        switch (f.group) {
+        case HighGroup:
+            return "High pair (" + highName + " or better)";
+        case LowGroup:
+            return "Low pair (2s to " + (facts.highRank == 13 ? std::string("queens") : "10s") +
+                   ")";
+        case AcesGroup:
+            return "Pair of aces";
+        case JackToKingGroup:
+            return "High pair (jacks to kings)";
+        case TwoToFourGroup:
+            return "Low pair (2s to 4s)";
+        case FiveToTenGroup:
+            return "Low pair (5s to 10s)";
+        default:
+            return "A pair";
+        }
+    case Kind::Royal:
+        if (f.ranks && f.cards == 2 && f.wilds == 0)
+            return "Suited " + rankList(f.ranks, " ") + penaltyText(f);
+        return n + " to a royal flush" + highPart() +
+               (f.ranks ? ": " + rankList(f.ranks, " ") : "") + penaltyText(f);
+    case Kind::StraightFlush: {
+        std::string s = f.shape == OpenShape     ? n + " to an open straight flush"
+                        : f.shape == InsideShape ? n + " to an inside straight flush"
+                                                 : n + " to a straight flush";
+        if (f.gaps >= 0)
+            s += ", " + count(f.gaps, "gap", "gaps");
+        s += highPart();
+        if (f.edge == 1)
+            s += ", blocked at one end (ace low or 2 3 4)";
+        return s + topText() + penaltyText(f);
+    }
+    case Kind::Flush:
+        return n + " to a flush" + highPart() + topText();
+    case Kind::Straight:
+        return (f.shape == OpenShape     ? n + " to an outside straight"
+                : f.shape == InsideShape ? n + " to an inside straight"
+                                         : n + " to a straight") +
+               highPart() + topText();
+    case Kind::High:
+        if (f.ranks)
+            return rankList(f.ranks, " ") + (f.cards == 1 ? " alone" : " unsuited") +
+                   penaltyText(f);
+        if (f.top)
+            return (f.cards == 1 ? std::string("One high card, ") : n + " unsuited high cards, ") +
+                   rankName(f.top) + " highest";
+        return f.cards == 1 ? std::string("One high card") : n + " high cards";
+    default:
+        return {};
+    }
+}
+
+std::string wildPrefix(const Facts& facts, int wilds, bool key) {
+    if (wilds == 0)
+        return {};
+    if (key)
+        return (facts.deuces ? "d" : "j") + std::to_string(wilds);
+    if (facts.jokers)
+        return facts.deckSize == 53 ? std::string("Joker")
+                                    : std::to_string(wilds) + (wilds == 1 ? " joker" : " jokers");
+    return std::to_string(wilds) + (wilds == 1 ? " deuce" : " deuces");
+}
+
+} // namespace
+
+HoldPattern holdPattern(PokerFamily family, const Hand& hand, int mask) {
+    HoldPattern p;
+    const Fields fine = classify(family, facts(family), hand, mask);
+    for (int level = 0; level < PatternLevelCount; ++level)
+        p.code[level] = pack(atLevel(fine, static_cast<PatternLevel>(level)));
+    if ((fine.kind == Kind::Royal || fine.kind == Kind::StraightFlush) && fine.cards == 4) {
+        Fields flush;
+        flush.kind = Kind::Flush;
+        flush.wilds = fine.wilds;
+        flush.cards = fine.cards;
+        Fields straight = flush;
+        straight.kind = Kind::Straight;
+        straight.shape = fine.shape;
+        if (fine.kind == Kind::Royal)
+            straight.shape = straightFit(fine.ranks).ways >= 2 ? OpenShape : InsideShape;
+        p.alsoCoarse = {pack(atLevel(flush, PatternLevel::Coarse)),
+                        pack(atLevel(straight, PatternLevel::Coarse))};
+    }
+    return p;
+}
+
+PatternCode redrawPattern() {
+    Fields f;
+    f.kind = Kind::Redraw;
+    return pack(f);
+}
+
+std::string patternKey(PokerFamily family, PatternCode code) {
+    const Fields f = unpack(code);
+    if (f.kind == Kind::None)
+        return {};
+    const Facts& facts = velmora::facts(family);
+    const std::string prefix = wildPrefix(facts, f.wilds, true);
+    if (f.kind == Kind::Wilds)
+        return prefix;
+    const std::string body = keyBody(family, f);
+    return prefix.empty() ? body : prefix + ":" + body;
+}
+
+std::string patternText(PokerFamily family, PatternCode code) {
+    const Fields f = unpack(code);
+    if (f.kind == Kind::None)
+        return {};
+    const Facts& facts = velmora::facts(family);
+    const std::string prefix = wildPrefix(facts, f.wilds, false);
+    if (f.kind == Kind::Wilds)
+        return facts.deckSize == 53 ? "Joker alone" : prefix + " alone";
+    std::string body = textBody(family, facts, f);
+    if (prefix.empty())
+        return body;
+    // "2 deuces, 4 to a royal flush": a word that opens the line loses its capital.
+    if (body.size() > 1 && body[0] >= 'A' && body[0] <= 'Z' && body[1] >= 'a' && body[1] <= 'z')
+        body[0] = static_cast<char>(body[0] - 'A' + 'a');
+    return prefix + ", " + body;
+}
+
+std::uint32_t holdPreference(PokerFamily family, const Hand& hand, int mask) {
+    const Facts& f = facts(family);
+    std::array<int, 5> r{}; // a discarded slot's place stays 0, below every rank
+    int naturals = 0;
+    int suit = -2; // -2 none yet, -1 more than one
+    for (int slot = 0; slot < 5; ++slot)
+        if (mask & (1 << slot)) {
+            const Card c = readCard(family, f, hand[slot]);
+            r[static_cast<std::size_t>(slot)] = c.rank;
+            if (c.rank != WildRank) {
+                ++naturals;
+                suit = suit == -2 ? c.suit : (suit == c.suit ? suit : -1);
+            }
+        }
+    std::sort(r.begin(), r.end(), std::greater<>());
+    std::uint32_t key = naturals >= 2 && suit >= 0 ? 1 : 0;
+    for (int i = 0; i < 5; ++i)
+        key = key << 4 | static_cast<std::uint32_t>(r[i]);
+    return key;
+}
+
+} // namespace velmora
