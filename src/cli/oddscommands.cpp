@@ -1,5 +1,6 @@
 // The commands of velmora-odds: parsing the command line, finding the machine (a built-in id or
-// a table file), and writing the engine's results as aligned text or JSON.
+// a table file), and writing the engine's results and strategy charts as aligned text, JSON or
+// one tab-separated line a hand.
 //
 // Every number is written through std::to_chars, so the output is the same under any locale;
 // doubles in JSON carry 17 significant digits, enough to read back the very value computed.
@@ -8,6 +9,7 @@
 #include "core/odds/paytablefile.h"
 #include "core/odds/pokerengine.h"
 #include "core/odds/pokermachines.h"
+#include "core/odds/strategychart.h"
 #include "core/rules/cardtext.h"
 #include "core/rules/pokerfamilies.h"
 
@@ -49,7 +51,7 @@ struct InputError {
     std::string message;
 };
 
-enum class Command { Machines, Table, Analyse, Holds };
+enum class Command { Machines, Table, Analyse, Holds, Strategy, ChartHolds };
 
 struct CommandLine {
     Command command = Command::Machines;
@@ -58,6 +60,7 @@ struct CommandLine {
     bool json = false;
     bool time = false;
     std::optional<int> coins;
+    std::optional<ChartTier> tier;
 };
 
 // --- numbers, without locales --------------------------------------------------------------
@@ -118,7 +121,11 @@ constexpr std::string_view Synopsis = "Usage: velmora-odds machines [--json]\n"
                                       "       velmora-odds table MACHINE\n"
                                       "       velmora-odds analyse MACHINE [--coins N] [--json]\n"
                                       "       velmora-odds holds MACHINE [--coins N] [--json] "
-                                      "[HAND]\n";
+                                      "[HAND]\n"
+                                      "       velmora-odds strategy MACHINE [--coins N] "
+                                      "[--tier T] [--json]\n"
+                                      "       velmora-odds chart-holds MACHINE [--coins N] "
+                                      "[--tier T] [HAND]\n";
 
 int coinsFrom(std::string_view text) {
     int coins = 0;
@@ -127,6 +134,13 @@ int coinsFrom(std::string_view text) {
         coins < 1 || coins > MachineMaxCoins)
         throw UsageError{"--coins takes a whole number from 1 to 5, not " + inQuotes(text)};
     return coins;
+}
+
+ChartTier tierFrom(std::string_view text) {
+    for (ChartTier tier : {ChartTier::Beginner, ChartTier::Intermediate, ChartTier::Expert})
+        if (text == tierId(tier))
+            return tier;
+    throw UsageError{"--tier takes beginner, intermediate or expert, not " + inQuotes(text)};
 }
 
 std::optional<Command> commandFrom(std::string_view name) {
@@ -138,6 +152,10 @@ std::optional<Command> commandFrom(std::string_view name) {
         return Command::Analyse;
     if (name == "holds")
         return Command::Holds;
+    if (name == "strategy")
+        return Command::Strategy;
+    if (name == "chart-holds")
+        return Command::ChartHolds;
     return std::nullopt;
 }
 
@@ -162,6 +180,12 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
             line.coins = coinsFrom(args[++i]);
         } else if (arg.starts_with("--coins=")) {
             line.coins = coinsFrom(std::string_view(arg).substr(8));
+        } else if (arg == "--tier") {
+            if (i + 1 == args.size())
+                throw UsageError{"--tier needs beginner, intermediate or expert"};
+            line.tier = tierFrom(args[++i]);
+        } else if (arg.starts_with("--tier=")) {
+            line.tier = tierFrom(std::string_view(arg).substr(7));
         } else {
             throw UsageError{"unknown option " + inQuotes(arg)};
         }
@@ -177,6 +201,10 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
 
     if (line.json && line.command == Command::Table)
         throw UsageError{"table takes no --json (its output is JSON already)"};
+    if (line.json && line.command == Command::ChartHolds)
+        throw UsageError{"chart-holds takes no --json (its output is one line a hand)"};
+    if (line.tier && line.command != Command::Strategy && line.command != Command::ChartHolds)
+        throw UsageError{line.commandName + " takes no --tier"};
     if (line.coins && (line.command == Command::Machines || line.command == Command::Table))
         throw UsageError{line.commandName + " takes no --coins"};
     const std::size_t operands = line.operands.size();
@@ -187,7 +215,7 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
     }
     if (operands == 0)
         throw UsageError{line.commandName + " needs a MACHINE"};
-    if (line.command == Command::Holds) {
+    if (line.command == Command::Holds || line.command == Command::ChartHolds) {
         // The hand is one argument ("Ah Kh Qh Jh 2c") or five, one card each; none reads stdin.
         if (operands != 1 && operands != 2 && operands != 6)
             throw UsageError{"a hand is one argument or five cards, not " +
@@ -463,6 +491,222 @@ int holds(const CommandLine& line, std::istream& in, std::ostream& out, std::ost
     return status;
 }
 
+// --- strategy charts -------------------------------------------------------------------------
+
+// The three tiers of the machine at `coins`, from one pass over the deals; `chartTime` says how
+// long they took.
+std::vector<StrategyChart> strategyCharts(const VideoPokerMachine& machine, int coins,
+                                          std::string& chartTime) {
+    const auto start = std::chrono::steady_clock::now();
+    std::vector<StrategyChart> charts = buildStrategyCharts(machine, coins);
+    chartTime = millisecondsSince(start);
+    const bool built = charts.size() == ChartTierCount &&
+                       std::all_of(charts.begin(), charts.end(), [](const StrategyChart& chart) {
+                           return chart.complete && !chart.lines.empty();
+                       });
+    if (!built)
+        throw InputError{"the strategy chart of " + inQuotes(machine.id) + " could not be built"};
+    return charts;
+}
+
+const StrategyChart& chartOf(const std::vector<StrategyChart>& charts, ChartTier tier) {
+    for (const StrategyChart& chart : charts)
+        if (chart.tier == tier)
+            return chart;
+    throw InputError{std::string("no ") + tierId(tier) + " chart was built"};
+}
+
+std::string percentText(double fraction) {
+    return fixedText(fraction * 100, 4) + " %";
+}
+
+// One tier: its figures, then the lines from the top, each with the chance that it decides a
+// dealt hand.
+std::string chartText(const StrategyChart& chart) {
+    const std::string lineCount = integerText(static_cast<std::int64_t>(chart.lines.size()));
+    std::string text = "Tier      " + std::string(tierId(chart.tier)) + " (" + lineCount +
+                       (chart.lines.size() == 1 ? " line)\n" : " lines)\n");
+    text += "Return    " + percentText(chart.chartReturn) + "\n";
+    text += "Optimal   " + percentText(chart.optimalReturn) + "\n";
+    // A small cost is the point of an expert chart: one decimal more than the returns.
+    text += "Cost      " + fixedText(chart.cost() * 100, 5) + " percentage points\n\n";
+
+    std::vector<std::string> shares;
+    std::size_t shareWidth = std::string_view("Share").size();
+    for (const ChartLine& chartLine : chart.lines) {
+        shares.push_back(percentText(chartLine.share));
+        shareWidth = std::max(shareWidth, shares.back().size());
+    }
+    const std::size_t rankWidth = std::max<std::size_t>(4, lineCount.size());
+    text += padLeft("Rank", rankWidth) + "  " + padLeft("Share", shareWidth) + "  Line\n";
+    for (std::size_t i = 0; i < chart.lines.size(); ++i)
+        text += padLeft(integerText(static_cast<std::int64_t>(i + 1)), rankWidth) + "  " +
+                padLeft(shares[i], shareWidth) + "  " + chart.lines[i].text + "\n";
+    return text;
+}
+
+std::string strategyText(const VideoPokerMachine& machine, int coins,
+                         const std::vector<const StrategyChart*>& charts) {
+    std::string text = "Machine   " + machine.name + " (" + machine.id + ")\n";
+    text += "Family    " + std::string(familyInfo(machine.family).name) + "\n";
+    text += "Coins     " + integerText(coins) + "\n";
+    for (const StrategyChart* chart : charts)
+        text += "\n" + chartText(*chart);
+    return text;
+}
+
+std::string strategyJson(const VideoPokerMachine& machine, int coins, const StrategyChart& chart) {
+    std::string text = "{\n";
+    text += "  \"machine\": " + jsonString(machine.id) + ",\n";
+    text += "  \"coins\": " + integerText(coins) + ",\n";
+    text += "  \"tier\": " + jsonString(tierId(chart.tier)) + ",\n";
+    text += "  \"return\": " + jsonNumber(chart.chartReturn) + ",\n";
+    text += "  \"optimal\": " + jsonNumber(chart.optimalReturn) + ",\n";
+    text += "  \"cost\": " + jsonNumber(chart.cost()) + ",\n";
+    text += "  \"lines\": [\n";
+    for (std::size_t i = 0; i < chart.lines.size(); ++i) {
+        text += "    {\"rank\": " + integerText(static_cast<std::int64_t>(i + 1)) +
+                ", \"text\": " + jsonString(chart.lines[i].text) +
+                ", \"share\": " + jsonNumber(chart.lines[i].share) + "}";
+        text += i + 1 < chart.lines.size() ? ",\n" : "\n";
+    }
+    text += "  ]\n}\n";
+    return text;
+}
+
+int strategy(const CommandLine& line, std::ostream& out, std::ostream& err) {
+    const VideoPokerMachine machine = findMachine(line.operands.front());
+    const int coins = line.coins.value_or(DefaultCoins);
+    const std::string tablesTime = prepareTables(machine);
+    std::string chartTime;
+    const std::vector<StrategyChart> charts = strategyCharts(machine, coins, chartTime);
+    if (line.json) {
+        // One object: the tier asked for, or the expert chart, the one that plays best.
+        out << strategyJson(machine, coins, chartOf(charts, line.tier.value_or(ChartTier::Expert)));
+    } else {
+        // Without --tier every tier, the shortest first: a player picks the one to learn.
+        std::vector<const StrategyChart*> shown;
+        for (ChartTier tier : {ChartTier::Beginner, ChartTier::Intermediate, ChartTier::Expert})
+            if (!line.tier || *line.tier == tier)
+                shown.push_back(&chartOf(charts, tier));
+        out << strategyText(machine, coins, shown);
+    }
+    if (line.time)
+        err << "tables " << tablesTime << ", chart " << chartTime << "\n";
+    return OddsExitSuccess;
+}
+
+// How the chart plays one hand, appended to `output` as "Kh Qh Jh Th<TAB>3\n" (the held cards
+// in the hand's order, "-" for a full redraw, then the deciding line's rank). False, with the
+// message, when the text is no hand of the machine. Run for every line of a long input, so it
+// keeps to the stack and `output`'s own buffer.
+bool appendChartHold(const ChartPlayer& player, int deckSize, std::string_view text,
+                     std::string& output, std::string& message) {
+    const HandParse parse = parseHand(text, deckSize);
+    if (!parse.hand) {
+        message = parse.error;
+        return false;
+    }
+    const Hand& hand = *parse.hand;
+    const ChartDecision decision = player.decide(hand);
+    if (decision.line < 1) {
+        message = "not a hand of this machine";
+        return false;
+    }
+    if (decision.mask == 0) {
+        output += '-';
+    } else {
+        bool first = true;
+        for (int slot = 0; slot < 5; ++slot) {
+            if (!(decision.mask & (1 << slot)))
+                continue;
+            if (!first)
+                output += ' ';
+            output += cardText(hand[static_cast<std::size_t>(slot)], deckSize);
+            first = false;
+        }
+    }
+    output += '\t';
+    char rank[16];
+    const auto written = std::to_chars(rank, rank + sizeof rank, decision.line);
+    output.append(rank, written.ptr);
+    output += '\n';
+    return true;
+}
+
+int chartHolds(const CommandLine& line, std::istream& in, std::ostream& out, std::ostream& err) {
+    const VideoPokerMachine machine = findMachine(line.operands.front());
+    const int coins = line.coins.value_or(DefaultCoins);
+    const int deckSize = deckSizeOf(machine);
+    std::string argumentHand;
+    if (line.operands.size() > 1) {
+        // A hand on the command line is read before the chart is built: a typo costs nothing.
+        argumentHand = line.operands[1];
+        for (std::size_t i = 2; i < line.operands.size(); ++i)
+            argumentHand += " " + line.operands[i];
+        const HandParse parse = parseHand(argumentHand, deckSize);
+        if (!parse.hand)
+            throw InputError{"bad hand " + inQuotes(argumentHand) + ": " + parse.error};
+    }
+    const std::string tablesTime = prepareTables(machine);
+    std::string chartTime;
+    const std::vector<StrategyChart> charts = strategyCharts(machine, coins, chartTime);
+    // Without --tier the expert chart: the one nearest to best play.
+    const ChartPlayer player(chartOf(charts, line.tier.value_or(ChartTier::Expert)), machine);
+    const auto start = std::chrono::steady_clock::now();
+
+    std::string output;
+    std::string message;
+    int status = OddsExitSuccess;
+    if (!argumentHand.empty()) {
+        if (!appendChartHold(player, deckSize, argumentHand, output, message))
+            throw InputError{"bad hand " + inQuotes(argumentHand) + ": " + message};
+        out << output;
+    } else {
+        // As for holds: blank lines skipped, a bad line reported with its number and the rest
+        // still answered. The answers are gathered and written in blocks.
+        constexpr std::size_t BlockBytes = 1 << 16;
+        output.reserve(BlockBytes + 2 * MaxHandLineBytes);
+        std::string raw;
+        raw.reserve(MaxHandLineBytes + 1);
+        bool tooLong = false;
+        for (long long number = 1; readHandLine(in, raw, tooLong) && out; ++number) {
+            constexpr std::string_view Blank = " \t\r\n\v\f";
+            std::string_view hand(raw);
+            const std::size_t first = hand.find_first_not_of(Blank);
+            hand = first == std::string_view::npos
+                       ? std::string_view()
+                       : hand.substr(first, hand.find_last_not_of(Blank) - first + 1);
+            if (tooLong) {
+                err << ProgramName << ": line " << integerText(number)
+                    << ": bad hand: the line is longer than " << integerText(MaxHandLineBytes)
+                    << " bytes\n";
+                status = OddsExitBadInput;
+                continue;
+            }
+            if (hand.empty())
+                continue;
+            if (!appendChartHold(player, deckSize, hand, output, message)) {
+                std::string shown(hand);
+                std::replace(shown.begin(), shown.end(), '\t', ' ');
+                err << ProgramName << ": line " << integerText(number) << ": bad hand "
+                    << inQuotes(shown) << ": " << message << "\n";
+                status = OddsExitBadInput;
+                continue;
+            }
+            if (output.size() >= BlockBytes) {
+                out.write(output.data(), static_cast<std::streamsize>(output.size()));
+                output.clear();
+            }
+        }
+        out.write(output.data(), static_cast<std::streamsize>(output.size()));
+    }
+    if (line.time)
+        err << "tables " << tablesTime << ", chart " << chartTime << ", hands "
+            << millisecondsSince(start) << "\n";
+    return status;
+}
+
 int run(const CommandLine& line, std::istream& in, std::ostream& out, std::ostream& err) {
     const auto start = std::chrono::steady_clock::now();
     switch (line.command) {
@@ -476,6 +720,10 @@ int run(const CommandLine& line, std::istream& in, std::ostream& out, std::ostre
         return analyse(line, out, err);
     case Command::Holds:
         return holds(line, in, out, err);
+    case Command::Strategy:
+        return strategy(line, out, err);
+    case Command::ChartHolds:
+        return chartHolds(line, in, out, err);
     }
     if (line.time)
         err << line.commandName << " " << millisecondsSince(start) << "\n";
@@ -490,11 +738,16 @@ std::string oddsUsage() {
            "The exact odds of video poker machines under best play.\n"
            "\n"
            "Commands:\n"
-           "  machines   list the machines known by id: id, family, name\n"
-           "  table      print a machine's pay table as a JSON table file\n"
-           "  analyse    the return, variance and each final line's count with best play\n"
-           "  holds      the 32 holds of a hand, best first, with their values; without\n"
-           "             HAND, one hand a line from standard input\n"
+           "  machines     list the machines known by id: id, family, name\n"
+           "  table        print a machine's pay table as a JSON table file\n"
+           "  analyse      the return, variance and each final line's count with best play\n"
+           "  holds        the 32 holds of a hand, best first, with their values; without\n"
+           "               HAND, one hand a line from standard input\n"
+           "  strategy     the machine's strategy chart in tiers: each tier's return, its\n"
+           "               cost against best play, and its lines, first line first\n"
+           "  chart-holds  how a chart plays a hand: HELD<TAB>RANK, the held cards (- for\n"
+           "               none) and the deciding line; without HAND, one hand a line from\n"
+           "               standard input\n"
            "\n"
            "MACHINE is a machine id (velmora-odds machines) or the path of a JSON table file.\n"
            "HAND is five cards, one argument \"Ah Kh Qh Jh 2c\" or five; a joker is Jo.\n"
@@ -502,7 +755,11 @@ std::string oddsUsage() {
            "Options:\n"
            "  --coins N   coins bet, 1 to 5 (default 5)\n"
            "  --json      write JSON instead of text\n"
-           "  --time      write how long the family's tables and the command took, on stderr\n"
+           "  --tier T    the chart: beginner (at most 12 lines), intermediate (at most 25)\n"
+           "              or expert; without it strategy shows all three (with --json the\n"
+           "              expert one) and chart-holds plays the expert one\n"
+           "  --time      write how long the family's tables, the chart and the command\n"
+           "              took, on stderr\n"
            "  -h, --help  write this help and exit\n"
            "  --version   write the version and exit\n"
            "\n"

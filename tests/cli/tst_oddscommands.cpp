@@ -1,10 +1,12 @@
-// The commands of velmora-odds run in-process: each form's output against the engine it
-// reports, the usage errors (exit 2) and the bad machines, table files and hands (exit 1), each
-// with its one message, and output that cannot be written reported as a failure.
+// The commands of velmora-odds run in-process: each form's output against the engine and the
+// strategy charts it reports, the usage errors (exit 2) and the bad machines, table files and
+// hands (exit 1), each with its one message, and output that cannot be written reported as a
+// failure.
 #include "cli/oddscommands.h"
 #include "core/odds/paytablefile.h"
 #include "core/odds/pokerengine.h"
 #include "core/odds/pokermachines.h"
+#include "core/odds/strategychart.h"
 #include "core/rules/cardtext.h"
 #include "core/rules/pokerfamilies.h"
 
@@ -82,6 +84,12 @@ class TestOddsCommands : public QObject {
 
 private:
     QTemporaryDir dir_;
+    // The three tiers of jacks-9-6 at 5 coins, built once: a chart takes a second or two.
+    std::vector<StrategyChart> jacks_;
+    const StrategyChart& jacksChart(ChartTier tier) const {
+        return jacks_.at(static_cast<std::size_t>(tier));
+    }
+
     QString writeFile(const QString& name, const QByteArray& content) {
         QFile file(dir_.filePath(name));
         if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size())
@@ -94,6 +102,12 @@ private slots:
         QVERIFY(dir_.isValid());
         writeFile("broken.json", "{\"family\": ");
         writeFile("family.json", "{\"family\": \"jaks-or-better\", \"pays\": {}}");
+        jacks_ = buildStrategyCharts(builtIn("jacks-9-6"), 5);
+        QCOMPARE(jacks_.size(), std::size_t(ChartTierCount));
+        for (ChartTier tier : {ChartTier::Beginner, ChartTier::Intermediate, ChartTier::Expert}) {
+            QVERIFY(jacksChart(tier).complete);
+            QCOMPARE(jacksChart(tier).tier, tier);
+        }
     }
 
     void machinesJson() {
@@ -396,6 +410,208 @@ private slots:
                  qPrintable(errors[2]));
     }
 
+    void strategyJson_data() {
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<int>("coins");
+        QTest::addColumn<QString>("tier");
+        QTest::newRow("expert without --tier") << QStringList() << 5 << "expert";
+        QTest::newRow("beginner") << QStringList{"--tier", "beginner"} << 5 << "beginner";
+        QTest::newRow("intermediate, --tier=")
+            << QStringList{"--tier=intermediate"} << 5 << "intermediate";
+        QTest::newRow("beginner at 1 coin")
+            << QStringList{"--tier", "beginner", "--coins", "1"} << 1 << "beginner";
+    }
+
+    // Every field, the figures the chart's own to the last bit, the cost exactly the optimal
+    // return minus the chart's, and shares that cover every deal.
+    void strategyJson() {
+        QFETCH(QStringList, options);
+        QFETCH(int, coins);
+        QFETCH(QString, tier);
+        const VideoPokerMachine& machine = builtIn("jacks-9-6");
+        const OddsRun run = runOdds(QStringList{"strategy", "jacks-9-6", "--json"} + options);
+        QCOMPARE(run.status, 0);
+        QCOMPARE(run.err, std::string());
+        const auto json = nlohmann::ordered_json::parse(run.out);
+        QCOMPARE(keysOf(json),
+                 QStringList({"machine", "coins", "tier", "return", "optimal", "cost", "lines"}));
+        QCOMPARE(json["machine"].get<std::string>(), machine.id);
+        QCOMPARE(json["coins"].get<int>(), coins);
+        QCOMPARE(QString::fromStdString(json["tier"].get<std::string>()), tier);
+        const double chartReturn = json["return"].get<double>();
+        const double optimal = json["optimal"].get<double>();
+        const double cost = json["cost"].get<double>();
+        QCOMPARE(exactly(cost), exactly(optimal - chartReturn));
+        QVERIFY(cost >= 0);
+        QVERIFY(qAbs(optimal - analysePokerMachine(machine, coins).returnRate) < 1e-12);
+
+        const auto& lines = json["lines"];
+        QVERIFY(!lines.empty());
+        const int limit = tierLineLimit(tier == "beginner" ? ChartTier::Beginner
+                                        : tier == "expert" ? ChartTier::Expert
+                                                           : ChartTier::Intermediate);
+        if (limit > 0)
+            QVERIFY(lines.size() <= static_cast<std::size_t>(limit));
+        double shares = 0;
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            QCOMPARE(keysOf(lines[i]), QStringList({"rank", "text", "share"}));
+            QCOMPARE(lines[i]["rank"].get<std::size_t>(), i + 1);
+            QVERIFY(!lines[i]["text"].get<std::string>().empty());
+            shares += lines[i]["share"].get<double>();
+        }
+        QCOMPARE(lines.back()["text"].get<std::string>(), std::string("Redraw all"));
+        QVERIFY2(qAbs(shares - 1) < 1e-9, qPrintable(exactly(shares)));
+
+        if (coins != 5)
+            return;
+        const StrategyChart& chart = jacksChart(tier == "beginner"       ? ChartTier::Beginner
+                                                : tier == "intermediate" ? ChartTier::Intermediate
+                                                                         : ChartTier::Expert);
+        QCOMPARE(exactly(chartReturn), exactly(chart.chartReturn));
+        QCOMPARE(exactly(optimal), exactly(chart.optimalReturn));
+        QCOMPARE(lines.size(), chart.lines.size());
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            QCOMPARE(lines[i]["text"].get<std::string>(), chart.lines[i].text);
+            QCOMPARE(exactly(lines[i]["share"].get<double>()), exactly(chart.lines[i].share));
+        }
+    }
+
+    // Without --tier every tier, the shortest first: its figures (the cost in percentage
+    // points), then one row a line with its rank, share and text. --time names the tables and
+    // the chart on stderr.
+    void strategyText() {
+        const OddsRun run = runOdds({"strategy", "jacks-9-6", "--time"});
+        QCOMPARE(run.status, 0);
+        QVERIFY2(QRegularExpression(R"(^tables \d+\.\d ms, chart \d+\.\d ms\n$)")
+                     .match(QString::fromStdString(run.err))
+                     .hasMatch(),
+                 run.err.c_str());
+        const QStringList lines = linesOf(run.out);
+        QCOMPARE(lines.value(0), QString("Machine   Jacks or Better 9/6 (jacks-9-6)"));
+        QVERIFY2(lines.contains("Coins     5"), run.out.c_str());
+        qsizetype row = 0;
+        for (ChartTier tier : {ChartTier::Beginner, ChartTier::Intermediate, ChartTier::Expert}) {
+            const StrategyChart& chart = jacksChart(tier);
+            const QString count = QString::number(chart.lines.size());
+            row = lines.indexOf(QString("Tier      %1 (%2 lines)").arg(tierId(tier), count), row);
+            QVERIFY2(row > 0, qPrintable(QString(tierId(tier)) + "\n" + run.out.c_str()));
+            QCOMPARE(lines.value(++row),
+                     "Return    " + QString::number(chart.chartReturn * 100, 'f', 4) + " %");
+            QCOMPARE(lines.value(++row),
+                     "Optimal   " + QString::number(chart.optimalReturn * 100, 'f', 4) + " %");
+            QCOMPARE(lines.value(++row), "Cost      " +
+                                             QString::number(chart.cost() * 100, 'f', 5) +
+                                             " percentage points");
+            QCOMPARE(lines.value(++row), QString());
+            QVERIFY2(QRegularExpression("^Rank +Share  Line$").match(lines.value(++row)).hasMatch(),
+                     qPrintable(lines.value(row)));
+            for (std::size_t i = 0; i < chart.lines.size(); ++i)
+                QCOMPARE(lines.value(++row).simplified(),
+                         QString("%1 %2 % %3")
+                             .arg(i + 1)
+                             .arg(QString::number(chart.lines[i].share * 100, 'f', 4),
+                                  QString::fromStdString(chart.lines[i].text).simplified()));
+        }
+        QCOMPARE(row, lines.size() - 1);
+    }
+
+    // Hands a chart decides as a published one does, several on stdin (any case, blank lines,
+    // tabs and carriage returns ignored): the held cards in the hand's order, "-" for a full
+    // redraw, and the rank of the deciding line, the one a ChartPlayer of the same chart finds.
+    void chartHoldsFromInput() {
+        struct Case {
+            const char* hand;
+            const char* held;
+        };
+        const Case cases[] = {
+            {"Kh Qh Jh Th 5h", "Kh Qh Jh Th"},    // 4 to a royal flush beats the made flush
+            {"Ah Kh Qh Jh Th", "Ah Kh Qh Jh Th"}, // a royal flush is kept whole
+            {"9c 7d As 4h Ad", "As Ad"},          // a high pair
+            {"7c 7d 7h 2s 9c", "7c 7d 7h"},       // three of a kind
+            {"2h 3h 4h 5h 9c", "2h 3h 4h 5h"},    // 4 to a straight flush
+            {"Js 9c 5d 3h 2c", "Js"},             // one high card
+            {"3c 8d Th 5s 2d", "-"},              // nothing worth keeping
+        };
+        const VideoPokerMachine& machine = builtIn("jacks-9-6");
+        const StrategyChart& chart = jacksChart(ChartTier::Expert);
+        const ChartPlayer player(chart, machine);
+        std::string input = "kh qh jh th 5H\r\n\n";
+        std::string expected;
+        for (const Case& one : cases) {
+            if (one.hand != cases[0].hand)
+                input += "  " + QString(one.hand).replace(' ', '\t').toStdString() + "\n\n";
+            const ChartDecision decision = player.decide(*parseHand(one.hand, 52).hand);
+            expected += std::string(one.held) + "\t" + std::to_string(decision.line) + "\n";
+        }
+        const OddsRun run = runOdds({"chart-holds", "jacks-9-6"}, input);
+        QCOMPARE(run.status, 0);
+        QCOMPARE(run.err, std::string());
+        QCOMPARE(run.out, expected);
+
+        // The first hand's line is the 4-to-a-royal line.
+        const int rank = std::stoi(run.out.substr(run.out.find('\t') + 1));
+        QVERIFY(rank >= 1 && rank <= static_cast<int>(chart.lines.size()));
+        const ChartLine& line = chart.lines[static_cast<std::size_t>(rank - 1)];
+        QVERIFY2(line.pattern.starts_with("royal4"), line.pattern.c_str());
+        QVERIFY2(line.text.starts_with("4 to a royal flush"), line.text.c_str());
+    }
+
+    void chartHoldsArgument_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("pattern"); // stdout
+        QTest::addColumn<QString>("times");   // stderr
+        QTest::newRow("one argument, four deuces")
+            << QStringList{"chart-holds", "deuces-full-pay", "2c 2d 2h 2s 9h"}
+            << R"(^2c 2d 2h 2s\t\d+\n$)"
+            << "^$";
+        QTest::newRow("five arguments, a joker's royal, --tier, --time")
+            << QStringList{"chart-holds", "--time", "joker-kings", "Jo",     "Kh",
+                           "Qh",          "Jh",     "Th",          "--tier", "beginner"}
+            << R"(^Jo Kh Qh Jh Th\t\d+\n$)"
+            << R"(^tables \d+\.\d ms, chart \d+\.\d ms, hands \d+\.\d ms\n$)";
+    }
+
+    void chartHoldsArgument() {
+        QFETCH(QStringList, args);
+        QFETCH(QString, pattern);
+        QFETCH(QString, times);
+        const OddsRun run = runOdds(args, "Ah Kh Qh Jh Th\n");
+        QCOMPARE(run.status, 0);
+        QVERIFY2(QRegularExpression(pattern).match(QString::fromStdString(run.out)).hasMatch(),
+                 run.out.c_str());
+        QVERIFY2(QRegularExpression(times).match(QString::fromStdString(run.err)).hasMatch(),
+                 run.err.c_str());
+    }
+
+    // As for holds: bad lines named by number and skipped, the good ones still answered, and
+    // the run then fails.
+    void chartHoldsFromInputWithBadLines() {
+        const std::string input = "Kh Qh Jh Th 5h\nAh Ah Qh Jh 2c\n\nJo Kh Qh Jh 2c\n" +
+                                  std::string(5000, 'A') + "\nJs 9c 5d 3h 2c\n";
+        const OddsRun run = runOdds({"chart-holds", "jacks-9-6", "--tier", "beginner"}, input);
+        QCOMPARE(run.status, 1);
+        const QStringList out = linesOf(run.out);
+        QCOMPARE(out.size(), 2);
+        // Played by the beginner's chart, the one asked for: its short list ranks a lone high
+        // card far higher up than the expert's.
+        const auto rank = [this](ChartTier tier, const char* hand) {
+            const ChartPlayer player(jacksChart(tier), builtIn("jacks-9-6"));
+            return QString::number(player.decide(*parseHand(hand, 52).hand).line);
+        };
+        QCOMPARE(out[0], "Kh Qh Jh Th\t" + rank(ChartTier::Beginner, "Kh Qh Jh Th 5h"));
+        QCOMPARE(out[1], "Js\t" + rank(ChartTier::Beginner, "Js 9c 5d 3h 2c"));
+        QVERIFY(rank(ChartTier::Beginner, "Js 9c 5d 3h 2c") !=
+                rank(ChartTier::Expert, "Js 9c 5d 3h 2c"));
+        const QStringList errors = linesOf(run.err);
+        QCOMPARE(errors.size(), 3);
+        QVERIFY2(errors[0].startsWith("velmora-odds: line 2: bad hand \"Ah Ah Qh Jh 2c\": "),
+                 qPrintable(errors[0]));
+        QVERIFY2(errors[1].startsWith("velmora-odds: line 4: bad hand \"Jo Kh Qh Jh 2c\": "),
+                 qPrintable(errors[1]));
+        QVERIFY2(errors[2].startsWith("velmora-odds: line 5: bad hand: the line is longer"),
+                 qPrintable(errors[2]));
+    }
+
     void usageErrors_data() {
         QTest::addColumn<QStringList>("args");
         QTest::addColumn<QString>("message");
@@ -434,6 +650,30 @@ private slots:
             << QStringList{"machines", "--coins", "2"} << "machines takes no --coins";
         QTest::newRow("an argument too many")
             << QStringList{"analyse", "jacks-9-6", "extra"} << "unexpected argument \"extra\"";
+        QTest::newRow("--tier master")
+            << QStringList{"strategy", "jacks-9-6", "--tier", "master"}
+            << "--tier takes beginner, intermediate or expert, not \"master\"";
+        QTest::newRow("--tier= empty") << QStringList{"chart-holds", "jacks-9-6", "--tier="}
+                                       << "--tier takes beginner, intermediate or expert, not \"\"";
+        QTest::newRow("--tier without a tier") << QStringList{"strategy", "jacks-9-6", "--tier"}
+                                               << "--tier needs beginner, intermediate or expert";
+        QTest::newRow("analyse --tier")
+            << QStringList{"analyse", "jacks-9-6", "--tier", "expert"} << "analyse takes no --tier";
+        QTest::newRow("holds --tier")
+            << QStringList{"holds", "jacks-9-6", "--tier=beginner"} << "holds takes no --tier";
+        QTest::newRow("chart-holds --json")
+            << QStringList{"chart-holds", "jacks-9-6", "--json"}
+            << "chart-holds takes no --json (its output is one line a hand)";
+        QTest::newRow("strategy without MACHINE")
+            << QStringList{"strategy", "--json"} << "strategy needs a MACHINE";
+        QTest::newRow("chart-holds without MACHINE")
+            << QStringList{"chart-holds"} << "chart-holds needs a MACHINE";
+        QTest::newRow("strategy with a hand")
+            << QStringList{"strategy", "jacks-9-6", "Ah Kh Qh Jh 2c"}
+            << "unexpected argument \"Ah Kh Qh Jh 2c\"";
+        QTest::newRow("chart-holds, 2 cards")
+            << QStringList{"chart-holds", "jacks-9-6", "Ah", "Kh"}
+            << "a hand is one argument or five cards, not 2 arguments";
     }
 
     // Exit 2, nothing on stdout, the message first on stderr and the forms after it.
@@ -447,6 +687,9 @@ private slots:
         QCOMPARE(lines.value(0), "velmora-odds: " + message);
         QVERIFY2(lines.contains("Usage: velmora-odds machines [--json]"), run.err.c_str());
         QVERIFY2(lines.contains("       velmora-odds holds MACHINE [--coins N] [--json] [HAND]"),
+                 run.err.c_str());
+        QVERIFY2(lines.contains("       velmora-odds chart-holds MACHINE [--coins N] [--tier T] "
+                                "[HAND]"),
                  run.err.c_str());
     }
 
@@ -475,6 +718,16 @@ private slots:
             << "bad hand \"Jo Kh Qh Jh 2c\": ";
         QTest::newRow("4 cards in one argument")
             << QStringList{"holds", "jacks-9-6", "Ah Kh Qh Jh"} << "bad hand \"Ah Kh Qh Jh\": ";
+        QTest::newRow("strategy, unknown machine")
+            << QStringList{"strategy", "jacks-9-4", "--json"}
+            << "unknown machine \"jacks-9-4\" (not a machine id or a table file)";
+        QTest::newRow("strategy, not JSON") << QStringList{"strategy", broken} << broken + ": ";
+        QTest::newRow("chart-holds, a card twice")
+            << QStringList{"chart-holds", "jacks-9-6", "Ah", "Ah", "Qh", "Jh", "2c"}
+            << "bad hand \"Ah Ah Qh Jh 2c\": ";
+        QTest::newRow("chart-holds, a joker without one")
+            << QStringList{"chart-holds", "deuces-full-pay", "Jo Kh Qh Jh 2c"}
+            << "bad hand \"Jo Kh Qh Jh 2c\": ";
     }
 
     // Exit 1, nothing on stdout, one line on stderr naming the machine, file or hand.
@@ -494,6 +747,8 @@ private slots:
         QTest::newRow("machines") << QStringList{"machines"};
         QTest::newRow("table") << QStringList{"table", "jacks-9-6"};
         QTest::newRow("holds from stdin") << QStringList{"holds", "jacks-9-6", "--json"};
+        QTest::newRow("chart-holds from stdin")
+            << QStringList{"chart-holds", "jacks-9-6", "--tier", "beginner"};
     }
 
     // Output that cannot be written (a full disk) fails the run instead of passing for done.
@@ -572,7 +827,9 @@ private slots:
         QCOMPARE(run.out, oddsUsage());
         for (const char* form : {"velmora-odds machines [--json]", "velmora-odds table MACHINE",
                                  "velmora-odds analyse MACHINE [--coins N] [--json]",
-                                 "velmora-odds holds MACHINE [--coins N] [--json] [HAND]"})
+                                 "velmora-odds holds MACHINE [--coins N] [--json] [HAND]",
+                                 "velmora-odds strategy MACHINE [--coins N] [--tier T] [--json]",
+                                 "velmora-odds chart-holds MACHINE [--coins N] [--tier T] [HAND]"})
             QVERIFY2(run.out.find(form) != std::string::npos, form);
     }
 
@@ -595,6 +852,11 @@ private slots:
             QVERIFY2(page.contains(QRegularExpression(QString("^\\.SH %1$").arg(section),
                                                       QRegularExpression::MultilineOption)),
                      section);
+        for (const char* command : {"strategy", "chart\\\\-holds"})
+            QVERIFY2(
+                page.contains(QRegularExpression(QString("^\\.BI %1 \" MACHINE\"$").arg(command),
+                                                 QRegularExpression::MultilineOption)),
+                command);
         for (const VideoPokerMachine& machine : builtInMachines()) {
             const QString id = QString::fromStdString(machine.id).replace("-", "\\-");
             const QRegularExpression named("(^|[\\s\"])" + QRegularExpression::escape(id) +

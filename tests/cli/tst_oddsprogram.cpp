@@ -56,6 +56,10 @@ private slots:
         QTest::newRow("an unknown option")
             << QStringList{"analyse", "jacks-9-6", "--quick"} << QByteArray() << 2 << QByteArray()
             << QByteArray("velmora-odds: unknown option \"--quick\"\n");
+        QTest::newRow("chart-holds, hands piped in, one bad")
+            << QStringList{"chart-holds", "jacks-9-6", "--tier", "beginner"}
+            << QByteArray("Kh Qh Jh Th 5h\nXh Kh Qh Jh 2c\n") << 1 << QByteArray("Kh Qh Jh Th\t")
+            << QByteArray("velmora-odds: line 2: bad hand \"Xh Kh Qh Jh 2c\": ");
     }
 
     void streamsAndStatus() {
