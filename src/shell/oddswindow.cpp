@@ -17,6 +17,7 @@
 #include "platform/widgets/label3d.h"
 #include "platform/widgets/palette.h"
 #include "shell/paytableeditor.h"
+#include "shell/strategypage.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -415,6 +416,25 @@ void OddsWindow::buildPokerPage(GameId game) {
     page.progress->hide();
     addTable(page, ChoiceTop + 154);
     page.note = addNote(page, pokerNote(deckSize(machine)));
+    addStrategy(page, game);
+}
+
+// The Strategy button left of the editor's, and the view it shows below the bet and machine in
+// place of the return, the table and the note.
+void OddsWindow::addStrategy(Page& page, GameId game) {
+    constexpr int ButtonWidth = 120;
+    page.strategyButton = captionButton(
+        page.widget, QStringLiteral("strategyButton"), QStringLiteral("Strategy"),
+        scale_.rect(Margin + Inner - 172 - Margin / 2 - ButtonWidth, 10, ButtonWidth, 34),
+        scale_.font(suiteFont(), 15, true), scale_(2));
+    page.strategyButton->setColor(ChoiceColor);
+    connect(page.strategyButton, &BevelPanel::clicked, this,
+            [this, game] { showStrategy(game, !strategyShown(game)); });
+    constexpr int Top = ChoiceTop + 44;
+    page.strategy = new StrategyView(page.widget, scale_, Inner, PageHeight - 8 - Top - 8, service_,
+                                     engine_.buildCharts);
+    page.strategy->move(scale_(Margin), scale_(Top));
+    page.strategy->hide();
 }
 
 // The machine box beside the bet, the editor's button at the heading's end, and the standard
@@ -551,6 +571,31 @@ void OddsWindow::showPokerMachine(GameId game, int index) {
         stopPoker();
     page.note->setText(pokerNote(familyInfo(shownMachine(game).family).deckSize));
     fillPoker(game);
+}
+
+void OddsWindow::showStrategy(GameId game, bool shown) {
+    Page& page = pageOf(game);
+    if (!page.strategy)
+        return;
+    page.strategyShown = shown;
+    page.strategyButton->setCaption(shown ? QStringLiteral("Figures") : QStringLiteral("Strategy"));
+    for (QWidget* figures :
+         {page.returnFigure->parentWidget(), static_cast<QWidget*>(page.tableFrame),
+          static_cast<QWidget*>(page.note)})
+        figures->setVisible(!shown);
+    page.strategy->setVisible(shown);
+    // The figures nobody looks at now are no longer wanted.
+    if (shown && pokerTicket_ && pokerJobGame_ == game)
+        stopPoker();
+    fillPoker(game);
+}
+
+bool OddsWindow::strategyShown(GameId game) const {
+    return pageOf(game).strategyShown;
+}
+
+StrategyView* OddsWindow::strategyView(GameId game) const {
+    return pageOf(game).strategy;
 }
 
 const VideoPokerMachine& OddsWindow::shownMachine(GameId game) const {
@@ -724,12 +769,20 @@ void OddsWindow::showEvent(QShowEvent* event) {
 
 void OddsWindow::hideEvent(QHideEvent* event) {
     // Nobody is looking: the poker work stops at once and starts again on the next showing.
-    if (!event->spontaneous())
+    if (!event->spontaneous()) {
         stopPoker();
+        for (const PageKind& kind : PageKinds)
+            if (StrategyView* strategy = pageOf(kind.game).strategy)
+                strategy->setActive(false);
+    }
     QDialog::hideEvent(event);
 }
 
 void OddsWindow::activate(GameId game) {
+    // A chart is built only while its page is looked at.
+    for (const PageKind& kind : PageKinds)
+        if (StrategyView* strategy = pageOf(kind.game).strategy; strategy && kind.game != game)
+            strategy->setActive(false);
     for (const PageKind& kind : PageKinds)
         if (kind.game == game)
             (this->*kind.fill)(game);
@@ -824,8 +877,13 @@ void OddsWindow::fillPoker(GameId game) {
     page.returnFigure->setText(returnRate ? percentText(*returnRate) : Working);
     page.deviationFigure->setText(analysis ? deviationText(analysis->variance) : Working);
 
-    if (!isVisible() || currentGame() != game)
-        return;
+    const bool looked = isVisible() && currentGame() == game;
+    if (page.strategy) {
+        page.strategy->setMachine(choice.machine, QString::fromStdString(choice.machine.name), bet);
+        page.strategy->setActive(page.strategyShown && looked);
+    }
+    if (!looked || page.strategyShown)
+        return; // the figures are worked out when they are looked at
     // One piece of work at a time: a suite machine's figures first, then its deviation.
     if (choice.suite && !suite) {
         if (!pokerTicket_ || pokerJobKey_ != suiteKey)

@@ -4,6 +4,7 @@
 #include "core/odds.h"
 #include "core/odds/pokerengine.h"
 #include "core/records/ledger.h"
+#include "platform/odds/oddsjobs.h"
 #include "platform/odds/oddsservice.h"
 #include "platform/widgets/figures.h"
 #include "platform/widgets/layoutscale.h"
@@ -31,6 +32,7 @@ class BevelPanel;
 class OddsService;
 class OddsTicket;
 class PayTableEditor;
+class StrategyView;
 
 // The name of a game's page in links ("odds:keno"): jacksorbetter, jokerswild, deuceswild, keno,
 // blackjack, slots, scratch. Unknown names give nothing.
@@ -39,12 +41,14 @@ std::optional<GameId> oddsPageGame(const QString& name);
 
 // What the window asks of the odds engine, and the service that runs it and keeps its figures
 // (null: the program's). Tests put a slow or counting stand-in, with a service of its own, in
-// its place. `analyse` works out the suite's own machines, `analyseTable` any other.
+// its place. `analyse` works out the suite's own machines, `analyseTable` any other, and
+// `buildCharts` any machine's strategy charts.
 struct OddsEngine {
     std::function<PokerAnalysis(Machine, int, const ProgressCallback&)> analyse = analyseMachine;
     std::function<MachineAnalysis(const VideoPokerMachine&, int,
                                   const std::function<bool(int, int)>&)>
         analyseTable = analysePokerMachine;
+    ChartBuilder buildCharts = buildStrategyCharts;
     std::function<double()> blackjack = blackjackReturn;
     OddsService* service = nullptr;
 };
@@ -75,6 +79,12 @@ public:
     // player's tables. Choosing a key the page does not offer changes nothing (false).
     const VideoPokerMachine& shownMachine(GameId game) const;
     bool choosePokerMachine(GameId game, const QString& key);
+
+    // A poker page shows its figures or, by its Strategy button, the strategy chart of the
+    // machine and bet it shows; the chart is built only while that view is looked at.
+    void showStrategy(GameId game, bool shown);
+    bool strategyShown(GameId game) const;
+    StrategyView* strategyView(GameId game) const;
 
     // Where the player's pay tables are kept: the user's data folder unless a test sets one.
     // Setting it reads the tables again.
@@ -127,6 +137,10 @@ private:
         QLabel* note = nullptr;
         std::vector<MachineChoice> machines;
         int chosenMachine = 0;
+        // A poker page's Strategy button and view, shown in place of the figures.
+        BevelPanel* strategyButton = nullptr;
+        StrategyView* strategy = nullptr;
+        bool strategyShown = false;
     };
     // A page of the list, in the list's order: how it is made, and how it is filled each time
     // it is shown (starting the work it needs).
@@ -161,6 +175,7 @@ private:
     void fillScratch(GameId game);
 
     void addMachineChoice(Page& page, GameId game);
+    void addStrategy(Page& page, GameId game);
     void reloadPayTables();
     void fillMachineBox(Page& page, Machine own);
     void showPokerMachine(GameId game, int index);

@@ -38,6 +38,7 @@
 #include "shell/oddswindow.h"
 #include "shell/paytableeditor.h"
 #include "shell/statsdialog.h"
+#include "shell/strategypage.h"
 #include "slots/slotswindow.h"
 #include "suite.h"
 #include "videopoker/deuceswild.h"
@@ -304,6 +305,34 @@ QImage iconSheet() {
     return sheet;
 }
 
+// The Strategy view of Jacks or Better 9/6 at bet 5, the beginner's chart and the expert's,
+// and the expert's chart exported as a PDF and an HTML page beside the pictures.
+bool snapStrategy(OddsWindow* odds, const QString& outDir) {
+    if (!odds->choosePokerMachine(GameId::JacksOrBetter, QStringLiteral("jacks-9-6")))
+        return false;
+    odds->showStrategy(GameId::JacksOrBetter, true);
+    StrategyView* strategy = odds->strategyView(GameId::JacksOrBetter);
+    bool ok = QTest::qWaitFor([strategy] { return strategy->chart() != nullptr; }, 120000);
+    if (!ok)
+        std::fprintf(stderr, "velmora-screenshots: the strategy chart did not come\n");
+    ok = save(odds, outDir, QStringLiteral("odds-strategy-jacks-9-6")) && ok;
+    strategy->chooseTier(ChartTier::Expert);
+    ok = save(odds, outDir, QStringLiteral("odds-strategy-jacks-9-6-expert")) && ok;
+    for (const char* suffix : {"pdf", "html"}) {
+        const QString path = QDir(outDir).filePath(QStringLiteral("chart-jacks-9-6-expert.") +
+                                                   QLatin1String(suffix));
+        const bool written = QLatin1String(suffix) == QLatin1String("pdf")
+                                 ? strategy->exportPdf(path)
+                                 : strategy->exportHtml(path);
+        if (written)
+            printLine(path);
+        ok = written && ok;
+    }
+    strategy->chooseTier(ChartTier::Beginner);
+    odds->showStrategy(GameId::JacksOrBetter, false);
+    return ok;
+}
+
 // The odds window on a poker machine at bet 5, once its analysis is worked out, then on two
 // casino presets chosen in its machine box (the second with the longest pay table) and the pay
 // table editor opened on it, on Keno with seven spots picked as in the round above, on the
@@ -333,6 +362,7 @@ bool snapOdds(const QString& outDir) {
     } else {
         ok = false;
     }
+    ok = snapStrategy(odds, outDir) && ok;
     odds->choosePokerMachine(GameId::JacksOrBetter, QStringLiteral("suite-jacks"));
     mainform->showOdds(GameId::Keno);
     odds->chooseKenoPicks(7);

@@ -3,6 +3,7 @@
 
 #include <QCryptographicHash>
 
+#include <algorithm>
 #include <cmath>
 
 namespace velmora {
@@ -20,15 +21,22 @@ OddsWork pokerAnalysisWork(Machine machine, int bet, PokerAnalyser analyse) {
     };
 }
 
-QString machineAnalysisKey(const VideoPokerMachine& machine, int coins) {
+namespace {
+
+// What a machine's figures depend on: its family and every pay, never its id or name.
+QString paysDigest(const VideoPokerMachine& machine) {
     QCryptographicHash pays(QCryptographicHash::Sha256);
     pays.addData(QByteArrayView(familyInfo(machine.family).id));
     for (const auto& line : machine.pays)
         for (const std::int64_t pay : line)
             pays.addData(QByteArray::number(qint64(pay)).prepend(' '));
-    return QStringLiteral("machine/%1/%2")
-        .arg(QString::fromLatin1(pays.result().toHex()))
-        .arg(coins);
+    return QString::fromLatin1(pays.result().toHex());
+}
+
+} // namespace
+
+QString machineAnalysisKey(const VideoPokerMachine& machine, int coins) {
+    return QStringLiteral("machine/%1/%2").arg(paysDigest(machine)).arg(coins);
 }
 
 OddsWork machineAnalysisWork(VideoPokerMachine machine, int coins, MachineAnalyser analyse) {
@@ -37,6 +45,24 @@ OddsWork machineAnalysisWork(VideoPokerMachine machine, int coins, MachineAnalys
         const MachineAnalysis result = analyse(
             machine, coins, [&task](int done, int total) { return task.progress(done, total); });
         return {result, result.complete};
+    };
+}
+
+QString strategyChartsKey(const VideoPokerMachine& machine, int coins) {
+    return QStringLiteral("strategy/%1/%2").arg(paysDigest(machine)).arg(coins);
+}
+
+OddsWork strategyChartsWork(VideoPokerMachine machine, int coins, ChartBuilder build) {
+    return [machine = std::move(machine), coins,
+            build = std::move(build)](OddsTask& task) -> OddsResult {
+        std::vector<StrategyChart> charts = build(
+            machine, coins, [&task](int done, int total) { return task.progress(done, total); });
+        // Charts stopped half way, or refused for a bad table, are not kept.
+        const bool complete =
+            charts.size() == std::size_t(ChartTierCount) &&
+            std::all_of(charts.begin(), charts.end(),
+                        [](const StrategyChart& chart) { return chart.complete; });
+        return {std::move(charts), complete};
     };
 }
 

@@ -4,6 +4,7 @@
 
 #include "core/odds.h"
 #include "core/odds/pokerengine.h"
+#include "core/odds/strategychart.h"
 #include "platform/odds/oddsservice.h"
 
 namespace velmora {
@@ -22,6 +23,16 @@ using MachineAnalyser = std::function<MachineAnalysis(const VideoPokerMachine&, 
                                                       const std::function<bool(int, int)>&)>;
 OddsWork machineAnalysisWork(VideoPokerMachine machine, int coins,
                              MachineAnalyser analyse = analysePokerMachine);
+
+// Any machine's strategy charts at 1..5 coins: the three tiers, beginner first (a
+// std::vector<StrategyChart>, kept only when every tier is complete). Keyed like the machine's
+// analysis, by its family and pays, so a chart is built once a run for those pays whatever
+// the table is called.
+QString strategyChartsKey(const VideoPokerMachine& machine, int coins);
+using ChartBuilder = std::function<std::vector<StrategyChart>(
+    const VideoPokerMachine&, int, const std::function<bool(int, int)>&)>;
+OddsWork strategyChartsWork(VideoPokerMachine machine, int coins,
+                            ChartBuilder build = buildStrategyCharts);
 
 // BlackJack's expected net result per credit (a double; it cannot be stopped half way).
 QString blackjackReturnKey();

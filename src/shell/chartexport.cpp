@@ -1,0 +1,392 @@
+// A strategy chart's words, and the chart written as HTML and as a one-page PDF.
+#include "shell/chartexport.h"
+
+#include "platform/widgets/figures.h"
+#include "platform/widgets/layoutscale.h"
+
+#include <QFontMetricsF>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
+#include <QStringList>
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace velmora {
+
+QString tierName(ChartTier tier) {
+    switch (tier) {
+    case ChartTier::Beginner:
+        return QStringLiteral("Beginner");
+    case ChartTier::Intermediate:
+        return QStringLiteral("Intermediate");
+    case ChartTier::Expert:
+        return QStringLiteral("Expert");
+    }
+    return {};
+}
+
+QString chartTitle(const QString& machineName, const StrategyChart& chart) {
+    return QStringLiteral("%1: %2 strategy chart").arg(machineName, tierName(chart.tier).toLower());
+}
+
+QString chartSummary(const StrategyChart& chart) {
+    const int lines = int(chart.lines.size());
+    return QStringLiteral("At %1, %2. Return with this chart %3, with best play %4.")
+        .arg(chart.coins == 1 ? QStringLiteral("1 coin")
+                              : QStringLiteral("%1 coins").arg(chart.coins),
+             lines == 1 ? QStringLiteral("1 line") : QStringLiteral("%1 lines").arg(lines),
+             percentText(chart.chartReturn), percentText(chart.optimalReturn));
+}
+
+QString chartCostText(double cost) {
+    // Two exact returns that are equal can differ in their last bit once divided.
+    return chanceText(std::isfinite(cost) && cost > 1e-12 ? cost : 0.0);
+}
+
+QString chartReading() {
+    return QStringLiteral("Play a hand by the first line it has, reading from line 1 down: hold "
+                          "the cards that line names and draw the rest. Decides: how often the "
+                          "line is the one that decides a dealt hand. Skip cost: the return given "
+                          "up if the line were struck out, its hands falling to the lines below.");
+}
+
+namespace {
+
+QString shareText(const ChartLine& line) {
+    return chanceText(line.share);
+}
+
+QString costLine(const StrategyChart& chart) {
+    return QStringLiteral("Cost against best play: %1 of every credit staked.")
+        .arg(chartCostText(chart.cost()));
+}
+
+QString lineText(const ChartLine& line) {
+    return QString::fromStdString(line.text);
+}
+
+// Writes `bytes` to `path` through a file that takes the name only once it is whole.
+bool saveWhole(const QString& path, const QByteArray& bytes, QString* error) {
+    QSaveFile file(path);
+    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
+        return true;
+    if (error)
+        *error = file.errorString();
+    return false;
+}
+
+} // namespace
+
+QString chartHtml(const QString& machineName, const StrategyChart& chart) {
+    const QString title = chartTitle(machineName, chart).toHtmlEscaped();
+    QString html;
+    html += QStringLiteral(
+                "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
+                "<title>%1</title>\n<style>\n"
+                "body { font-family: sans-serif; color: #000; background: #fff; margin: 1.5em; }\n"
+                "h1 { font-size: 1.4em; margin: 0 0 0.4em; }\n"
+                "p { margin: 0.3em 0; max-width: 48em; }\n"
+                "table { border-collapse: collapse; margin-top: 0.8em; }\n"
+                "th, td { border: 1px solid #000; padding: 0.15em 0.5em; vertical-align: top; }\n"
+                "th { text-align: left; border-bottom: 2px solid #000; }\n"
+                "td.figure, th.figure { text-align: right; white-space: nowrap; }\n"
+                "thead { display: table-header-group; }\n"
+                "tr { page-break-inside: avoid; }\n"
+                "</style>\n</head>\n<body>\n<h1>%1</h1>\n")
+                .arg(title);
+    html += QStringLiteral("<p>%1</p>\n<p><strong>%2</strong></p>\n<p>%3</p>\n")
+                .arg(chartSummary(chart).toHtmlEscaped(), costLine(chart).toHtmlEscaped(),
+                     chartReading().toHtmlEscaped());
+    html += QStringLiteral("<table>\n<thead><tr><th class=\"figure\">Line</th><th>Hold</th>"
+                           "<th class=\"figure\">Decides</th><th class=\"figure\">Skip cost</th>"
+                           "</tr></thead>\n<tbody>\n");
+    for (std::size_t i = 0; i < chart.lines.size(); ++i) {
+        const ChartLine& line = chart.lines[i];
+        html +=
+            QStringLiteral("<tr><td class=\"figure\">%1</td><td>%2</td>"
+                           "<td class=\"figure\">%3</td><td class=\"figure\">%4</td></tr>\n")
+                .arg(i + 1)
+                .arg(lineText(line).toHtmlEscaped(), shareText(line), chartCostText(line.skipCost));
+    }
+    html += QStringLiteral("</tbody>\n</table>\n</body>\n</html>\n");
+    return html;
+}
+
+bool writeChartHtml(const QString& path, const QString& machineName, const StrategyChart& chart,
+                    QString* error) {
+    return saveWhole(path, chartHtml(machineName, chart).toUtf8(), error);
+}
+
+namespace {
+
+constexpr int PdfResolution = 600; // dots per inch
+constexpr double MarginMm = 12;
+constexpr double GapMm = 5;          // between columns of lines
+constexpr double LargestPoints = 10; // the lines' type, at most
+constexpr double SmallestPoints = 3.5;
+constexpr double PointStep = 0.5;
+constexpr int MostColumns = 4;
+
+double mm(double millimetres) {
+    return millimetres / 25.4 * PdfResolution;
+}
+
+QFont pdfFont(double points, bool bold = false) {
+    QFont font = suiteFont();
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    return font;
+}
+
+// The block above the table: the title, the summary, the cost and how to read the chart,
+// each wrapped to the page's width.
+struct Heading {
+    struct Block {
+        QString text;
+        QFont font;
+        double height = 0;
+    };
+    std::vector<Block> blocks;
+    double height = 0;
+};
+
+Heading measureHeading(const QString& machineName, const StrategyChart& chart, double width,
+                       QPaintDevice* device) {
+    Heading heading;
+    auto add = [&](const QString& text, const QFont& font) {
+        const QFontMetricsF metrics(font, device);
+        const double h =
+            metrics.boundingRect(QRectF(0, 0, width, 1e9), Qt::TextWordWrap, text).height();
+        heading.blocks.push_back({text, font, h});
+        heading.height += h + metrics.lineSpacing() * 0.35;
+    };
+    add(chartTitle(machineName, chart), pdfFont(14, true));
+    add(chartSummary(chart), pdfFont(10));
+    add(costLine(chart), pdfFont(10, true));
+    add(chartReading(), pdfFont(8));
+    heading.height += mm(2);
+    return heading;
+}
+
+// Where every line goes at one type size: the columns of lines side by side, each with the
+// table's heading row, filled from the top of the first.
+struct TableLayout {
+    QFont font;
+    QFont bold;
+    double pad = 0;
+    double headerHeight = 0;
+    std::array<double, 4> widths{}; // line, hold, decides, skip cost
+    double columnWidth = 0;
+    std::vector<int> column; // per line
+    std::vector<double> top; // per line, from the table's top
+    std::vector<double> height;
+    std::vector<double> columnHeight; // per column, heading row included
+};
+
+const std::array<QString, 4> Headings = {QStringLiteral("Line"), QStringLiteral("Hold"),
+                                         QStringLiteral("Decides"), QStringLiteral("Skip cost")};
+
+// The layout of the lines in `columns` columns within `width` x `room` at `points`; nothing
+// when they do not fit (`room` <= 0: as tall as they need).
+std::optional<TableLayout> layTable(const StrategyChart& chart, double points, int columns,
+                                    double width, double room, QPaintDevice* device) {
+    TableLayout t;
+    t.font = pdfFont(points);
+    t.bold = pdfFont(points, true);
+    const QFontMetricsF metrics(t.font, device);
+    const QFontMetricsF boldMetrics(t.bold, device);
+    t.pad = metrics.height() * 0.22;
+    t.headerHeight = boldMetrics.height() + 2 * t.pad;
+    t.columnWidth = (width - (columns - 1) * mm(GapMm)) / columns;
+
+    const int count = int(chart.lines.size());
+    auto widest = [&](int c, const std::function<QString(int)>& text) {
+        double w = boldMetrics.horizontalAdvance(Headings[std::size_t(c)]);
+        for (int i = 0; i < count; ++i)
+            w = std::max(w, metrics.horizontalAdvance(text(i)));
+        return std::ceil(w + 2 * t.pad);
+    };
+    t.widths[0] = widest(0, [](int i) { return QString::number(i + 1); });
+    t.widths[2] = widest(2, [&](int i) { return shareText(chart.lines[std::size_t(i)]); });
+    t.widths[3] =
+        widest(3, [&](int i) { return chartCostText(chart.lines[std::size_t(i)].skipCost); });
+    t.widths[1] = t.columnWidth - t.widths[0] - t.widths[2] - t.widths[3];
+    // The hold's words need room for a short pattern on one line.
+    if (t.widths[1] <
+        metrics.horizontalAdvance(QStringLiteral("3 to a straight flush")) + 2 * t.pad)
+        return std::nullopt;
+
+    const double single = metrics.height() + 2 * t.pad;
+    if (room > 0 && count * single + columns * t.headerHeight > columns * room)
+        return std::nullopt; // cannot fit even unwrapped
+    const double textWidth = t.widths[1] - 2 * t.pad;
+    int column = 0;
+    double y = t.headerHeight;
+    t.columnHeight.assign(std::size_t(columns), t.headerHeight);
+    for (int i = 0; i < count; ++i) {
+        const QString text = lineText(chart.lines[std::size_t(i)]);
+        const double h = std::max(
+            single,
+            metrics.boundingRect(QRectF(0, 0, textWidth, 1e9), Qt::TextWordWrap, text).height() +
+                2 * t.pad);
+        if (room > 0 && y + h > room) {
+            if (++column >= columns)
+                return std::nullopt;
+            y = t.headerHeight;
+        } else if (room <= 0 && column + 1 < columns &&
+                   i >= (count * (column + 1) + columns - 1) / columns) {
+            ++column; // as tall as they need: the lines shared out evenly
+            y = t.headerHeight;
+        }
+        t.column.push_back(column);
+        t.top.push_back(y);
+        t.height.push_back(h);
+        y += h;
+        t.columnHeight[std::size_t(column)] = y;
+    }
+    return t;
+}
+
+void drawTable(QPainter& painter, const StrategyChart& chart, const TableLayout& t, double top) {
+    const double thin = mm(0.15);
+    const double thick = mm(0.4);
+    auto pen = [&](double width) {
+        QPen p(Qt::black);
+        p.setWidthF(width);
+        return p;
+    };
+    const Qt::Alignment aligns[4] = {Qt::AlignRight, Qt::AlignLeft, Qt::AlignRight, Qt::AlignRight};
+    for (std::size_t c = 0; c < t.columnHeight.size(); ++c) {
+        if (t.columnHeight[c] <= t.headerHeight)
+            continue; // no lines here
+        const double left = double(c) * (t.columnWidth + mm(GapMm));
+        const double bottom = top + t.columnHeight[c];
+        // The heading row.
+        painter.setFont(t.bold);
+        double x = left;
+        for (std::size_t k = 0; k < 4; ++k) {
+            painter.drawText(
+                QRectF(x + t.pad, top + t.pad, t.widths[k] - 2 * t.pad, t.headerHeight - 2 * t.pad),
+                int(aligns[k] | Qt::AlignVCenter), Headings[k]);
+            x += t.widths[k];
+        }
+        // The columns' rules, the box and the heading's heavier rule.
+        painter.setPen(pen(thin));
+        x = left;
+        for (std::size_t k = 0; k + 1 < 4; ++k) {
+            x += t.widths[k];
+            painter.drawLine(QPointF(x, top), QPointF(x, bottom));
+        }
+        painter.setPen(pen(thick));
+        painter.drawRect(QRectF(left, top, t.columnWidth, bottom - top));
+        painter.drawLine(QPointF(left, top + t.headerHeight),
+                         QPointF(left + t.columnWidth, top + t.headerHeight));
+    }
+    painter.setFont(t.font);
+    for (std::size_t i = 0; i < chart.lines.size(); ++i) {
+        const ChartLine& line = chart.lines[i];
+        const double left = t.column[i] * (t.columnWidth + mm(GapMm));
+        const double y = top + t.top[i];
+        const QString cells[4] = {QString::number(i + 1), lineText(line), shareText(line),
+                                  chartCostText(line.skipCost)};
+        double x = left;
+        painter.setPen(pen(thin));
+        for (std::size_t k = 0; k < 4; ++k) {
+            painter.drawText(
+                QRectF(x + t.pad, y + t.pad, t.widths[k] - 2 * t.pad, t.height[i] - 2 * t.pad),
+                int(aligns[k] | Qt::AlignTop) | Qt::TextWordWrap, cells[k]);
+            x += t.widths[k];
+        }
+        if (y + t.height[i] < top + t.columnHeight[std::size_t(t.column[i])] - 1)
+            painter.drawLine(QPointF(left, y + t.height[i]),
+                             QPointF(left + t.columnWidth, y + t.height[i]));
+    }
+}
+
+} // namespace
+
+bool writeChartPdf(const QString& path, const QString& machineName, const StrategyChart& chart,
+                   QString* error) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        if (error)
+            *error = file.errorString();
+        return false;
+    }
+    QPdfWriter writer(&file);
+    writer.setResolution(PdfResolution);
+    writer.setTitle(chartTitle(machineName, chart));
+    writer.setCreator(QStringLiteral("Velmora Casino"));
+    writer.setPageSize(QPageSize(QPageSize::A4));
+    writer.setPageMargins(QMarginsF(MarginMm, MarginMm, MarginMm, MarginMm),
+                          QPageLayout::Millimeter);
+
+    // The largest type at which every line fits: upright in one column first, then in more
+    // columns, then sideways.
+    std::optional<TableLayout> layout;
+    Heading heading;
+    QPageLayout::Orientation orientation = QPageLayout::Portrait;
+    for (double points = LargestPoints; !layout && points >= SmallestPoints; points -= PointStep)
+        for (const auto turn : {QPageLayout::Portrait, QPageLayout::Landscape}) {
+            writer.setPageOrientation(turn);
+            const Heading head = measureHeading(machineName, chart, writer.width(), &writer);
+            for (int columns = 1; !layout && columns <= MostColumns; ++columns)
+                layout = layTable(chart, points, columns, writer.width(),
+                                  writer.height() - head.height, &writer);
+            if (layout) {
+                orientation = turn;
+                heading = head;
+                break;
+            }
+        }
+    double shrink = 1;
+    if (!layout) {
+        // Longer than a page holds even in the smallest type: drawn smaller still, whole.
+        orientation = QPageLayout::Landscape;
+        writer.setPageOrientation(orientation);
+        heading = measureHeading(machineName, chart, writer.width(), &writer);
+        layout = layTable(chart, SmallestPoints, MostColumns, writer.width(), 0, &writer);
+        const double tallest =
+            *std::max_element(layout->columnHeight.begin(), layout->columnHeight.end());
+        shrink = std::min(1.0, (writer.height() - heading.height) / tallest);
+    }
+    writer.setPageOrientation(orientation);
+
+    QPainter painter;
+    if (!painter.begin(&writer)) {
+        if (error)
+            *error = QStringLiteral("the PDF could not be started");
+        return false;
+    }
+    painter.setPen(Qt::black);
+    double y = 0;
+    for (const Heading::Block& block : heading.blocks) {
+        painter.setFont(block.font);
+        painter.drawText(QRectF(0, y, writer.width(), block.height), Qt::TextWordWrap, block.text);
+        y += block.height + QFontMetricsF(block.font, &writer).lineSpacing() * 0.35;
+    }
+    y = heading.height;
+    painter.translate(0, y);
+    painter.scale(shrink, shrink);
+    drawTable(painter, chart, *layout, 0);
+    if (!painter.end()) {
+        if (error)
+            *error = QStringLiteral("the PDF could not be finished");
+        return false;
+    }
+    if (!file.commit()) {
+        if (error)
+            *error = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+} // namespace velmora
