@@ -6,6 +6,7 @@
 #include "platform/art/cardfaces.h"
 #include "platform/art/pictures.h"
 #include "platform/odds/oddsjobs.h"
+#include "platform/odds/oddsservice.h"
 #include "platform/storage/coachstore.h"
 #include "platform/storage/roundhistory.h"
 #include "platform/widgets/accessibility.h"
@@ -421,7 +422,7 @@ void VideoPokerWindow::showCoach() {
     if (!on)
         return;
     if (!state.handInProgress) {
-        coachline->setText(coachNote_);
+        setCoachText(coachNote_);
         return;
     }
     if (!coachAdvice.ready) {
@@ -436,7 +437,52 @@ void VideoPokerWindow::showCoach() {
     if (mine != coachAdvice.best)
         text +=
             QStringLiteral("  \u00b7  your hold %1").arg(coachValueText(coachAdvice.values[mine]));
-    coachline->setText(text);
+    if (coachQuote_.isEmpty())
+        coachQuote_ = chartQuote();
+    setCoachText(text);
+}
+
+QString VideoPokerWindow::chartQuote() {
+    if (!state.handInProgress || !coachAdvice.ready)
+        return {};
+    const VideoPokerMachine& machine = suiteMachineTable(state.machine);
+    const int bet = state.currentBet;
+    const QString key = strategyChartsKey(machine, bet);
+    const auto kept = OddsService::instance().cached(key);
+    if (!kept) {
+        // Built once a run for this bet; the coach quotes it from the moment it is ready.
+        if (!chartTicket_ || chartTicket_->key() != key) {
+            delete chartTicket_;
+            chartTicket_ =
+                OddsService::instance().submit(key, strategyChartsWork(machine, bet), this);
+            connect(chartTicket_, &OddsTicket::finished, this, [this](const std::any&) {
+                chartTicket_->deleteLater();
+                chartTicket_ = nullptr;
+                showCoach();
+            });
+        }
+        return {};
+    }
+    const auto* charts = std::any_cast<std::vector<StrategyChart>>(&*kept);
+    if (!charts || charts->empty())
+        return {};
+    const StrategyChart& expert = charts->back();
+    const ChartDecision decision = chartDecision(expert, state);
+    if (decision.mask != coachAdvice.best)
+        return {};
+    return QString::fromStdString(velmora::chartQuote(expert, decision));
+}
+
+void VideoPokerWindow::setCoachText(const QString& text) {
+    QString shown = text;
+    if (!coachQuote_.isEmpty()) {
+        const QString full = text + QStringLiteral("  \u00b7  ") + coachQuote_;
+        if (coachline->fontMetrics().horizontalAdvance(full) <= coachline->width())
+            shown = full;
+    }
+    coachline->setText(shown);
+    coachline->setToolTip(coachQuote_.isEmpty() ? QString()
+                                                : QStringLiteral("Strategy chart, ") + coachQuote_);
 }
 
 void VideoPokerWindow::spinTo(std::int32_t bet) {
@@ -514,6 +560,7 @@ void VideoPokerWindow::deal() {
     for (int k = 1; k <= VideoPokerSlots; ++k)
         showFace(k);
     coachNote_.clear();
+    coachQuote_.clear();
     coachAdvice = {};
     showCoach();
 }

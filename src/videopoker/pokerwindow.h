@@ -106,6 +106,15 @@ private:
     QString coachNote_;           // the verdict on the last DRAW, shown until the next DEAL
     QTimer* coachWait_ = nullptr; // polls while the machine's tables are still being built
 
+    // The strategy chart's line behind the best hold of the hand on the table ("line 7: 4 to a
+    // flush beats low pair"), quoted by the coach once the machine's chart at this bet is
+    // built (in the background, the first time the coach needs it); empty until then, and
+    // when the chart would play the hand otherwise than best play.
+    QString chartQuote();
+    void setCoachText(const QString& text);
+    QString coachQuote_;
+    class OddsTicket* chartTicket_ = nullptr;
+
     MachineDescription machine_;
     LayoutScale scale_;
     QWidget* gridEdge_ = nullptr; // black behind the grid: its top and left lines

@@ -125,6 +125,37 @@ template <typename Choose> BlackjackPlay playBlackjack(int rounds, Choose choose
 class TestCoach : public QObject {
     Q_OBJECT
 private slots:
+    // The coach quotes a chart's deciding line and the line it beat, as a sentence.
+    void chartQuotes_data() {
+        QTest::addColumn<int>("line");
+        QTest::addColumn<int>("next");
+        QTest::addColumn<QString>("quote");
+        QTest::newRow("beats a worded line") << 2 << 3
+                                             << QStringLiteral("line 2: 4 to a flush beats low "
+                                                               "pair (2s to 10s)");
+        QTest::newRow("card names keep their capitals")
+            << 3 << 4 << QStringLiteral("line 3: Low pair (2s to 10s) beats K Q J unsuited");
+        QTest::newRow("nothing below") << 1 << 0 << QStringLiteral("line 1: Royal flush");
+        QTest::newRow("no line") << 0 << 0 << QString();
+        QTest::newRow("past the chart") << 9 << 0 << QString();
+    }
+    void chartQuotes() {
+        QFETCH(int, line);
+        QFETCH(int, next);
+        QFETCH(QString, quote);
+        StrategyChart chart;
+        for (const char* text :
+             {"Royal flush", "4 to a flush", "Low pair (2s to 10s)", "K Q J unsuited"}) {
+            ChartLine l;
+            l.text = text;
+            chart.lines.push_back(l);
+        }
+        ChartDecision decision;
+        decision.line = line;
+        decision.nextLine = next;
+        QCOMPARE(QString::fromStdString(chartQuote(chart, decision)), quote);
+    }
+
     void holdNames_data() {
         QTest::addColumn<Machine>("machine");
         QTest::addColumn<Hand>("hand");

@@ -11,6 +11,8 @@
 #include "core/rules/poker.h"
 #include "core/rules/random.h"
 #include "platform/art/cardfaces.h"
+#include "platform/odds/oddsjobs.h"
+#include "platform/odds/oddsservice.h"
 #include "platform/widgets/aligngrid.h"
 #include "platform/widgets/bevelpanel.h"
 #include "platform/widgets/soundform.h"
@@ -363,6 +365,24 @@ private slots:
         QVERIFY2(label("coachline")->text().contains(bestName),
                  qPrintable(label("coachline")->text()));
 
+        // The machine's strategy chart at this bet is built behind the first advice; from then
+        // on the coach quotes the line that decides the hand, when the chart plays it as best
+        // play does.
+        const VideoPokerMachine& table = suiteMachineTable(machineKind());
+        const QString chartKey = strategyChartsKey(table, form->state.currentBet);
+        QTRY_VERIFY_WITH_TIMEOUT(OddsService::instance().cached(chartKey).has_value(), 60000);
+        const auto charts =
+            std::any_cast<std::vector<StrategyChart>>(*OddsService::instance().cached(chartKey));
+        const ChartDecision decision = chartDecision(charts.back(), form->state);
+        const QString quote = decision.mask == advice.best
+                                  ? QStringLiteral("Strategy chart, ") +
+                                        QString::fromStdString(chartQuote(charts.back(), decision))
+                                  : QString();
+        QVERIFY(decision.line >= 1);
+        QTRY_COMPARE(label("coachline")->toolTip(), quote);
+        if (!quote.isEmpty())
+            QVERIFY(quote.contains(QStringLiteral("line %1: ").arg(decision.line)));
+
         // A hold worth less than the best: the same with the first slot the other way.
         const int worse = advice.best ^ 1;
         QVERIFY(advice.values[worse] < advice.values[advice.best]);
@@ -381,6 +401,7 @@ private slots:
         QCOMPARE(after.mistakes, before.mistakes + 1);
         QCOMPARE(after.cost - before.cost, advice.values[advice.best] - advice.values[worse]);
         QVERIFY(label("coachline")->text().startsWith("Best was " + bestName + ": "));
+        QCOMPARE(label("coachline")->toolTip(), quote); // the dealt hand's line, until DEAL
         for (int k = 1; k <= 5; ++k)
             QVERIFY(!label(QStringLiteral("keep%1").arg(k))->isVisible());
 

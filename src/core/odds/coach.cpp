@@ -4,6 +4,7 @@
 #include "core/odds/pokerengine.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 
@@ -88,6 +89,31 @@ CoachVerdict judgeHold(const VideoPokerState& state, const PokerAdvice& advice, 
     if (verdict.mistake)
         verdict.note = noteFor(holdName(state.machine, state.hand, advice.best), verdict);
     return verdict;
+}
+
+std::string chartQuote(const StrategyChart& chart, const ChartDecision& decision) {
+    const int lines = static_cast<int>(chart.lines.size());
+    if (decision.line < 1 || decision.line > lines)
+        return {};
+    std::string quote = "line " + std::to_string(decision.line) + ": " +
+                        chart.lines[static_cast<std::size_t>(decision.line - 1)].text;
+    if (decision.nextLine > decision.line && decision.nextLine <= lines) {
+        std::string beaten = chart.lines[static_cast<std::size_t>(decision.nextLine - 1)].text;
+        // "Low pair" reads "low pair" inside the sentence; "K Q J unsuited" keeps its capitals.
+        if (beaten.size() > 1 && std::isupper(static_cast<unsigned char>(beaten[0])) &&
+            std::islower(static_cast<unsigned char>(beaten[1])))
+            beaten[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(beaten[0])));
+        quote += " beats " + beaten;
+    }
+    return quote;
+}
+
+ChartDecision chartDecision(const StrategyChart& chart, const VideoPokerState& state) {
+    Hand hand = state.hand;
+    for (CardNumber& card : hand)
+        if (state.machine == Machine::DeucesWild && card >= 53 && card <= 56)
+            card = (card - 53) * 13 + 2;
+    return chartDecide(chart, suiteMachineTable(state.machine), hand);
 }
 
 // ---- BlackJack -----------------------------------------------------------------------------

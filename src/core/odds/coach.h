@@ -4,6 +4,7 @@
 
 #include "core/odds/blackjackodds.h"
 #include "core/odds/pokerodds.h"
+#include "core/odds/strategychart.h"
 #include "core/records/ledger.h"
 #include "core/rules/blackjack.h"
 #include "core/rules/videopokerround.h"
@@ -58,6 +59,15 @@ std::string holdName(Machine machine, const Hand& hand, int mask);
 
 // The player's hold (a mask) at DRAW against the advice.
 CoachVerdict judgeHold(const VideoPokerState& state, const PokerAdvice& advice, int playerMask);
+
+// Why a strategy chart plays the hand as it does, as the coach quotes it: "line 7: 4 to a flush
+// beats low pair (2s to 10s)", or "line 1: royal flush" when no lower line fits the hand too.
+// Empty when the decision names no line of the chart.
+std::string chartQuote(const StrategyChart& chart, const ChartDecision& decision);
+
+// The chart's decision for the hand on a suite table (its deuces may be marked wild): the
+// hand as the chart reads it, with the marked deuces back as the deuces they were dealt.
+ChartDecision chartDecision(const StrategyChart& chart, const VideoPokerState& state);
 
 // ---- BlackJack -----------------------------------------------------------------------------
 
