@@ -216,7 +216,8 @@ private slots:
         QTest::newRow("six") << withFlush("[6, 12, 18, 24, 30, 36]") << pays;
         QTest::newRow("a number") << withFlush("6") << pays;
         QTest::newRow("nested deep")
-            << withFlush(std::string(20000, '[') + std::string(20000, ']')) << pays;
+            << withFlush(std::string(20000, '[') + std::string(20000, ']'))
+            << "not a pay table: arrays and objects nested more than 16 levels deep";
     }
     void refused() {
         QFETCH(QByteArray, text);

@@ -240,10 +240,40 @@ linePays(const std::string& line, const Json& value, std::string* why) {
     return pays;
 }
 
+// How deep the text's arrays and objects go, outside strings. The JSON library copies and
+// frees nested values recursively, so a file of a few thousand '[' would run the stack out: a
+// table needs three levels, and text nested deeper is refused before it is parsed.
+constexpr int MaxNesting = 16;
+
+int nestingOf(std::string_view text) {
+    int depth = 0;
+    int deepest = 0;
+    bool inString = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            deepest = std::max(deepest, ++depth);
+        } else if ((c == ']' || c == '}') && depth > 0) {
+            --depth;
+        }
+    }
+    return deepest;
+}
+
 } // namespace
 
 PayTableRead parsePayTable(std::string_view text, const std::string& id,
                            const std::string& fallbackName) {
+    if (nestingOf(text) > MaxNesting)
+        return failure("not a pay table: arrays and objects nested more than " +
+                       std::to_string(MaxNesting) + " levels deep");
     DuplicateFinder duplicates;
     Json root;
     try {
