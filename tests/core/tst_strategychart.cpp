@@ -72,6 +72,8 @@ private slots:
     void patternIgnoresSuitsAndOrder();
     void publishedHolds_data();
     void publishedHolds();
+    void beginnerRulesArePublishedOnes_data();
+    void beginnerRulesArePublishedOnes();
     void returnIsWhatPlayingGives_data();
     void returnIsWhatPlayingGives();
     void expertDiffersOnlyWhereItsCostSays();
@@ -89,15 +91,18 @@ void TestStrategyChart::patternWords_data() {
     QTest::addColumn<QString>("coarse");
     QTest::addColumn<QString>("medium");
     QTest::addColumn<QString>("fine");
-    QTest::addColumn<QString>("text"); // the fine pattern's
+    QTest::addColumn<QString>("refined");
+    QTest::addColumn<QString>("text"); // the refined pattern's
 
     QTest::newRow("royal draw") << "jacks-9-6"
                                 << "Kh Qh Jh Th 5h" << 15 << "royal4"
                                 << "royal4"
                                 << "royal4"
+                                << "royal4"
                                 << "4 to a royal flush";
     QTest::newRow("flush kept whole") << "jacks-9-6"
-                                      << "Kh Qh Jh Th 5h" << 31 << "pat"
+                                      << "Kh Qh Jh Th 5h" << 31 << "paying"
+                                      << "flush"
                                       << "flush"
                                       << "flush"
                                       << "Flush";
@@ -105,34 +110,42 @@ void TestStrategyChart::patternWords_data() {
                               << "5c 5d 8h 9h Th" << 3 << "pair:low"
                               << "pair:low"
                               << "pair:low"
+                              << "pair:low"
                               << "Low pair (2s to 10s)";
     QTest::newRow("suited high cards") << "jacks-9-6"
                                        << "Ah Kh 4c 5d 9s" << 3 << "high2"
                                        << "royal2:high2"
                                        << "royal2:AK"
-                                       << "Suited A K";
+                                       << "royal2:AK:clean"
+                                       << "Suited A K, no penalty card";
     QTest::newRow("unsuited high cards") << "jacks-9-6"
                                          << "Kd Qs Jc 7h 3d" << 7 << "high3"
                                          << "high3:topK"
                                          << "high3:KQJ"
-                                         << "K Q J unsuited";
-    QTest::newRow("straight flush draw") << "jacks-9-6"
-                                         << "9h Jh 2c Qh 5d" << 11 << "sf3"
-                                         << "sf3:gaps1:high2"
-                                         << "sf3:gaps1:high2"
-                                         << "3 to a straight flush, one gap, two high cards";
+                                         << "high3:KQJ:clean"
+                                         << "K Q J unsuited, no penalty card";
+    QTest::newRow("straight flush draw")
+        << "jacks-9-6"
+        << "9h Jh 2c Qh 5d" << 11 << "sf3"
+        << "sf3:gaps1:high2"
+        << "sf3:gaps1:high2"
+        << "sf3:gaps1:high2:clean"
+        << "3 to a straight flush, one gap, two high cards, no penalty card";
     QTest::newRow("a pair and a kicker is no pattern") << "jacks-9-6"
                                                        << "5c 5d Kh 9h 2s" << 7 << ""
                                                        << ""
                                                        << ""
+                                                       << ""
                                                        << "";
     QTest::newRow("quads hold four") << "double-double-bonus-9-6"
-                                     << "Ac Ad Ah As 9d" << 15 << "of-a-kind"
+                                     << "Ac Ad Ah As 9d" << 15 << "paying:quads-up"
+                                     << "four-aces"
                                      << "four-aces"
                                      << "four-aces"
                                      << "Four aces";
     QTest::newRow("a paying kicker is held") << "double-double-bonus-9-6"
-                                             << "Ac Ad Ah As 3d" << 31 << "pat"
+                                             << "Ac Ad Ah As 3d" << 31 << "paying:quads-up"
+                                             << "four-aces-with-2-4"
                                              << "four-aces-with-2-4"
                                              << "four-aces-with-2-4"
                                              << "Four aces with a 2, 3 or 4";
@@ -140,19 +153,54 @@ void TestStrategyChart::patternWords_data() {
                                        << "3c 3d 8h Ts Kd" << 3 << "pair:low"
                                        << "pair:2-4"
                                        << "pair:2-4"
+                                       << "pair:2-4"
                                        << "Low pair (2s to 4s)";
     QTest::newRow("deuces and a royal draw") << "deuces-full-pay"
-                                             << "2c 2d Kh Qh 5s" << 15 << "d2:royal4"
+                                             << "2c 2d Kh Qh 5s" << 15 << "d:royal4"
+                                             << "d2:royal4"
                                              << "d2:royal4"
                                              << "d2:royal4"
                                              << "2 deuces, 4 to a royal flush";
     QTest::newRow("deuces alone") << "deuces-full-pay"
-                                  << "2c 2d 7h 9s Kd" << 3 << "d2"
+                                  << "2c 2d 7h 9s Kd" << 3 << "d:alone"
+                                  << "d2"
                                   << "d2"
                                   << "d2"
                                   << "2 deuces alone";
+    QTest::newRow("four deuces pay as they are") << "deuces-full-pay"
+                                                 << "2c 2d 2h 2s 9c" << 15 << "d:paying:royal-up"
+                                                 << "four-deuces"
+                                                 << "four-deuces"
+                                                 << "four-deuces"
+                                                 << "Four deuces";
+    QTest::newRow("an ace low in a straight") << "deuces-full-pay"
+                                              << "Ac 3d 4c 5h 9d" << 15 << "d:straight4:inside"
+                                              << "straight4:inside"
+                                              << "straight4:inside:to5"
+                                              << "straight4:543A"
+                                              << "4 to a straight: 5 4 3 A";
+    QTest::newRow("a wild straight flush draw by its ranks")
+        << "deuces-full-pay"
+        << "2c 3c 9c Tc 2d" << 29 << "d:sf4"
+        << "d2:sf4:open"
+        << "d2:sf4:open:toT"
+        << "d2:sf4:T9"
+        << "2 deuces, 4 to a straight flush: T 9";
+    QTest::newRow("a deuce thrown away") << "deuces-full-pay"
+                                         << "2c 5c 5d 8h Kd" << 6 << ""
+                                         << "pair"
+                                         << "pair"
+                                         << "pair"
+                                         << "A pair";
+    QTest::newRow("two pair pays nothing here") << "deuces-full-pay"
+                                                << "5c 5d 8h 8s Kd" << 15 << "d:two-pair"
+                                                << "two-pair"
+                                                << "two-pair"
+                                                << "two-pair"
+                                                << "Two pair";
     QTest::newRow("kings are the high cards") << "joker-kings"
-                                              << "Kc Qd 5h 8s 3c" << 1 << "high1"
+                                              << "Kc Qd 5h 8s 3c" << 1 << "j:high1"
+                                              << "high1:K"
                                               << "high1:K"
                                               << "high1:K"
                                               << "K alone";
@@ -160,14 +208,23 @@ void TestStrategyChart::patternWords_data() {
                                     << "Kc Qd 5h 8s 3c" << 2 << ""
                                     << ""
                                     << ""
+                                    << ""
                                     << "";
     QTest::newRow("the joker") << "joker-kings"
-                               << "Jo Kh Qh 5c 8d" << 7 << "j1:royal3"
+                               << "Jo Kh Qh 5c 8d" << 7 << "j:royal3"
                                << "j1:royal3:high1"
                                << "j1:royal3:KQ"
-                               << "Joker, 3 to a royal flush: K Q";
+                               << "j1:royal3:KQ:clean"
+                               << "Joker, 3 to a royal flush: K Q, no penalty card";
+    QTest::newRow("two jokers") << "suite-jokers"
+                                << "Jo Jo 9h Th 5c" << 15 << "j:sf4"
+                                << "j2:sf4:open"
+                                << "j2:sf4:open:toT"
+                                << "j2:sf4:T9"
+                                << "2 jokers, 4 to a straight flush: T 9";
     QTest::newRow("redraw") << "joker-kings"
                             << "Jo Kh Qh 5c 8d" << 0 << "redraw"
+                            << "redraw"
                             << "redraw"
                             << "redraw"
                             << "Redraw all";
@@ -182,15 +239,16 @@ void TestStrategyChart::patternWords() {
     QTEST(QString::fromStdString(patternKey(family, p.at(PatternLevel::Coarse))), "coarse");
     QTEST(QString::fromStdString(patternKey(family, p.at(PatternLevel::Medium))), "medium");
     QTEST(QString::fromStdString(patternKey(family, p.at(PatternLevel::Fine))), "fine");
-    QTEST(QString::fromStdString(patternText(family, p.at(PatternLevel::Fine))), "text");
+    QTEST(QString::fromStdString(patternKey(family, p.at(PatternLevel::Refined))), "refined");
+    QTEST(QString::fromStdString(patternText(family, p.at(PatternLevel::Refined))), "text");
 }
 
 // A hold's pattern is the same when the suits are renamed and the cards dealt in another order,
 // as the generator (which sees one deal for all its suit relabellings) relies on.
 void TestStrategyChart::patternIgnoresSuitsAndOrder() {
     std::mt19937 random(7);
-    for (const char* id :
-         {"jacks-9-6", "double-double-bonus-9-6", "deuces-full-pay", "joker-kings"}) {
+    for (const char* id : {"jacks-9-6", "double-double-bonus-9-6", "deuces-full-pay", "joker-kings",
+                           "suite-jokers"}) {
         const VideoPokerMachine& machine = machineOf(id);
         const int deck = familyInfo(machine.family).deckSize;
         std::vector<CardNumber> cards(static_cast<std::size_t>(deck));
@@ -286,6 +344,26 @@ void TestStrategyChart::publishedHolds_data() {
                                           << "beginner"
                                           << "Kh Qh 7h 3h 9c"
                                           << "Kh Qh 7h 3h";
+    QTest::newRow("beginner: high pair over 4 to a flush") << "jacks-9-6"
+                                                           << "beginner"
+                                                           << "Kh Qh 7h 3h Kd"
+                                                           << "Kh Kd";
+    QTest::newRow("beginner: royal draw over a high pair") << "jacks-9-6"
+                                                           << "beginner"
+                                                           << "Ah Kh Qh Jh Jd"
+                                                           << "Ah Kh Qh Jh";
+    QTest::newRow("beginner: royal draw over a flush") << "jacks-9-6"
+                                                       << "beginner"
+                                                       << "Kh Qh Jh Th 5h"
+                                                       << "Kh Qh Jh Th";
+    QTest::newRow("beginner: the two lowest high cards") << "jacks-9-6"
+                                                         << "beginner"
+                                                         << "Kd Qs Jc 7h 3d"
+                                                         << "Qs Jc";
+    QTest::newRow("beginner: straight flush kept") << "jacks-9-6"
+                                                   << "beginner"
+                                                   << "9h Kh Qh Jh Th"
+                                                   << "9h Kh Qh Jh Th";
     // Double Double Bonus: four aces wait for a kicker, and keep a paying one.
     QTest::newRow("four aces") << "double-double-bonus-9-6"
                                << "expert"
@@ -320,6 +398,33 @@ void TestStrategyChart::publishedHolds_data() {
                           << "expert"
                           << "5c 5d 8h 9s Kd"
                           << "5c 5d";
+    // With two deuces, 4 to a straight flush is held when its two cards are consecutive, 6 7 and
+    // up; with one deuce a straight beats 4 to a straight flush with a gap; three deuces are held
+    // alone unless they make a wild royal flush or five of a kind.
+    QTest::newRow("two deuces, 4 to a straight flush") << "deuces-full-pay"
+                                                       << "expert"
+                                                       << "2c 2d 9h Th 4s"
+                                                       << "2c 2d 9h Th";
+    QTest::newRow("two deuces, a gap: the deuces alone") << "deuces-full-pay"
+                                                         << "expert"
+                                                         << "2c 2d 7h 9h 4s"
+                                                         << "2c 2d";
+    QTest::newRow("a deuce: a straight over a gapped draw") << "deuces-full-pay"
+                                                            << "expert"
+                                                            << "2c 8h 9h Jh 7d"
+                                                            << "2c 8h 9h Jh 7d";
+    QTest::newRow("three deuces over a straight flush") << "deuces-full-pay"
+                                                        << "expert"
+                                                        << "2c 2d 2h 5s 6s"
+                                                        << "2c 2d 2h";
+    QTest::newRow("intermediate: three deuces over a straight flush") << "deuces-full-pay"
+                                                                      << "intermediate"
+                                                                      << "2c 2d 2h 5s 6s"
+                                                                      << "2c 2d 2h";
+    QTest::newRow("beginner: a wild royal flush") << "deuces-full-pay"
+                                                  << "beginner"
+                                                  << "2c 2d 2h Qs Ks"
+                                                  << "2c 2d 2h Qs Ks";
     // Joker Poker, kings or better.
     QTest::newRow("joker and a royal draw") << "joker-kings"
                                             << "expert"
@@ -342,6 +447,49 @@ void TestStrategyChart::publishedHolds() {
     QVERIFY(decision.line >= 1);
     const std::string held = handText(cards, familyInfo(m.family).deckSize, decision.mask);
     QTEST(held.empty() ? QString("-") : QString::fromStdString(held), "held");
+}
+
+void TestStrategyChart::beginnerRulesArePublishedOnes_data() {
+    QTest::addColumn<QString>("machine");
+    QTest::addColumn<QString>("above"); // pattern keys: the first line ranks above the second
+    QTest::addColumn<QString>("below");
+
+    // The short chart's order of 9/6 Jacks as the published beginner charts teach it: every
+    // pattern a line of its own, in this order.
+    QTest::newRow("quads or better over a royal draw") << "jacks-9-6"
+                                                       << "paying:quads-up"
+                                                       << "royal4";
+    QTest::newRow("royal draw over a pat hand") << "jacks-9-6"
+                                                << "royal4"
+                                                << "paying";
+    QTest::newRow("royal draw over a high pair") << "jacks-9-6"
+                                                 << "royal4"
+                                                 << "pair:high";
+    QTest::newRow("high pair over 4 to a flush") << "jacks-9-6"
+                                                 << "pair:high"
+                                                 << "flush4";
+    QTest::newRow("4 to a flush over a low pair") << "jacks-9-6"
+                                                  << "flush4"
+                                                  << "pair:low";
+    QTest::newRow("low pair over an outside straight") << "jacks-9-6"
+                                                       << "pair:low"
+                                                       << "straight4:open";
+}
+
+void TestStrategyChart::beginnerRulesArePublishedOnes() {
+    QFETCH(QString, machine);
+    QFETCH(QString, above);
+    QFETCH(QString, below);
+    const StrategyChart& chart = chartOf(machine, ChartTier::Beginner);
+    auto rankOf = [&](const QString& key) {
+        for (std::size_t i = 0; i < chart.lines.size(); ++i)
+            if (chart.lines[i].pattern == key.toStdString())
+                return static_cast<int>(i) + 1;
+        return 0;
+    };
+    QVERIFY2(rankOf(above) > 0, qPrintable(above));
+    QVERIFY2(rankOf(below) > 0, qPrintable(below));
+    QVERIFY(rankOf(above) < rankOf(below));
 }
 
 void TestStrategyChart::returnIsWhatPlayingGives_data() {
@@ -423,6 +571,7 @@ void TestStrategyChart::goals_data() {
     QTest::addColumn<double>("cost"); // percentage points of return, at most
     QTest::newRow("expert") << "expert" << 0.005;
     QTest::newRow("intermediate") << "intermediate" << 0.05;
+    QTest::newRow("beginner") << "beginner" << 0.3;
 }
 
 void TestStrategyChart::goals() {
@@ -449,8 +598,6 @@ void TestStrategyChart::everyExpertWithinGoal() {
     QCOMPARE(charts.size(), std::size_t(ChartTierCount));
     const StrategyChart& expert = charts.at(static_cast<std::size_t>(ChartTier::Expert));
     QVERIFY(expert.complete);
-    for (const char* wild : {"suite-jokers", "deuces-full-pay", "deuces-nsu"})
-        QEXPECT_FAIL(wild, "the wild cards' draws are not yet told apart finely enough", Continue);
     QVERIFY2(expert.cost() * 100 <= 0.02, qPrintable(QString::number(expert.cost() * 100)));
     for (const StrategyChart& chart : charts) {
         const int limit = tierLineLimit(chart.tier);
@@ -468,10 +615,14 @@ void TestStrategyChart::badInput() {
         for (const StrategyChart& chart : charts)
             QVERIFY(!chart.complete && chart.lines.empty());
     }
-    // Stopped by the progress callback: nothing half built.
+    // Stopped by the progress callback, early or while the last chart is searched: nothing half
+    // built.
     int calls = 0;
     for (const StrategyChart& chart :
          buildStrategyCharts(m, 5, [&](int, int) { return ++calls < 3; }))
+        QVERIFY(!chart.complete && chart.lines.empty());
+    for (const StrategyChart& chart :
+         buildStrategyCharts(m, 5, [&](int done, int total) { return done < total - 5; }))
         QVERIFY(!chart.complete && chart.lines.empty());
     // A hand with a card twice, or one the deck has not, is decided by no line.
     const StrategyChart& chart = chartOf("jacks-9-6", ChartTier::Expert);

@@ -16,7 +16,7 @@ namespace {
 constexpr int Ace = 14; // ranks 2..14 here, the ace high
 constexpr int WildRank = 15;
 
-enum class Kind {
+enum class Kind : std::uint8_t {
     None,
     Redraw,
     Made,     // the held cards make a paying line: `line`
@@ -28,9 +28,8 @@ enum class Kind {
     Straight, // distinct ranks that fit a straight
     StraightFlush,
     Flush,
-    High,    // unsuited high cards
-    Pat,     // any five cards that pay and need all five (coarse)
-    OfAKind, // three or four of a kind, held as they come (coarse)
+    High,   // unsuited high cards
+    Paying, // any paying hand but a pair, held by the cards that pay (coarse)
 };
 
 enum Group {
@@ -43,6 +42,9 @@ enum Group {
     FiveToTenGroup,
     FiveToKingGroup,
     AcesUpGroup,
+    QuadsUpGroup, // four of a kind or a better line
+    RoyalUpGroup, // with wild cards, the lines above the straight flush: royals, five of a kind
+    TwoUpGroup,   // two or three deuces alone
 };
 
 enum Shape { NoShape, OpenShape, InsideShape };
@@ -56,19 +58,24 @@ enum Penalty : unsigned {
 // Every detail of a pattern; a field left at its "unsaid" value is not part of the pattern.
 struct Fields {
     Kind kind = Kind::None;
-    int wilds = 0;
-    int cards = 0;
-    int line = 0;
-    int group = NoGroup;
-    int high = -1; // high cards held; -1 unsaid
-    int shape = NoShape;
-    int gaps = -1;      // ranks missing between the held ones; -1 unsaid
-    int edge = -1;      // 1 when the ends of the ranks leave fewer straights; -1 unsaid
-    int top = 0;        // the highest rank, when only that is said
-    unsigned ranks = 0; // every held natural rank (bit r), when they are said
-    unsigned penalty = 0;
+    std::int8_t wilds = 0;
+    std::int8_t cards = 0;
+    std::int8_t line = 0;
+    std::int8_t group = NoGroup;
+    std::int8_t high = -1; // high cards held; -1 unsaid
+    std::int8_t shape = NoShape;
+    std::int8_t gaps = -1;   // ranks missing between the held ones; -1 unsaid
+    std::int8_t edge = -1;   // 1 when the ends of the ranks leave fewer straights; -1 unsaid
+    std::int8_t top = 0;     // the highest rank, when only that is said
+    std::uint16_t ranks = 0; // every held natural rank (bit r), when they are said
+    std::uint8_t penalty = 0;
     bool penaltySaid = false;
+    std::uint16_t held = 0; // every held natural rank, whether said or not (not part of the code)
+    bool allWilds = true;   // every wild card of the hand held (not part of the code)
 };
+
+// The wild count of a coarse pattern: any number, every wild card of the hand held.
+constexpr int AnyWilds = 7;
 
 PatternCode pack(const Fields& f) {
     if (f.kind == Kind::None)
@@ -127,6 +134,11 @@ struct Facts {
     bool jokers = false;
     int deckSize = 52;
     int lines = 0;
+    int fullHouse = 0; // the full house's line: the lines above it are four of a kind or better
+    int straightFlush = 0;
+    int fourDeuces = -1;
+    bool twoPairPays = true;
+    const char* lowestMade = "two-pair"; // the lowest paying line that is not a pair
 };
 
 Facts factsOf(PokerFamily family) {
@@ -141,6 +153,12 @@ Facts factsOf(PokerFamily family) {
     f.bonus = lineIndex(family, "four-aces") >= 0;
     f.deuces = family == PokerFamily::DeucesWild || family == PokerFamily::SuiteDeuces;
     f.jokers = family == PokerFamily::JokerPoker || family == PokerFamily::SuiteJokers;
+    f.fullHouse = lineIndex(family, "full-house");
+    f.straightFlush = lineIndex(family, "straight-flush");
+    f.fourDeuces = lineIndex(family, "four-deuces");
+    f.twoPairPays = lineIndex(family, "two-pair") >= 0;
+    if (!f.twoPairPays)
+        f.lowestMade = "three-of-a-kind";
     return f;
 }
 
@@ -173,6 +191,21 @@ Card readCard(PokerFamily family, const Facts& f, CardNumber n) {
     if (family == PokerFamily::SuiteDeuces && n >= 53 && n <= 56)
         return {WildRank, -1};
     return {};
+}
+
+// Every card number of the family's deck read once: 0 up to 56.
+const Card& cardOf(PokerFamily family, CardNumber n) {
+    static const auto all = [] {
+        std::array<std::array<Card, 57>, PokerFamilyCount> a{};
+        for (PokerFamily f : allPokerFamilies())
+            for (int c = 0; c < 57; ++c)
+                a[static_cast<std::size_t>(f)][static_cast<std::size_t>(c)] =
+                    readCard(f, facts(f), c);
+        return a;
+    }();
+    static const Card none;
+    return n >= 0 && n < 57 ? all[static_cast<std::size_t>(family)][static_cast<std::size_t>(n)]
+                            : none;
 }
 
 bool isHigh(const Facts& f, int rank) {
@@ -209,7 +242,7 @@ struct Fit {
     int span = 99;
 };
 
-Fit straightFit(unsigned ranks) {
+Fit countStraightFit(unsigned ranks) {
     Fit fit;
     // The ace also plays low: bit 1.
     const unsigned withLowAce = (ranks & (1u << Ace)) ? (ranks & ~(1u << Ace)) | 2u : ranks;
@@ -226,11 +259,22 @@ Fit straightFit(unsigned ranks) {
     return fit;
 }
 
+// The same, looked up: ranks 2..14 make 8192 sets.
+Fit straightFit(unsigned ranks) {
+    static const auto table = [] {
+        std::array<Fit, 1u << 13> t{};
+        for (unsigned set = 0; set < t.size(); ++set)
+            t[set] = countStraightFit(set << 2);
+        return t;
+    }();
+    return table[(ranks >> 2) & 0x1FFFu];
+}
+
 Fields classify(PokerFamily family, const Facts& f, const Hand& hand, int mask) {
     Fields out;
     std::array<Card, 5> cards{};
     for (int slot = 0; slot < 5; ++slot) {
-        cards[slot] = readCard(family, f, hand[slot]);
+        cards[slot] = cardOf(family, hand[slot]);
         if (cards[slot].rank == 0)
             return out;
     }
@@ -258,6 +302,9 @@ Fields classify(PokerFamily family, const Facts& f, const Hand& hand, int mask) 
         suit = suit == -2 ? c.suit : (suit == c.suit ? suit : -1);
     }
     const int w = out.wilds;
+    for (int slot = 0; slot < 5; ++slot)
+        if (cards[slot].rank == WildRank && !(mask & (1 << slot)))
+            out.allWilds = false;
     if (k == 5) {
         const int line = evaluateFamilyHand(family, hand);
         if (line < f.lines && needsFiveCards(familyInfo(family).lines[line].id)) {
@@ -267,7 +314,14 @@ Fields classify(PokerFamily family, const Facts& f, const Hand& hand, int mask) 
         return out;
     }
     if (naturals == 0) {
-        out.kind = Kind::Wilds;
+        // Four deuces pay as they are: a made hand, held without a kicker.
+        if (f.deuces && w == 4 && f.fourDeuces >= 0) {
+            out.kind = Kind::Made;
+            out.line = static_cast<std::int8_t>(f.fourDeuces);
+            out.wilds = 0; // the line says them
+        } else {
+            out.kind = Kind::Wilds;
+        }
         return out;
     }
     const int distinct = std::popcount(ranks);
@@ -313,6 +367,7 @@ Fields classify(PokerFamily family, const Facts& f, const Hand& hand, int mask) 
         }
         return out;
     }
+    out.held = ranks;
     const Fit fit = straightFit(ranks);
     const bool suited = suit >= 0;
     // The discards: penalty cards for the short draws.
@@ -348,15 +403,19 @@ Fields classify(PokerFamily family, const Facts& f, const Hand& hand, int mask) 
         return out;
     }
     // Where no pair pays there are no high cards to tell draws apart: their highest rank does.
-    if (f.highRank == 0 && out.kind != Kind::Royal && out.kind != Kind::High)
-        out.top = 31 - std::countl_zero(ranks);
+    // An ace with nothing above 5 plays low in a straight: then 5 (or below) is the highest.
+    if (f.highRank == 0 && out.kind != Kind::Royal && out.kind != Kind::High) {
+        const bool aceLow = out.kind != Kind::Flush && (ranks & (1u << Ace)) &&
+                            (ranks & ~(1u << Ace) & ~0x3Cu) == 0;
+        out.top = 31 - std::countl_zero(aceLow ? ranks & ~(1u << Ace) : ranks);
+    }
     out.penalty = penalty;
     out.penaltySaid = true;
     return out;
 }
 
 // The fine pattern of a hold said with less detail.
-Fields atLevel(Fields f, PatternLevel level) {
+Fields atLevel(const Facts& facts, Fields f, PatternLevel level) {
     if (level == PatternLevel::Fine || level == PatternLevel::Refined) {
         // Penalties are said for the short draws only, where they change the play.
         if (level == PatternLevel::Fine ||
@@ -380,6 +439,14 @@ Fields atLevel(Fields f, PatternLevel level) {
             f.shape = NoShape;
         if (f.kind == Kind::Straight && f.cards == 4)
             f.high = f.high; // shape and high cards
+        // Three to a straight, and with wild cards any straight or straight flush draw, plays by
+        // its exact ranks, the way a deuces chart writes "2 deuces, 4 to a straight flush: 6 7".
+        if (level == PatternLevel::Refined &&
+            (((facts.deuces || facts.jokers) && f.kind == Kind::StraightFlush) ||
+             (f.kind == Kind::Straight && (f.cards == 3 || facts.deuces || facts.jokers)))) {
+            f.ranks = f.held; // which says the shape, the gaps and the highest rank too
+            f.shape = NoShape, f.gaps = -1, f.edge = -1, f.high = -1, f.top = 0;
+        }
         return f;
     }
     f.penalty = 0;
@@ -389,11 +456,13 @@ Fields atLevel(Fields f, PatternLevel level) {
         f.top = 0;
     switch (f.kind) {
     case Kind::Made:
-        // A beginner holds any pat hand whole, and quads as they come.
-        if (level == PatternLevel::Coarse && f.cards == 5)
-            f.kind = Kind::Pat, f.line = 0;
-        else if (level == PatternLevel::Coarse)
-            f.kind = Kind::OfAKind, f.line = 0, f.cards = 0;
+        // A beginner holds the cards that pay; four of a kind and better may rank apart.
+        if (level == PatternLevel::Coarse) {
+            f.group = f.line < facts.fullHouse ? QuadsUpGroup : NoGroup;
+            if ((facts.deuces || facts.jokers) && f.line < facts.straightFlush)
+                f.group = RoyalUpGroup;
+            f.kind = Kind::Paying, f.line = 0, f.cards = 0;
+        }
         break;
     case Kind::Royal:
         // A beginner reads two suited high cards as two high cards (suited ones come first).
@@ -434,7 +503,7 @@ Fields atLevel(Fields f, PatternLevel level) {
         if (level == PatternLevel::Coarse) {
             f.ranks = 0;
         } else if (f.cards > 1) {
-            f.top = 31 - std::countl_zero(f.ranks);
+            f.top = static_cast<std::int8_t>(31 - std::countl_zero(unsigned{f.ranks}));
             f.ranks = 0;
         }
         break;
@@ -445,15 +514,24 @@ Fields atLevel(Fields f, PatternLevel level) {
                           : LowGroup;
         break;
     case Kind::Trips:
-        if (level == PatternLevel::Coarse)
-            f.kind = Kind::OfAKind, f.group = NoGroup, f.cards = 0;
-        break;
     case Kind::TwoPair:
-        if (level == PatternLevel::Coarse)
+        // Where two pair pays nothing (deuces wild) it stays two pair, a line of its own.
+        if (level == PatternLevel::Coarse && (f.kind == Kind::Trips || facts.twoPairPays))
+            f.kind = Kind::Paying, f.group = NoGroup, f.cards = 0;
+        else if (level == PatternLevel::Coarse)
             f.group = NoGroup;
         break;
     default:
         break;
+    }
+    // A beginner's wild-card chart counts the wild cards in ("4 to a royal flush, deuces
+    // counted") and never throws one away: a hold that does has no coarse pattern.
+    if (level == PatternLevel::Coarse && (facts.deuces || facts.jokers) && f.kind != Kind::Redraw) {
+        if (!f.allWilds)
+            return Fields{};
+        f.wilds = AnyWilds;
+        if (f.kind == Kind::Wilds)
+            f.cards = 0;
     }
     return f;
 }
@@ -473,6 +551,13 @@ std::string rankList(unsigned ranks, const char* separator) {
             s += rankLetter(r);
         }
     return s;
+}
+
+// The ranks of a straight draw, highest first, an ace last where it plays low: "5 4 3 A".
+std::string straightRanks(unsigned ranks, const char* separator) {
+    if (!(ranks & (1u << Ace)) || (ranks & ~(1u << Ace) & ~0x3Cu) != 0)
+        return rankList(ranks, separator);
+    return rankList(ranks & ~(1u << Ace), separator) + separator + rankLetter(Ace);
 }
 
 std::string rankName(int rank) {
@@ -537,6 +622,36 @@ std::string penaltyText(const Fields& f) {
     return s;
 }
 
+// A rank group's part of a key: ":low", ":aces-up"; empty for none.
+const char* groupPart(int group) {
+    switch (group) {
+    case HighGroup:
+        return ":high";
+    case LowGroup:
+        return ":low";
+    case AcesGroup:
+        return ":aces";
+    case JackToKingGroup:
+        return ":j-k";
+    case TwoToFourGroup:
+        return ":2-4";
+    case FiveToTenGroup:
+        return ":5-10";
+    case FiveToKingGroup:
+        return ":5-k";
+    case AcesUpGroup:
+        return ":aces-up";
+    case QuadsUpGroup:
+        return ":quads-up";
+    case RoyalUpGroup:
+        return ":royal-up";
+    case TwoUpGroup:
+        return ":2-up";
+    default:
+        return "";
+    }
+}
+
 std::string keyBody(PokerFamily family, const Fields& f) {
     auto highPart = [&] { return f.high >= 0 ? ":high" + std::to_string(f.high) : std::string(); };
     auto shapePart = [&] {
@@ -555,38 +670,15 @@ std::string keyBody(PokerFamily family, const Fields& f) {
             s += "s";
         return f.penalty == 0 ? std::string(":clean") : s;
     };
-    auto groupName = [&] {
-        switch (f.group) {
-        case HighGroup:
-            return ":high";
-        case LowGroup:
-            return ":low";
-        case AcesGroup:
-            return ":aces";
-        case JackToKingGroup:
-            return ":j-k";
-        case TwoToFourGroup:
-            return ":2-4";
-        case FiveToTenGroup:
-            return ":5-10";
-        case FiveToKingGroup:
-            return ":5-k";
-        case AcesUpGroup:
-            return ":aces-up";
-        default:
-            return "";
-        }
-    };
+    auto groupName = [&] { return groupPart(f.group); };
     const std::string n = std::to_string(f.cards);
     switch (f.kind) {
     case Kind::Redraw:
         return "redraw";
     case Kind::Made:
         return familyInfo(family).lines[f.line].id;
-    case Kind::Pat:
-        return "pat";
-    case Kind::OfAKind:
-        return "of-a-kind";
+    case Kind::Paying:
+        return std::string("paying") + groupName();
     case Kind::Trips:
         return std::string("trips") + groupName();
     case Kind::TwoPair:
@@ -598,11 +690,13 @@ std::string keyBody(PokerFamily family, const Fields& f) {
                penaltyPart();
     case Kind::StraightFlush:
         return "sf" + n + shapePart() + (f.gaps >= 0 ? ":gaps" + std::to_string(f.gaps) : "") +
-               highPart() + (f.edge == 1 ? ":edge" : "") + topPart() + penaltyPart();
+               highPart() + (f.edge == 1 ? ":edge" : "") + topPart() +
+               (f.ranks ? ":" + straightRanks(f.ranks, "") : "") + penaltyPart();
     case Kind::Flush:
         return "flush" + n + highPart() + topPart();
     case Kind::Straight:
-        return "straight" + n + shapePart() + highPart() + topPart();
+        return "straight" + n + shapePart() + highPart() + topPart() +
+               (f.ranks ? ":" + straightRanks(f.ranks, "") : "");
     case Kind::High:
         return "high" + n + (f.top ? std::string(":top") + rankLetter(f.top) : "") +
                (f.ranks ? ":" + rankList(f.ranks, "") : "") + penaltyPart();
@@ -625,10 +719,13 @@ std::string textBody(PokerFamily family, const Facts& facts, const Fields& f) {
         return "Redraw all";
     case Kind::Made:
         return lineText(familyInfo(family).lines[f.line].id);
-    case Kind::Pat:
-        return "Pat hand (straight or better): all five cards";
-    case Kind::OfAKind:
-        return "Three or four of a kind";
+    case Kind::Paying:
+        if (f.group == QuadsUpGroup)
+            return "Four of a kind or better: the cards that pay";
+        if (f.group == RoyalUpGroup)
+            return facts.deuces ? "Royal flush, four deuces or five of a kind: the cards that pay"
+                                : "Royal flush or five of a kind: the cards that pay";
+        return lineText(facts.lowestMade) + " or better: the cards that pay";
     case Kind::Trips:
         switch (f.group) {
         case AcesGroup:
@@ -674,6 +771,8 @@ std::string textBody(PokerFamily family, const Facts& facts, const Fields& f) {
         s += highPart();
         if (f.edge == 1)
             s += ", blocked at one end (ace low or 2 3 4)";
+        if (f.ranks)
+            s += ": " + straightRanks(f.ranks, " ");
         return s + topText() + penaltyText(f);
     }
     case Kind::Flush:
@@ -682,7 +781,7 @@ std::string textBody(PokerFamily family, const Facts& facts, const Fields& f) {
         return (f.shape == OpenShape     ? n + " to an outside straight"
                 : f.shape == InsideShape ? n + " to an inside straight"
                                          : n + " to a straight") +
-               highPart() + topText();
+               highPart() + topText() + (f.ranks ? ": " + straightRanks(f.ranks, " ") : "");
     case Kind::High:
         if (f.ranks)
             return rankList(f.ranks, " ") + (f.cards == 1 ? " alone" : " unsuited") +
@@ -700,7 +799,7 @@ std::string wildPrefix(const Facts& facts, int wilds, bool key) {
     if (wilds == 0)
         return {};
     if (key)
-        return (facts.deuces ? "d" : "j") + std::to_string(wilds);
+        return (facts.deuces ? "d" : "j") + (wilds == AnyWilds ? "" : std::to_string(wilds));
     if (facts.jokers)
         return facts.deckSize == 53 ? std::string("Joker")
                                     : std::to_string(wilds) + (wilds == 1 ? " joker" : " jokers");
@@ -711,21 +810,43 @@ std::string wildPrefix(const Facts& facts, int wilds, bool key) {
 
 HoldPattern holdPattern(PokerFamily family, const Hand& hand, int mask) {
     HoldPattern p;
-    const Fields fine = classify(family, facts(family), hand, mask);
+    const Facts& facts = velmora::facts(family);
+    const Fields fine = classify(family, facts, hand, mask);
+    if (fine.kind == Kind::None)
+        return p;
     for (int level = 0; level < PatternLevelCount; ++level)
-        p.code[level] = pack(atLevel(fine, static_cast<PatternLevel>(level)));
-    if ((fine.kind == Kind::Royal || fine.kind == Kind::StraightFlush) && fine.cards == 4) {
+        p.code[level] = pack(atLevel(facts, fine, static_cast<PatternLevel>(level)));
+    if (fine.kind == Kind::StraightFlush && fine.cards == 4) {
+        // 4 to a straight flush is also 4 to a flush and 4 to a straight. A royal draw is not:
+        // a beginner's chart ranks it on its own, high above both.
         Fields flush;
         flush.kind = Kind::Flush;
         flush.wilds = fine.wilds;
         flush.cards = fine.cards;
+        flush.allWilds = fine.allWilds;
         Fields straight = flush;
         straight.kind = Kind::Straight;
         straight.shape = fine.shape;
-        if (fine.kind == Kind::Royal)
-            straight.shape = straightFit(fine.ranks).ways >= 2 ? OpenShape : InsideShape;
-        p.alsoCoarse = {pack(atLevel(flush, PatternLevel::Coarse)),
-                        pack(atLevel(straight, PatternLevel::Coarse))};
+        p.alsoCoarse = {pack(atLevel(facts, flush, PatternLevel::Coarse)),
+                        pack(atLevel(facts, straight, PatternLevel::Coarse))};
+    }
+    if (facts.deuces && fine.kind == Kind::Wilds && fine.wilds >= 2 && fine.allWilds) {
+        // Two or three deuces may rank apart from one.
+        Fields twoUp = unpack(p.at(PatternLevel::Coarse));
+        twoUp.group = TwoUpGroup;
+        p.alsoCoarse[0] = pack(twoUp);
+    }
+    const int group = unpack(p.at(PatternLevel::Coarse)).group;
+    if (group == QuadsUpGroup || group == RoyalUpGroup) {
+        // Four of a kind or better is a paying hand too, for a chart with one line for them all;
+        // and a royal flush or five of a kind is four of a kind or better.
+        Fields paying = unpack(p.at(PatternLevel::Coarse));
+        paying.group = NoGroup;
+        p.alsoCoarse[0] = pack(paying);
+        if (group == RoyalUpGroup) {
+            paying.group = QuadsUpGroup;
+            p.alsoCoarse[1] = pack(paying);
+        }
     }
     return p;
 }
@@ -743,7 +864,7 @@ std::string patternKey(PokerFamily family, PatternCode code) {
     const Facts& facts = velmora::facts(family);
     const std::string prefix = wildPrefix(facts, f.wilds, true);
     if (f.kind == Kind::Wilds)
-        return prefix;
+        return f.wilds == AnyWilds ? prefix + ":alone" + groupPart(f.group) : prefix;
     const std::string body = keyBody(family, f);
     return prefix.empty() ? body : prefix + ":" + body;
 }
@@ -753,6 +874,24 @@ std::string patternText(PokerFamily family, PatternCode code) {
     if (f.kind == Kind::None)
         return {};
     const Facts& facts = velmora::facts(family);
+    if (f.wilds == AnyWilds) {
+        // Every wild card held, however many: "4 to a royal flush, deuces counted". Pairs and
+        // high cards hold none, so they are the hands without one.
+        if (f.kind == Kind::Wilds && f.group == TwoUpGroup)
+            return "Two or three deuces alone";
+        if (f.kind == Kind::Wilds)
+            return facts.deuces           ? "Deuces alone, every one"
+                   : facts.deckSize == 53 ? "Joker alone"
+                                          : "Jokers alone, every one";
+        const std::string body = textBody(family, facts, f);
+        if (f.kind == Kind::Pair || f.kind == Kind::TwoPair || f.kind == Kind::High)
+            return body + (facts.deuces ? ", no deuce" : ", no joker");
+        if (f.kind == Kind::Paying)
+            return body; // "the cards that pay" counts them
+        return body + (facts.deuces           ? ", deuces counted"
+                       : facts.deckSize == 53 ? ", the joker counted"
+                                              : ", jokers counted");
+    }
     const std::string prefix = wildPrefix(facts, f.wilds, false);
     if (f.kind == Kind::Wilds)
         return facts.deckSize == 53 ? "Joker alone" : prefix + " alone";
@@ -766,19 +905,26 @@ std::string patternText(PokerFamily family, PatternCode code) {
 }
 
 std::uint32_t holdPreference(PokerFamily family, const Hand& hand, int mask) {
-    const Facts& f = facts(family);
     std::array<int, 5> r{}; // a discarded slot's place stays 0, below every rank
     int naturals = 0;
     int suit = -2; // -2 none yet, -1 more than one
     for (int slot = 0; slot < 5; ++slot)
         if (mask & (1 << slot)) {
-            const Card c = readCard(family, f, hand[slot]);
+            const Card c = cardOf(family, hand[slot]);
             r[static_cast<std::size_t>(slot)] = c.rank;
             if (c.rank != WildRank) {
                 ++naturals;
                 suit = suit == -2 ? c.suit : (suit == c.suit ? suit : -1);
             }
         }
+    // Unsuited high cards alone: the lowest ones first, which leave the most straights.
+    const Facts& f = facts(family);
+    bool allHigh = naturals >= 2 && suit < 0;
+    for (int rank : r)
+        allHigh = allHigh && (rank == 0 || isHigh(f, rank));
+    if (allHigh)
+        for (int& rank : r)
+            rank = rank == 0 ? 0 : Ace + 1 - rank;
     std::sort(r.begin(), r.end(), std::greater<>());
     std::uint32_t key = naturals >= 2 && suit >= 0 ? 1 : 0;
     for (int i = 0; i < 5; ++i)

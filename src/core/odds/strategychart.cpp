@@ -5,7 +5,9 @@
 // Ordering a first-match list: a greedy start (take the pattern that loses least on the deals
 // still undecided), then insertion local search (move a line to the place that gains most, found
 // for every place at once from each deal's fallback line), repeated until no move gains. The
-// shorter tiers strike the line whose removal costs least until they fit, then search again.
+// shorter tiers come from two starts, the better kept: the long chart with the line whose
+// removal costs least struck until it fits, and a chart grown from "Redraw all" by the pattern
+// that gains most; both then exchange lines for patterns out of the chart while that gains.
 #include "core/odds/strategychart.h"
 
 #include "core/odds/pokerengine.h"
@@ -111,6 +113,11 @@ Problem makeProblem(const DealPatterns& deals, const PatternIndex& index, int le
     p.redraw = local[static_cast<std::size_t>(redrawId)];
     const std::size_t n = deals.deals();
     p.start.assign(n + 1, 0);
+    std::size_t entries = 0;
+    for (int id : deals.pattern)
+        entries += local[static_cast<std::size_t>(id)] >= 0 ? 1 : 0;
+    p.pattern.reserve(entries);
+    p.value.reserve(entries);
     std::vector<std::uint32_t> perPattern(p.global.size() + 1, 0);
     for (std::size_t d = 0; d < n; ++d) {
         for (std::uint32_t e = deals.start[d]; e < deals.start[d + 1]; ++e) {
@@ -156,6 +163,12 @@ public:
             refresh(d);
     }
     const std::vector<int>& order() const { return order_; }
+    // Where pattern x stands (Absent when out), and deal d's first line and its value, and the
+    // value of its second line (0 for none).
+    int position(int x) const { return pos_[static_cast<std::size_t>(x)]; }
+    int firstOf(std::size_t d) const { return first_[d]; }
+    std::int64_t firstValueOf(std::size_t d) const { return firstValue_[d]; }
+    std::int64_t secondValueOf(std::size_t d) const { return secondValue_[d]; }
 
     // The chart's total value over every deal, weighted.
     Wide total() const {
@@ -168,10 +181,20 @@ public:
     // Moves pattern x (in the chart or not) to `place` in the list without it; `place` equal to
     // that list's length takes it out.
     void move(int x, int place) {
-        std::erase(order_, x);
-        if (place < static_cast<int>(order_.size()))
+        const int was = pos_[static_cast<std::size_t>(x)];
+        if (was != Absent)
+            order_.erase(order_.begin() + was);
+        const int size = static_cast<int>(order_.size());
+        if (place < size)
             order_.insert(order_.begin() + place, x);
-        renumber();
+        else
+            pos_[static_cast<std::size_t>(x)] = Absent;
+        // Only the places between the old and the new one are renumbered.
+        const int last = static_cast<int>(order_.size()) - 1;
+        const int from = std::min(was == Absent ? size : was, place);
+        const int to = was == Absent ? last : std::min(last, std::max(was, place));
+        for (int i = from; i <= to; ++i)
+            pos_[static_cast<std::size_t>(order_[static_cast<std::size_t>(i)])] = i;
         for (std::uint32_t e = p_.byStart[static_cast<std::size_t>(x)];
              e < p_.byStart[static_cast<std::size_t>(x) + 1]; ++e)
             refresh(static_cast<std::size_t>(p_.byDeal[e]));
@@ -414,6 +437,172 @@ void swapIn(Chart& chart, const Problem& p, int limit) {
     }
 }
 
+// What each pattern out of the chart would gain at most: the deals that have it, each as if the
+// pattern decided it (what it would take placed first), where that gains.
+void gainBounds(const Chart& chart, const Problem& p, std::vector<Wide>& bound) {
+    bound.assign(static_cast<std::size_t>(p.patterns()), 0);
+    const DealPatterns& deals = *p.deals;
+    for (std::size_t d = 0; d < deals.deals(); ++d) {
+        const std::int64_t first = chart.firstValueOf(d);
+        for (std::uint32_t e = p.start[d]; e < p.start[d + 1]; ++e)
+            if (p.value[e] > first && chart.position(p.pattern[e]) == Absent)
+                bound[static_cast<std::size_t>(p.pattern[e])] +=
+                    static_cast<Wide>(deals.weight[d]) * (p.value[e] - first);
+    }
+}
+
+// The pattern out of the chart that gains most at its best place, its place and gain; only
+// patterns whose bound can beat `floor` are tried. {-1, 0, 0} when none beats it.
+struct Addition {
+    int pattern = -1;
+    int place = 0;
+    Wide gain = 0;
+};
+Addition bestAddition(Chart& chart, const std::vector<int>& candidates,
+                      const std::vector<Wide>& bound, Wide floor) {
+    Addition best;
+    best.gain = floor;
+    for (int x : candidates) {
+        if (bound[static_cast<std::size_t>(x)] <= best.gain)
+            continue;
+        if (chart.position(x) != Absent)
+            continue;
+        const auto [place, gain] = chart.bestPlace(x, true);
+        if (gain > best.gain)
+            best = {x, place, gain};
+    }
+    return best;
+}
+
+// The patterns out of the chart by their bound, highest first, those that gain nothing left out.
+std::vector<int> byBound(const Chart& chart, const Problem& p, const std::vector<Wide>& bound) {
+    std::vector<int> out;
+    for (int x = 0; x < p.patterns(); ++x)
+        if (chart.position(x) == Absent && bound[static_cast<std::size_t>(x)] > 0)
+            out.push_back(x);
+    std::sort(out.begin(), out.end(), [&](int a, int b) {
+        return bound[static_cast<std::size_t>(a)] > bound[static_cast<std::size_t>(b)];
+    });
+    return out;
+}
+
+// A chart grown to at most `limit` lines: each time the pattern that gains most at its best place
+// comes in, and the lines are searched again.
+void grow(Chart& chart, const Problem& p, int limit) {
+    std::vector<Wide> bound;
+    while (static_cast<int>(chart.order().size()) < limit) {
+        gainBounds(chart, p, bound);
+        const Addition add = bestAddition(chart, byBound(chart, p, bound), bound, 0);
+        if (add.pattern < 0)
+            return;
+        chart.move(add.pattern, add.place);
+        localSearch(chart, p, false, limit);
+    }
+}
+
+// Lines exchanged for patterns out of the chart while that gains: each line in turn is struck
+// and the pattern gaining most at its best place comes in instead, when it gains more than the
+// line was worth. A pattern is tried only when its bound (after the strike) can beat that.
+void exchange(Chart& chart, const Problem& p, int limit) {
+    const DealPatterns& deals = *p.deals;
+    std::vector<Wide> bound;
+    std::vector<Wide> delta(static_cast<std::size_t>(p.patterns()), 0);
+    std::vector<char> touched(static_cast<std::size_t>(p.patterns()), 0);
+    std::vector<int> touchedList;
+    for (int round = 0; round < 10; ++round) {
+        bool changed = false;
+        gainBounds(chart, p, bound);
+        std::vector<int> sorted = byBound(chart, p, bound);
+        for (std::size_t i = 0; i + 1 < chart.order().size(); ++i) {
+            const int y = chart.order()[i];
+            const Wide worth = chart.skipCost(y);
+            // The bounds once y is struck: its deals fall to their second line.
+            touchedList.clear();
+            for (std::uint32_t e = p.byStart[static_cast<std::size_t>(y)];
+                 e < p.byStart[static_cast<std::size_t>(y) + 1]; ++e) {
+                const auto d = static_cast<std::size_t>(p.byDeal[e]);
+                if (chart.firstOf(d) != y)
+                    continue;
+                const std::int64_t first = chart.firstValueOf(d);
+                const std::int64_t second = chart.secondValueOf(d);
+                for (std::uint32_t f = p.start[d]; f < p.start[d + 1]; ++f) {
+                    const auto x = static_cast<std::size_t>(p.pattern[f]);
+                    if (chart.position(p.pattern[f]) != Absent && p.pattern[f] != y)
+                        continue;
+                    const std::int64_t v = p.value[f];
+                    const Wide change = static_cast<Wide>(deals.weight[d]) *
+                                        (std::max<std::int64_t>(0, v - second) -
+                                         std::max<std::int64_t>(0, v - first));
+                    if (!touched[x]) {
+                        touched[x] = 1;
+                        touchedList.push_back(p.pattern[f]);
+                    }
+                    delta[x] += change;
+                }
+            }
+            std::vector<int> candidates;
+            for (int x : touchedList)
+                if (x != y &&
+                    bound[static_cast<std::size_t>(x)] + delta[static_cast<std::size_t>(x)] > worth)
+                    candidates.push_back(x);
+            for (int x : sorted) {
+                if (bound[static_cast<std::size_t>(x)] <= worth)
+                    break;
+                if (!touched[static_cast<std::size_t>(x)])
+                    candidates.push_back(x);
+            }
+            std::vector<Wide> after = bound;
+            for (int x : touchedList) {
+                after[static_cast<std::size_t>(x)] += delta[static_cast<std::size_t>(x)];
+                delta[static_cast<std::size_t>(x)] = 0;
+                touched[static_cast<std::size_t>(x)] = 0;
+            }
+            if (candidates.empty())
+                continue;
+            const int size = static_cast<int>(chart.order().size());
+            chart.move(y, size - 1);
+            const Addition add = bestAddition(chart, candidates, after, worth);
+            if (add.pattern < 0) {
+                chart.move(y, static_cast<int>(i));
+                continue;
+            }
+            chart.move(add.pattern, add.place);
+            localSearch(chart, p, false, limit);
+            changed = true;
+            gainBounds(chart, p, bound);
+            sorted = byBound(chart, p, bound);
+        }
+        if (!changed)
+            return;
+    }
+}
+
+// Patterns that lose nothing placed first (on every deal that has them they take as much as
+// the chart does), tried in: such a line gains nothing by itself but may let another line
+// move up past it ("royal flush or five of a kind" above "3 deuces alone" above "four of a
+// kind or better"). Kept when the chart, searched again and cut to `limit`, gains.
+void tryFreeLines(Chart& chart, const Problem& p, int limit) {
+    for (int x = 0; x < p.patterns(); ++x) {
+        const auto from = p.byStart[static_cast<std::size_t>(x)];
+        const auto to = p.byStart[static_cast<std::size_t>(x) + 1];
+        if (x == p.redraw || chart.position(x) != Absent || from == to)
+            continue;
+        bool free = true;
+        for (std::uint32_t e = from; e < to && free; ++e)
+            free = p.byValue[e] >= chart.firstValueOf(static_cast<std::size_t>(p.byDeal[e]));
+        if (!free)
+            continue;
+        const Wide before = chart.total();
+        const std::vector<int> was = chart.order();
+        chart.move(x, 0);
+        localSearch(chart, p, false, 0);
+        reduce(chart, limit, p.redraw);
+        localSearch(chart, p, false, limit);
+        if (chart.total() <= before)
+            chart.setOrder(was);
+    }
+}
+
 // Strikes the cheapest lines while the chart's whole loss stays within `budget`, searching
 // again after each round of strikes.
 void shorten(Chart& chart, const Problem& p, Wide optimal, Wide budget) {
@@ -605,8 +794,10 @@ std::vector<StrategyChart> buildStrategyCharts(const VideoPokerMachine& machine,
         Chart chart(expert);
         search(chart, expert, true);
         // As long as it must be: lines struck while the chart stays within a tenth of the
-        // expert goal (0.002 % of the stake).
-        shorten(chart, expert, optimal, scale / 50000);
+        // expert goal (0.002 % of the stake), or within 0.001 % of what the search reached when
+        // that is more (a wild-card chart would keep hundreds of lines worth next to nothing).
+        shorten(chart, expert, optimal,
+                std::max(scale / 50000, optimal - chart.total() + scale / 100000));
         dropIdle(chart);
         fill(charts[static_cast<std::size_t>(ChartTier::Expert)], chart, expert);
     }
@@ -616,13 +807,49 @@ std::vector<StrategyChart> buildStrategyCharts(const VideoPokerMachine& machine,
         const Problem simple =
             makeProblem(deals, index,
                         levelBit(PatternLevel::Medium) | levelBit(PatternLevel::Coarse), redrawId);
+        // Short charts from two starts, the better kept: a long chart cut down (the
+        // intermediate's, then the beginner's), and a chart grown line by line from "Redraw all"
+        // (the beginner's, then grown on); each improved by exchanging lines and by lines that
+        // cost nothing.
+        std::array<std::vector<int>, ChartTierCount> best;
+        std::array<Wide, ChartTierCount> bestTotal{};
         Chart chart(simple);
-        search(chart, simple, false);
-        for (ChartTier tier : {ChartTier::Intermediate, ChartTier::Beginner}) {
+        auto keep = [&](ChartTier tier) {
+            const auto t = static_cast<std::size_t>(tier);
+            exchange(chart, simple, tierLineLimit(tier));
+            tryFreeLines(chart, simple, tierLineLimit(tier));
+            exchange(chart, simple, tierLineLimit(tier));
+            const Wide total = chart.total();
+            if (best[t].empty() || total > bestTotal[t]) {
+                best[t] = chart.order();
+                bestTotal[t] = total;
+            }
+        };
+        auto cutTo = [&](ChartTier tier) {
             const int limit = tierLineLimit(tier);
             reduce(chart, limit, simple.redraw);
             localSearch(chart, simple, true, limit);
             swapIn(chart, simple, limit);
+            keep(tier);
+        };
+        auto growTo = [&](ChartTier tier) {
+            grow(chart, simple, tierLineLimit(tier));
+            keep(tier);
+        };
+        search(chart, simple, false);
+        cutTo(ChartTier::Intermediate);
+        if (!step(85))
+            return std::vector<StrategyChart>(ChartTierCount);
+        cutTo(ChartTier::Beginner);
+        if (!step(90))
+            return std::vector<StrategyChart>(ChartTierCount);
+        chart.setOrder({simple.redraw});
+        growTo(ChartTier::Beginner);
+        if (!step(95))
+            return std::vector<StrategyChart>(ChartTierCount);
+        growTo(ChartTier::Intermediate);
+        for (ChartTier tier : {ChartTier::Intermediate, ChartTier::Beginner}) {
+            chart.setOrder(best[static_cast<std::size_t>(tier)]);
             dropIdle(chart);
             fill(charts[static_cast<std::size_t>(tier)], chart, simple);
         }

@@ -5,10 +5,10 @@
 //
 // How a chart plays a hand: the first line whose pattern one of the hand's 32 holds has decides
 // it. When several holds have that pattern, the chart holds cards of one suit first, then the
-// cards ranking highest (read from the highest card down); holds that differ only in suits go to
-// the one worth more, which a player at the machine seldom meets (a higher line nearly always
-// decides such hands). A chart's stated return is what playing every deal this way gives: the
-// generator and chartDecide share the rule.
+// cards ranking highest (read from the highest card down; unsuited high cards alone, the lowest:
+// holdPreference); holds that differ only in suits go to the one worth more, which a player at
+// the machine seldom meets (a higher line nearly always decides such hands). A chart's stated
+// return is what playing every deal this way gives: the generator and chartDecide share the rule.
 #pragma once
 
 #include "core/odds/holdpatterns.h"
