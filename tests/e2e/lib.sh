@@ -58,9 +58,11 @@ start_app() {
     APP_PID=$!
 }
 
+# Xvfb is waited for, not only told to end: it removes its socket as it goes, and the next
+# test's server may already have taken the same display number by then.
 cleanup() {
     [ -n "${APP_PID:-}" ] && kill "$APP_PID" 2>/dev/null || true
-    [ -n "${XVFB_PID:-}" ] && kill "$XVFB_PID" 2>/dev/null || true
+    [ -n "${XVFB_PID:-}" ] && { kill "$XVFB_PID" 2>/dev/null; wait "$XVFB_PID" 2>/dev/null; } || true
     [ -n "${APPDIR:-}" ] && rm -rf "$APPDIR"
     [ -n "${XVFB_DIR:-}" ] && rm -rf "$XVFB_DIR"
     return 0
