@@ -23,6 +23,7 @@
 #include <cstdint>
 #include <exception>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -430,12 +431,36 @@ bool readHandLine(std::istream& in, std::string& line, bool& tooLong) {
     }
 }
 
-std::string trimmed(const std::string& text) {
-    constexpr std::string_view Blank = " \t\r\n\v\f";
-    const std::size_t first = text.find_first_not_of(Blank);
-    if (first == std::string::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(Blank) - first + 1);
+// Answers one hand a line from `in` until it ends or `out` fails: blank lines are skipped and
+// each hand is trimmed. A line too long, or a hand `answer` refuses (it returns why), is
+// reported on `err` with its number and the rest still answered, so one typo does not cost a
+// long run; the exit status then says that something was refused.
+int answerInputHands(std::istream& in, std::ostream& out, std::ostream& err,
+                     const std::function<std::optional<std::string>(std::string_view)>& answer) {
+    int status = OddsExitSuccess;
+    std::string raw;
+    raw.reserve(MaxHandLineBytes + 1);
+    bool tooLong = false;
+    for (long long number = 1; readHandLine(in, raw, tooLong) && out; ++number) {
+        if (tooLong) {
+            err << ProgramName << ": line " << integerText(number)
+                << ": bad hand: the line is longer than " << integerText(MaxHandLineBytes)
+                << " bytes\n";
+            status = OddsExitBadInput;
+            continue;
+        }
+        constexpr std::string_view Blank = " \t\r\n\v\f";
+        std::string_view hand(raw);
+        const std::size_t first = hand.find_first_not_of(Blank);
+        if (first == std::string_view::npos)
+            continue;
+        hand = hand.substr(first, hand.find_last_not_of(Blank) - first + 1);
+        if (const std::optional<std::string> refused = answer(hand)) {
+            err << ProgramName << ": line " << integerText(number) << ": " << *refused << "\n";
+            status = OddsExitBadInput;
+        }
+    }
+    return status;
 }
 
 int holds(const CommandLine& line, std::istream& in, std::ostream& out, std::ostream& err) {
@@ -455,36 +480,20 @@ int holds(const CommandLine& line, std::istream& in, std::ostream& out, std::ost
             throw InputError{message};
         out << *output;
     } else {
-        // One hand a line; blank lines are skipped. A bad line is reported with its number and
-        // the rest still answered, so one typo does not cost a long run; the exit status then
-        // says that something was refused.
-        std::string raw;
-        bool tooLong = false;
         bool first = true;
-        for (long long number = 1; readHandLine(in, raw, tooLong) && out; ++number) {
-            std::string hand = trimmed(raw);
+        status = answerInputHands(in, out, err, [&](std::string_view text) {
+            std::string hand(text);
             std::replace(hand.begin(), hand.end(), '\t', ' ');
-            if (tooLong) {
-                err << ProgramName << ": line " << integerText(number)
-                    << ": bad hand: the line is longer than " << integerText(MaxHandLineBytes)
-                    << " bytes\n";
-                status = OddsExitBadInput;
-                continue;
-            }
-            if (hand.empty())
-                continue;
             const std::optional<std::string> output =
                 handHolds(machine, coins, hand, line.json, message);
-            if (!output) {
-                err << ProgramName << ": line " << integerText(number) << ": " << message << "\n";
-                status = OddsExitBadInput;
-                continue;
-            }
+            if (!output)
+                return std::optional<std::string>(message);
             if (!line.json && !first)
                 out << "\n";
             out << *output;
             first = false;
-        }
+            return std::optional<std::string>();
+        });
     }
     if (line.time)
         err << "tables " << tablesTime << ", holds " << millisecondsSince(start) << "\n";
@@ -663,42 +672,21 @@ int chartHolds(const CommandLine& line, std::istream& in, std::ostream& out, std
             throw InputError{"bad hand " + inQuotes(argumentHand) + ": " + message};
         out << output;
     } else {
-        // As for holds: blank lines skipped, a bad line reported with its number and the rest
-        // still answered. The answers are gathered and written in blocks.
+        // The answers are gathered and written in blocks.
         constexpr std::size_t BlockBytes = 1 << 16;
         output.reserve(BlockBytes + 2 * MaxHandLineBytes);
-        std::string raw;
-        raw.reserve(MaxHandLineBytes + 1);
-        bool tooLong = false;
-        for (long long number = 1; readHandLine(in, raw, tooLong) && out; ++number) {
-            constexpr std::string_view Blank = " \t\r\n\v\f";
-            std::string_view hand(raw);
-            const std::size_t first = hand.find_first_not_of(Blank);
-            hand = first == std::string_view::npos
-                       ? std::string_view()
-                       : hand.substr(first, hand.find_last_not_of(Blank) - first + 1);
-            if (tooLong) {
-                err << ProgramName << ": line " << integerText(number)
-                    << ": bad hand: the line is longer than " << integerText(MaxHandLineBytes)
-                    << " bytes\n";
-                status = OddsExitBadInput;
-                continue;
-            }
-            if (hand.empty())
-                continue;
+        status = answerInputHands(in, out, err, [&](std::string_view hand) {
             if (!appendChartHold(player, deckSize, hand, output, message)) {
                 std::string shown(hand);
                 std::replace(shown.begin(), shown.end(), '\t', ' ');
-                err << ProgramName << ": line " << integerText(number) << ": bad hand "
-                    << inQuotes(shown) << ": " << message << "\n";
-                status = OddsExitBadInput;
-                continue;
+                return std::optional<std::string>("bad hand " + inQuotes(shown) + ": " + message);
             }
             if (output.size() >= BlockBytes) {
                 out.write(output.data(), static_cast<std::streamsize>(output.size()));
                 output.clear();
             }
-        }
+            return std::optional<std::string>();
+        });
         out.write(output.data(), static_cast<std::streamsize>(output.size()));
     }
     if (line.time)

@@ -4,7 +4,6 @@
 
 #include "core/odds/pokerengine.h"
 
-#include <bit>
 
 namespace velmora {
 
@@ -58,32 +57,8 @@ std::array<double, 32> holdValues(Machine machine, const Hand& hand, int bet) {
 }
 
 int bestHold(const std::array<double, 32>& values) {
-    int best = 0;
-    for (int mask = 1; mask < Masks; ++mask) {
-        if (values[mask] > values[best]) {
-            best = mask;
-            continue;
-        }
-        if (values[mask] < values[best])
-            continue;
-        const int a = std::popcount(unsigned(mask));
-        const int b = std::popcount(unsigned(best));
-        if (a < b)
-            best = mask;
-        else if (a == b) {
-            // The held slots further left win: compare them as digits read left to right.
-            auto key = [](int m) {
-                int k = 0;
-                for (int slot = 0; slot < 5; ++slot)
-                    if (m & (1 << slot))
-                        k = k * 10 + slot;
-                return k;
-            };
-            if (key(mask) < key(best))
-                best = mask;
-        }
-    }
-    return best;
+    // The engine's order with every variance alike: fewer cards, then held slots leftmost.
+    return bestHoldOf(values, {});
 }
 
 PokerAnalysis analyseMachine(Machine machine, int bet, const ProgressCallback& progress) {
