@@ -3,6 +3,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cmath>
@@ -10,6 +11,7 @@
 #include <cstring>
 #include <ctime>
 #include <fcntl.h>
+#include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -97,6 +99,34 @@ CREATE TABLE chart(
     hi INTEGER NOT NULL,
     last INTEGER NOT NULL,
     PRIMARY KEY(scope, line, block)) WITHOUT ROWID;
+)sql";
+
+// The third: the trainer's practice deals, in a table of their own so that no total, chart or
+// figure of the games ever counts them. Cards are card numbers; `finals` holds each hand's five
+// cards and then its line, hands separated by ';'. Values are credits per hand at the coins.
+const char* const SchemaV3 = R"sql(
+CREATE TABLE practice(
+    id INTEGER PRIMARY KEY,
+    session INTEGER NOT NULL,
+    at INTEGER NOT NULL,
+    machine TEXT NOT NULL,
+    coins INTEGER NOT NULL,
+    hands INTEGER NOT NULL,
+    drill INTEGER NOT NULL,
+    dealt TEXT NOT NULL,
+    held INTEGER NOT NULL,
+    best INTEGER NOT NULL,
+    played REAL NOT NULL,
+    bestvalue REAL NOT NULL,
+    mistake INTEGER NOT NULL,
+    linerank INTEGER NOT NULL,
+    linekey TEXT NOT NULL,
+    linetext TEXT NOT NULL,
+    finals TEXT NOT NULL,
+    stake INTEGER NOT NULL,
+    returned INTEGER NOT NULL);
+CREATE INDEX practice_machine ON practice(machine, linekey);
+CREATE INDEX practice_mistakes ON practice(mistake, id);
 )sql";
 
 // What one insert adds to the totals of one scope. The chart's statements come first: a
@@ -274,6 +304,7 @@ std::string HistoryStore::moveAsideAlone(const std::string& path) {
 
 HistoryStore::OpenResult HistoryStore::failed(const std::string& why) {
     insert_ = {};
+    practiceInsert_ = {};
     db_.close();
     writable_ = false;
     session_ = 0;
@@ -363,6 +394,7 @@ HistoryStore::OpenResult HistoryStore::open(const std::string& path, int upToVer
 
 void HistoryStore::close() {
     insert_ = {};
+    practiceInsert_ = {};
     db_.close();
     writable_ = false;
     session_ = 0;
@@ -428,6 +460,8 @@ bool HistoryStore::migrate(int from, int to) {
                    "PRAGMA application_id = " + std::to_string(ApplicationId) + ";\n";
         else if (version == 2)
             step = schemaV2();
+        else if (version == 3)
+            step = SchemaV3;
         ok = db_.exec(step + "PRAGMA user_version = " + std::to_string(version) + ";") == SQLITE_OK;
     }
     if (ok)
@@ -528,6 +562,317 @@ HistoryStore::Write HistoryStore::record(const RoundRecord& round) {
         return Write::Damaged;
     }
     return Write::Failed;
+}
+
+namespace {
+
+// Cards as the practice table keeps them: card numbers separated by spaces.
+std::string cardsText(const Hand& hand) {
+    std::string text;
+    for (const CardNumber card : hand) {
+        if (!text.empty())
+            text += ' ';
+        text += std::to_string(card);
+    }
+    return text;
+}
+
+std::string finalsText(const TrainerRound& round) {
+    std::string text;
+    for (std::size_t k = 0; k < round.finals.size(); ++k) {
+        if (k > 0)
+            text += ';';
+        text += cardsText(round.finals[k]);
+        text += ' ';
+        text += std::to_string(k < round.lines.size() ? round.lines[k] : 0);
+    }
+    return text;
+}
+
+// Whole numbers separated by single spaces, each within [lo, hi]; false for anything else.
+bool readNumbers(std::string_view text, std::vector<int>& out, int lo, int hi) {
+    out.clear();
+    std::size_t at = 0;
+    while (at < text.size()) {
+        std::size_t end = text.find(' ', at);
+        if (end == std::string_view::npos)
+            end = text.size();
+        const std::string_view word = text.substr(at, end - at);
+        if (word.empty() || word.size() > 9)
+            return false;
+        int value = 0;
+        for (const char c : word) {
+            if (c < '0' || c > '9')
+                return false;
+            value = value * 10 + (c - '0');
+        }
+        if (value < lo || value > hi)
+            return false;
+        out.push_back(value);
+        at = end + 1;
+        if (end == text.size() - 1)
+            return false; // a trailing space
+    }
+    return !out.empty();
+}
+
+bool readHand(std::string_view text, Hand& hand) {
+    std::vector<int> cards;
+    if (!readNumbers(text, cards, 1, 56) || cards.size() != hand.size())
+        return false;
+    for (std::size_t k = 0; k < hand.size(); ++k)
+        hand[k] = cards[k];
+    return true;
+}
+
+bool readFinals(std::string_view text, TrainerRound& round) {
+    round.finals.clear();
+    round.lines.clear();
+    std::size_t at = 0;
+    while (at <= text.size()) {
+        std::size_t end = text.find(';', at);
+        if (end == std::string_view::npos)
+            end = text.size();
+        std::vector<int> numbers;
+        if (!readNumbers(text.substr(at, end - at), numbers, 0, 56) || numbers.size() != 6)
+            return false;
+        Hand hand{};
+        for (std::size_t k = 0; k < hand.size(); ++k) {
+            if (numbers[k] < 1)
+                return false;
+            hand[k] = numbers[k];
+        }
+        if (numbers[5] > MaxPokerLines)
+            return false;
+        round.finals.push_back(hand);
+        round.lines.push_back(numbers[5]);
+        if (round.finals.size() > std::size_t(TrainerMaxHands))
+            return false;
+        at = end + 1;
+    }
+    return int(round.finals.size()) == round.hands;
+}
+
+const std::string PracticeColumns =
+    "id, session, at, substr(machine, 1, 200), coins, hands, drill, substr(dealt, 1, 100), held, "
+    "best, played, bestvalue, mistake, linerank, substr(linekey, 1, 200), "
+    "substr(linetext, 1, 400), substr(finals, 1, 1000), stake, returned";
+
+// One row of `practice` read with PracticeColumns: false when it holds what the suite never
+// writes.
+bool readPractice(const sql::Statement& q, StoredPractice& row) {
+    const auto id = integerIn(q, 0, 1, INT64_MAX);
+    const auto session = integerIn(q, 1, 1, INT64_MAX);
+    const auto at = integerIn(q, 2, INT64_MIN, INT64_MAX);
+    const auto coins = integerIn(q, 4, 1, MachineMaxCoins);
+    const auto hands = integerIn(q, 5, 1, TrainerMaxHands);
+    const auto drill = integerIn(q, 6, 0, 1);
+    const auto held = integerIn(q, 8, 0, 31);
+    const auto best = integerIn(q, 9, 0, 31);
+    const auto played = realIn(q, 10, -MaxCoachValue, MaxCoachValue);
+    const auto bestValue = realIn(q, 11, -MaxCoachValue, MaxCoachValue);
+    const auto mistake = integerIn(q, 12, 0, 1);
+    const auto rank = integerIn(q, 13, 0, 10'000);
+    const auto stake = integerIn(q, 17, 0, Int32Max);
+    const auto returned = integerIn(q, 18, 0, Int32Max);
+    if (!id || !session || !at || !coins || !hands || !drill || !held || !best || !played ||
+        !bestValue || !mistake || !rank || !stake || !returned)
+        return false;
+    TrainerRound& r = row.round;
+    row.id = *id;
+    row.session = *session;
+    row.at = timeOf(*at);
+    r.machineId = q.text(3);
+    r.coins = int(*coins);
+    r.hands = int(*hands);
+    r.drill = *drill != 0;
+    if (!readHand(q.text(7), r.dealt) || !readFinals(q.text(16), r))
+        return false;
+    HoldJudgement& j = r.judgement;
+    j.played = int(*held);
+    j.best = int(*best);
+    j.playedValue = *played;
+    j.bestValue = *bestValue;
+    j.mistake = *mistake != 0;
+    j.line.rank = int(*rank);
+    j.line.key = q.text(14);
+    j.line.text = q.text(15);
+    r.stake = *stake;
+    r.returned = *returned;
+    return true;
+}
+
+} // namespace
+
+HistoryStore::Write HistoryStore::recordPractice(const TrainerRound& round, std::int64_t at) {
+    if (!writable() || schemaVersion() < 3)
+        return Write::Failed;
+    if (!practiceInsert_.valid()) {
+        practiceInsert_ = db_.prepare(
+            "INSERT INTO practice(session, at, machine, coins, hands, drill, dealt, held, best, "
+            "played, bestvalue, mistake, linerank, linekey, linetext, finals, stake, returned) "
+            "VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+        if (!practiceInsert_.valid())
+            return Write::Failed;
+    }
+    const HoldJudgement& j = round.judgement;
+    // Only what a read gives back: a value the reader would refuse is never written.
+    if (!std::isfinite(j.playedValue) || !std::isfinite(j.bestValue) ||
+        std::abs(j.playedValue) > MaxCoachValue || std::abs(j.bestValue) > MaxCoachValue ||
+        round.finals.size() != std::size_t(round.hands) || round.stake < 0 ||
+        round.stake > Int32Max || round.returned < 0 || round.returned > Int32Max)
+        return Write::Failed;
+    practiceInsert_.bind(1, session_)
+        .bind(2, at)
+        .bind(3, round.machineId)
+        .bind(4, std::int64_t{round.coins})
+        .bind(5, std::int64_t{round.hands})
+        .bind(6, std::int64_t{round.drill ? 1 : 0})
+        .bind(7, cardsText(round.dealt))
+        .bind(8, std::int64_t{j.played & 31})
+        .bind(9, std::int64_t{j.best & 31})
+        .bind(10, j.playedValue)
+        .bind(11, j.bestValue)
+        .bind(12, std::int64_t{j.mistake ? 1 : 0})
+        .bind(13, std::int64_t{j.line.rank})
+        .bind(14, j.line.key)
+        .bind(15, j.line.text)
+        .bind(16, finalsText(round))
+        .bind(17, round.stake)
+        .bind(18, round.returned);
+    const int code = practiceInsert_.run();
+    practiceInsert_.reset();
+    if (code == SQLITE_DONE)
+        return Write::Stored;
+    if (sql::primaryCode(code) == SQLITE_BUSY)
+        return Write::Busy;
+    if (damagedCode(code)) {
+        noteDamage();
+        return Write::Damaged;
+    }
+    return Write::Failed;
+}
+
+std::vector<StoredPractice> HistoryStore::practiceMistakes(const std::string& machineId,
+                                                           std::int64_t beforeId, int limit) {
+    std::vector<StoredPractice> list;
+    if (damaged_ || limit <= 0 || !isOpen() || schemaVersion() < 3)
+        return list;
+    std::string sql = "SELECT " + PracticeColumns + " FROM practice WHERE mistake <> 0 AND id < ?1";
+    if (!machineId.empty())
+        sql += " AND machine = ?2";
+    sql += " ORDER BY id DESC LIMIT ?3";
+    sql::Statement query = db_.prepare(sql);
+    if (!query.valid())
+        return list;
+    query.bind(1, beforeId > 0 ? beforeId : std::int64_t{INT64_MAX});
+    if (!machineId.empty())
+        query.bind(2, machineId);
+    query.bind(3, std::int64_t{limit});
+    int code;
+    while ((code = query.step()) == SQLITE_ROW) {
+        StoredPractice row;
+        if (!readPractice(query, row) || !row.round.judgement.mistake) {
+            noteDamage();
+            return {};
+        }
+        list.push_back(std::move(row));
+    }
+    if (code != SQLITE_DONE) {
+        readFailed(code);
+        return {};
+    }
+    return list;
+}
+
+LineTallies HistoryStore::practiceTallies(const std::string& machineId) {
+    LineTallies tallies;
+    if (damaged_ || !isOpen() || schemaVersion() < 3)
+        return tallies;
+    // The words of a line come from its latest deal (a bare column beside max() is read from
+    // the row that max() picked).
+    sql::Statement query =
+        db_.prepare("SELECT substr(linekey, 1, 200), count(*), sum(mistake), "
+                    "substr(linetext, 1, 400), max(id) FROM practice WHERE machine = ? "
+                    "GROUP BY linekey");
+    if (!query.valid())
+        return tallies;
+    query.bind(1, machineId);
+    int code;
+    while ((code = query.step()) == SQLITE_ROW) {
+        const auto met = integerIn(query, 1, 1, MaxRows);
+        const auto missed = integerIn(query, 2, 0, MaxRows);
+        if (!met || !missed || *missed > *met) {
+            noteDamage();
+            return {};
+        }
+        LineTally& tally = tallies[query.text(0)];
+        tally.met = *met;
+        tally.missed = *missed;
+        tally.text = query.text(3);
+    }
+    if (code != SQLITE_DONE) {
+        readFailed(code);
+        return {};
+    }
+    return tallies;
+}
+
+TrainerGrade HistoryStore::practiceGrade(std::int64_t scope, const std::string& machineId) {
+    TrainerGrade grade;
+    if (damaged_ || !isOpen() || schemaVersion() < 3)
+        return grade;
+    std::string sql =
+        "SELECT count(*), total(hands), total(mistake), "
+        "total(CASE WHEN mistake THEN (bestvalue - played) * hands ELSE 0 END), "
+        "total(CASE WHEN drill THEN 0 ELSE hands END), total(CASE WHEN drill THEN 0 ELSE stake "
+        "END), "
+        "total(CASE WHEN drill THEN 0 ELSE returned END), "
+        "total(CASE WHEN drill THEN 0 ELSE played * hands END), "
+        "total(CASE WHEN drill THEN 0 ELSE bestvalue * hands END) FROM practice WHERE 1";
+    if (scope != 0)
+        sql += " AND session = ?1";
+    if (!machineId.empty())
+        sql += " AND machine = ?2";
+    sql::Statement query = db_.prepare(sql);
+    if (!query.valid())
+        return grade;
+    if (scope != 0)
+        query.bind(1, scope);
+    if (!machineId.empty())
+        query.bind(2, machineId);
+    const int code = query.step();
+    if (code != SQLITE_ROW) {
+        readFailed(code);
+        return grade;
+    }
+    const auto decisions = integerIn(query, 0, 0, MaxRows);
+    const auto hands = realIn(query, 1, 0, double(MaxSum));
+    const auto mistakes = realIn(query, 2, 0, double(MaxRows));
+    const auto cost = realIn(query, 3, -1e-6, 1e18);
+    const auto graded = realIn(query, 4, 0, double(MaxSum));
+    const auto staked = realIn(query, 5, 0, double(MaxSum));
+    const auto returned = realIn(query, 6, 0, double(MaxSum));
+    const auto played = realIn(query, 7, -1e18, 1e18);
+    const auto best = realIn(query, 8, -1e18, 1e18);
+    // Sums the suite could have written: no more mistakes than deals, no more graded hands than
+    // hands, each deal at most ten hands.
+    if (!decisions || !hands || !mistakes || !cost || !graded || !staked || !returned || !played ||
+        !best || *mistakes > double(*decisions) || *graded > *hands ||
+        *hands > double(*decisions) * TrainerMaxHands) {
+        noteDamage();
+        return {};
+    }
+    grade.decisions = *decisions;
+    grade.hands = std::int64_t(*hands);
+    grade.mistakes = std::int64_t(*mistakes);
+    grade.cost = std::max(0.0, *cost);
+    grade.gradedHands = std::int64_t(*graded);
+    grade.staked = std::int64_t(*staked);
+    grade.returned = std::int64_t(*returned);
+    grade.playedExpected = *played;
+    grade.bestExpected = *best;
+    return grade;
 }
 
 std::vector<SessionInfo> HistoryStore::sessions() {
@@ -929,8 +1274,10 @@ bool HistoryStore::clear() {
         ok = sessions.run() == SQLITE_DONE;
     }
     sessions = {};
-    ok = ok && db_.exec("DELETE FROM rounds; DELETE FROM totals; DELETE FROM variants; "
-                        "DELETE FROM chart; COMMIT") == SQLITE_OK;
+    const bool practice = schemaVersion() >= 3;
+    ok = ok && db_.exec(std::string("DELETE FROM rounds; DELETE FROM totals; DELETE FROM variants; "
+                                    "DELETE FROM chart; ") +
+                        (practice ? "DELETE FROM practice; " : "") + "COMMIT") == SQLITE_OK;
     if (!ok) {
         if (damagedCode(db_.lastCode()))
             noteDamage();

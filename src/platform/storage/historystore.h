@@ -2,6 +2,7 @@
 // aside, the insert of a round, and the queries of the History window.
 #pragma once
 
+#include "core/odds/trainer.h"
 #include "core/records/roundrecord.h"
 #include "platform/storage/sqlite.h"
 
@@ -27,6 +28,14 @@ struct StoredRound {
     std::int64_t id = 0;
     std::int64_t session = 0;
     RoundRecord round;
+};
+
+// A practice deal of the trainer as stored, with when it ended (ms since 1970, UTC).
+struct StoredPractice {
+    std::int64_t id = 0;
+    std::int64_t session = 0;
+    std::int64_t at = 0;
+    TrainerRound round;
 };
 
 // Rounds and stakes of one game at one variant (Keno's picks, the bet elsewhere): what the
@@ -65,7 +74,7 @@ struct RoundFilter {
 
 class HistoryStore {
 public:
-    static constexpr int SchemaVersion = 2;
+    static constexpr int SchemaVersion = 3;
     static constexpr std::int32_t ApplicationId = 0x564c4d52; // "VLMR"
     // Rounds per stored chart block: a million rounds come back as 15,625 spans per line.
     static constexpr int ChartBlock = 64;
@@ -146,6 +155,20 @@ public:
     // write lock: nothing was stored, the same round may be given again.
     Write record(const RoundRecord& round);
 
+    // The trainer's practice deals live in a table of their own: no figure, total, chart or
+    // export of the games ever counts them. `at` in ms since 1970, UTC.
+    Write recordPractice(const TrainerRound& round, std::int64_t at);
+    // Up to `limit` practice deals judged mistakes, older than `beforeId` (0: the newest),
+    // newest first; of one machine, or of every machine for an empty id.
+    std::vector<StoredPractice> practiceMistakes(const std::string& machineId,
+                                                 std::int64_t beforeId, int limit);
+    // How often each chart line decided a practice deal of the machine and how often it was
+    // missed, over the whole history.
+    LineTallies practiceTallies(const std::string& machineId);
+    // The grade of the practice deals of a scope (one session, or 0 for the whole history), of
+    // one machine or of every machine for an empty id.
+    TrainerGrade practiceGrade(std::int64_t scope, const std::string& machineId);
+
     // Every read gives back only what this suite could have written, whatever the file holds:
     // counts within the rounds that exist, sums within their rounds' stakes, credits within 32
     // bits; anything else is damage (see damaged()) and the read returns nothing. Times outside
@@ -188,6 +211,7 @@ private:
 
     sql::Database db_;
     sql::Statement insert_;
+    sql::Statement practiceInsert_;
     std::string path_;
     bool writable_ = false;
     bool damaged_ = false;

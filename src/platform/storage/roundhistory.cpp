@@ -25,15 +25,16 @@
 
 #include <condition_variable>
 #include <cstdio>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <deque>
 #include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
+#include <sys/stat.h>
 #include <thread>
+#include <unistd.h>
 #include <utility>
+#include <variant>
 #include <vector>
 
 namespace velmora {
@@ -149,6 +150,19 @@ private:
     std::thread thread_;
 };
 
+// A game's round, or a practice deal of the trainer with when it ended.
+struct PracticeDeal {
+    TrainerRound round;
+    std::int64_t at = 0;
+};
+using PendingRound = std::variant<RoundRecord, PracticeDeal>;
+
+HistoryStore::Write writeOne(HistoryStore& history, const PendingRound& pending) {
+    if (const auto* practice = std::get_if<PracticeDeal>(&pending))
+        return history.recordPractice(practice->round, practice->at);
+    return history.record(std::get<RoundRecord>(pending));
+}
+
 struct Recorder {
     std::unique_ptr<HistoryStore> store;
     std::unique_ptr<Checkpointer> checkpointer;
@@ -163,10 +177,10 @@ struct Recorder {
     std::int64_t sessionStarted = 0;
     std::int32_t sessionCredits = 0;
     // Rounds not yet written, oldest first: another program held the file's lock.
-    std::deque<RoundRecord> queued;
+    std::deque<PendingRound> queued;
     // Rounds written since the open, kept until the integrity check has passed the file: a
     // damaged one goes aside, and they go into the fresh one.
-    std::vector<RoundRecord> unchecked;
+    std::vector<PendingRound> unchecked;
     bool checking = false;
     bool writeFailureTold = false;
     bool damageTold = false;
@@ -378,7 +392,7 @@ void writeQueued() {
         }
         if (r.queued.empty())
             break;
-        const HistoryStore::Write written = r.store->record(r.queued.front());
+        const HistoryStore::Write written = writeOne(*r.store, r.queued.front());
         if (written == HistoryStore::Write::Busy) {
             retrySoon();
             break;
@@ -421,8 +435,9 @@ namespace {
 // once, with its log (which may hold rounds not yet copied into the file). Whatever cannot be
 // moved stays where it is and is used there: a history is never lost to the move.
 QString takeOverOldHistory(const QString& file) {
-    const QString oldFolder = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
-                              QLatin1Char('/') + QCoreApplication::applicationName();
+    const QString oldFolder =
+        QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QLatin1Char('/') +
+        QCoreApplication::applicationName();
     const QString old = oldFolder + QLatin1Char('/') + QString::fromLatin1(FileName);
     if (QCoreApplication::applicationName().isEmpty() ||
         QFileInfo(oldFolder).canonicalFilePath() ==
@@ -524,6 +539,14 @@ void recordRound(RoundRecord round) {
     round.creditsAfter = ledger().credits;
     // Behind the rounds that wait, in the order played.
     r.queued.push_back(std::move(round));
+    writeQueued();
+}
+
+void recordPractice(TrainerRound round) {
+    Recorder& r = recorder();
+    if (!r.store || !r.store->writable())
+        return;
+    r.queued.push_back(PracticeDeal{std::move(round), QDateTime::currentMSecsSinceEpoch()});
     writeQueued();
 }
 

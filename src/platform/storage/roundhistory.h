@@ -2,6 +2,7 @@
 // window as it shows a settlement, read by the History window.
 #pragma once
 
+#include "core/odds/trainer.h"
 #include "core/records/roundrecord.h"
 
 #include <QObject>
@@ -43,6 +44,10 @@ void historyNeeded();
 // rounds wait in memory, in order, and are written when it lets go. A round that cannot be
 // stored is told once per run and play goes on.
 void recordRound(RoundRecord round);
+
+// Stores a finished practice deal of the trainer, stamped with the time, queued and told as
+// recordRound() does; the ledger is not touched and no game's figures count it.
+void recordPractice(TrainerRound round);
 
 // The rounds waiting for another program's lock.
 std::size_t queuedRounds();
