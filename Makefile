@@ -5,7 +5,7 @@ JOBS ?= 2
 # Our builds hold the code to no warnings; the option is off for anyone building otherwise.
 CMAKE_FLAGS ?= -DVELMORA_WERROR=ON
 
-.PHONY: all deps run-deps configure build run test install asan-test bench fuzz screenshots format clean
+.PHONY: all deps run-deps configure build run test install deb asan-test bench fuzz screenshots format clean
 
 all: build
 
@@ -37,8 +37,14 @@ DESTDIR ?=
 # packagers stage them with DESTDIR, e.g. make install PREFIX=/usr DESTDIR=/tmp/stage. Builds
 # what is installed, not the tests.
 install: configure
-	cmake --build $(BUILD) -j$(JOBS) --target velmora-casino velmora-odds velmora_appicon_pngs
+	cmake --build $(BUILD) -j$(JOBS) --target velmora-casino velmora-odds velmora_appicon_pngs velmora_manpage velmora_odds_manpage velmora_changelog
 	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
+
+# The Debian package, velmora-casino_<version>_<arch>.deb in $(BUILD)/, of what `make install`
+# installs to /usr; `lintian $(BUILD)/velmora-casino_*.deb` checks it as Debian's archive does.
+deb: deps configure
+	cmake --build $(BUILD) -j$(JOBS) --target velmora-casino velmora-odds velmora_appicon_pngs velmora_manpage velmora_odds_manpage velmora_changelog
+	cd $(BUILD) && cpack -G DEB
 
 asan-test: deps
 	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DVELMORA_SANITIZE=ON $(CMAKE_FLAGS)

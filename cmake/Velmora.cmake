@@ -65,3 +65,13 @@ function(velmora_tests)
             TIMEOUT ${VELMORA_TEST_TIMEOUT})
     endforeach()
 endfunction()
+
+# `input` compressed to `output` (in the calling folder's build folder) by `gzip -9n`, which
+# leaves out the name and time so every build gives the same bytes; made by target `target`,
+# part of the default build.
+function(velmora_gzip input output target)
+    add_custom_command(OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/${output}
+        COMMAND gzip -9nc ${input} > ${CMAKE_CURRENT_BINARY_DIR}/${output}
+        DEPENDS ${input} VERBATIM)
+    add_custom_target(${target} ALL DEPENDS ${CMAKE_CURRENT_BINARY_DIR}/${output})
+endfunction()

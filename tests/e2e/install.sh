@@ -18,7 +18,9 @@ DESTDIR=$stage cmake --install "$E2E_BUILD" --prefix /usr >"$home/install.log" 2
     fail "cmake --install failed: $(cat "$home/install.log")"
 
 # 1. Exactly these files: no test programs, libraries or anything else.
-expected=(usr/bin/velmora-casino usr/bin/velmora-odds usr/share/man/man1/velmora-odds.1
+expected=(usr/bin/velmora-casino usr/bin/velmora-odds
+    usr/share/man/man1/velmora-odds.1.gz usr/share/man/man6/velmora-casino.6.gz
+    usr/share/doc/velmora-casino/copyright usr/share/doc/velmora-casino/changelog.gz
     "usr/share/applications/$id.desktop" "usr/share/metainfo/$id.metainfo.xml")
 for n in "${sizes[@]}"; do expected+=("usr/share/icons/hicolor/${n}x$n/apps/$id.png"); done
 installed=$(cd "$stage" && find . -mindepth 1 ! -type d | sed 's|^\./||' | sort)
