@@ -46,9 +46,9 @@ using LineTallies = std::map<std::string, LineTally>;
 // The line that decides a hand: from the machine's expert chart at the coins when the session
 // has it, else the best hold's own pattern at the medium level.
 struct DecidingLine {
-    int rank = 0;        // 1-based in the expert chart; 0 when it came from the pattern
-    std::string key;     // the pattern key: "pair:low"
-    std::string text;    // "Low pair (2s to 10s)"
+    int rank = 0;     // 1-based in the expert chart; 0 when it came from the pattern
+    std::string key;  // the pattern key: "pair:low"
+    std::string text; // "Low pair (2s to 10s)"
 };
 
 // One hold of the dealt hand judged against the best one, in credits per hand at the coins.
@@ -130,23 +130,26 @@ public:
     int hands() const { return hands_; }
 
     // The machine's expert chart at a coin count, once built; it names the deciding lines.
-    void setChart(StrategyChart expert);
+    // False, and nothing changes, for a chart that is incomplete or of another machine.
+    bool setChart(StrategyChart expert);
     const StrategyChart* chart() const; // for the coins now; null when not given
 
     // The drill: off, or on with the tallies of the player's past deals. A line missed at least
     // once is drilled: its deals come DrillWeight times as often as the machine deals them.
     void setDrill(bool on, const LineTallies& past = {});
     bool drill() const { return drill_; }
+    // Whether the line's deals are weighted now: the drill is on and the line was missed.
     bool drilled(const std::string& lineKey) const;
 
     std::int64_t credits() const { return credits_; }
     void resetCredits(); // back to TrainerStartCredits; only between hands
 
     // DEAL: the stake is coins * hands of the practice credits. Refused (TrainerNotEnoughCredits)
-    // when they do not cover it; does nothing while a hand is dealt.
+    // when they do not cover it; while a hand is dealt it changes nothing and says so.
     TrainerDeal deal();
-    // The same with the five cards given (for the analyser and tests); refused for a hand that is
-    // not five different cards of the machine's deck.
+    // The same with the five cards given (for the analyser and tests); refused, with the reason
+    // and nothing changing, for a hand that is not five different cards of the machine's deck.
+    // Never a drill deal.
     TrainerDeal dealHand(const Hand& hand);
 
     bool inProgress() const { return inProgress_; }
@@ -170,7 +173,12 @@ public:
 
 private:
     DecidingLine decidingLine(const Hand& hand, int bestMask) const;
-    TrainerDeal startHand(const Hand& hand, bool drilled);
+    // Takes the stake and puts the hand on the table, its holds already ranked.
+    TrainerDeal startHand(const Hand& hand, std::vector<HoldResult> ranked, bool drilled);
+    // Refused deals: the reason, or empty when a hand of this stake may be dealt now.
+    std::string dealRefusal() const;
+    Hand uniformHand();
+    int uniformBelow(int n); // from the session's own generator
 
     VideoPokerMachine machine_;
     std::mt19937_64 random_;
@@ -179,7 +187,7 @@ private:
     std::map<int, StrategyChart> charts_; // by coins
     std::map<int, ChartPlayer> players_;
     bool drill_ = false;
-    std::map<std::string, bool> drilled_;
+    std::map<std::string, bool> drilled_; // the lines missed in the tallies given
     std::int64_t credits_ = TrainerStartCredits;
     bool inProgress_ = false;
     bool dealtByDrill_ = false;

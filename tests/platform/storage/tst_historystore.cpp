@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <random>
@@ -84,6 +85,32 @@ RoundRecord randomRound(std::mt19937& rng, std::int32_t& credits) {
     credits += r.returned - r.stake;
     r.creditsAfter = credits;
     r.at = 1'700'000'000'000 + std::int64_t(rng() % 100000);
+    return r;
+}
+
+// A practice deal as the trainer hands it over: `hands` finals, a mistake on every third.
+TrainerRound practiceRound(int n, const std::string& machine, bool drill = false) {
+    TrainerRound r;
+    r.machineId = machine;
+    r.coins = 1 + n % 5;
+    r.hands = TrainerHandCounts[std::size_t(n % 4)];
+    r.drill = drill;
+    r.dealt = {1 + n % 13, 14, 27, 40, 2 + n % 11};
+    HoldJudgement& j = r.judgement;
+    j.best = 3;
+    j.bestValue = 1.5 + n % 7;
+    j.mistake = n % 3 == 0;
+    j.played = j.mistake ? 28 : 3;
+    j.playedValue = j.mistake ? j.bestValue - 0.25 * (1 + n % 4) : j.bestValue;
+    j.line.rank = 1 + n % 4;
+    j.line.key = n % 4 == 0 ? "pair:low" : "royal4";
+    j.line.text = n % 4 == 0 ? "Low pair (2s to 10s)" : "4 to a royal flush";
+    for (int h = 0; h < r.hands; ++h) {
+        r.finals.push_back({1 + (n + h) % 13, 14, 27, 40, 53});
+        r.lines.push_back(h % 10);
+    }
+    r.stake = r.coins * r.hands;
+    r.returned = n % 2 ? r.stake * 2 : 0;
     return r;
 }
 
@@ -782,6 +809,181 @@ private slots:
         QCOMPARE(store.record(randomRound(rng, credits)), HistoryStore::Write::Stored);
         QCOMPARE(store.chart(current, false, 0).bankroll.front().x, std::int64_t(0));
         QCOMPARE(store.roundCount({current, {}}), std::int64_t(1));
+    }
+
+    // The trainer's practice deals come back whole, newest first and by machine; their line
+    // tallies and grade agree with the deals themselves; and no figure of the games sees them.
+    void practiceDealsApartFromTheGames() {
+        HistoryStore store;
+        QVERIFY(openFresh(store));
+        const std::int64_t first = store.session();
+        std::vector<TrainerRound> played;
+        for (int n = 0; n < 40; ++n) {
+            if (n == 25)
+                QVERIFY(store.beginSession(1'700'000'500'000, "/tmp/orv.cfg", 100));
+            played.push_back(practiceRound(n, n % 5 == 4 ? "deuces-nsu" : "jacks-9-6", n % 6 == 5));
+            QCOMPARE(store.recordPractice(played.back(), 1'700'000'000'000 + n),
+                     HistoryStore::Write::Stored);
+        }
+        QCOMPARE(store.roundCount({}), std::int64_t(0));
+        for (const GameFigures& f : store.figures(0))
+            QCOMPARE(f.rounds, std::int64_t(0));
+        QCOMPARE(store.chart(0, true, 0).rounds, std::int64_t(0));
+
+        // The mistake log, paged.
+        std::vector<StoredPractice> log;
+        for (std::int64_t before = 0;;) {
+            const auto page = store.practiceMistakes("jacks-9-6", before, 4);
+            log.insert(log.end(), page.begin(), page.end());
+            if (page.size() < 4)
+                break;
+            before = page.back().id;
+        }
+        std::vector<const TrainerRound*> expected;
+        for (auto it = played.rbegin(); it != played.rend(); ++it)
+            if (it->judgement.mistake && it->machineId == "jacks-9-6")
+                expected.push_back(&*it);
+        QCOMPARE(log.size(), expected.size());
+        for (std::size_t k = 0; k < log.size(); ++k) {
+            const TrainerRound& a = log[k].round;
+            const TrainerRound& b = *expected[k];
+            QCOMPARE(a.machineId, b.machineId);
+            QCOMPARE(a.coins, b.coins);
+            QCOMPARE(a.hands, b.hands);
+            QCOMPARE(a.drill, b.drill);
+            QCOMPARE(a.dealt, b.dealt);
+            QCOMPARE(a.finals, b.finals);
+            QCOMPARE(a.lines, b.lines);
+            QCOMPARE(a.stake, b.stake);
+            QCOMPARE(a.returned, b.returned);
+            QCOMPARE(a.judgement.played, b.judgement.played);
+            QCOMPARE(a.judgement.best, b.judgement.best);
+            QCOMPARE(a.judgement.playedValue, b.judgement.playedValue);
+            QCOMPARE(a.judgement.bestValue, b.judgement.bestValue);
+            QCOMPARE(a.judgement.line.rank, b.judgement.line.rank);
+            QCOMPARE(a.judgement.line.key, b.judgement.line.key);
+            QCOMPARE(a.judgement.line.text, b.judgement.line.text);
+            QVERIFY(a.judgement.mistake);
+        }
+        QCOMPARE(store.practiceMistakes({}, 0, 100).size(),
+                 std::size_t(std::count_if(played.begin(), played.end(), [](const TrainerRound& r) {
+                     return r.judgement.mistake;
+                 })));
+
+        // Tallies and grades against the deals added up one by one.
+        LineTallies tallies;
+        TrainerGrade all, firstSession;
+        for (std::size_t n = 0; n < played.size(); ++n) {
+            if (played[n].machineId == "jacks-9-6")
+                addTrainerRound(tallies, played[n]);
+            addTrainerRound(all, played[n]);
+            if (n < 25)
+                addTrainerRound(firstSession, played[n]);
+        }
+        const LineTallies stored = store.practiceTallies("jacks-9-6");
+        QCOMPARE(stored.size(), tallies.size());
+        for (const auto& [key, tally] : tallies) {
+            QVERIFY(stored.count(key));
+            QCOMPARE(stored.at(key).met, tally.met);
+            QCOMPARE(stored.at(key).missed, tally.missed);
+            QCOMPARE(stored.at(key).text, tally.text);
+        }
+        const auto sameGrade = [](const TrainerGrade& a, const TrainerGrade& b) {
+            QCOMPARE(a.decisions, b.decisions);
+            QCOMPARE(a.hands, b.hands);
+            QCOMPARE(a.mistakes, b.mistakes);
+            QVERIFY(std::abs(a.cost - b.cost) < 1e-9);
+            QCOMPARE(a.gradedHands, b.gradedHands);
+            QCOMPARE(a.staked, b.staked);
+            QCOMPARE(a.returned, b.returned);
+            QVERIFY(std::abs(a.playedExpected - b.playedExpected) < 1e-9);
+            QVERIFY(std::abs(a.bestExpected - b.bestExpected) < 1e-9);
+        };
+        sameGrade(store.practiceGrade(0, {}), all);
+        sameGrade(store.practiceGrade(first, {}), firstSession);
+        QCOMPARE(store.practiceGrade(0, "none-such").decisions, std::int64_t(0));
+
+        // A value no reader would take back is never written.
+        TrainerRound absurd = practiceRound(1, "jacks-9-6");
+        absurd.judgement.bestValue = std::nan("");
+        QCOMPARE(store.recordPractice(absurd, 0), HistoryStore::Write::Failed);
+        absurd = practiceRound(1, "jacks-9-6");
+        absurd.finals.pop_back();
+        QCOMPARE(store.recordPractice(absurd, 0), HistoryStore::Write::Failed);
+
+        // A clear takes the practice deals too.
+        QVERIFY(store.clear());
+        QVERIFY(store.practiceMistakes({}, 0, 10).empty());
+        QCOMPARE(store.practiceGrade(0, {}).decisions, std::int64_t(0));
+    }
+
+    // A history of the schema before the trainer's gains its table and keeps its rounds.
+    void practiceTableArrivesByMigration() {
+        std::mt19937 rng(8);
+        std::int32_t credits = 100;
+        {
+            HistoryStore old;
+            QCOMPARE(old.open(file(), 2).how, HistoryStore::Opened::Fresh);
+            QVERIFY(old.beginSession(1, "/tmp/orv.cfg", credits));
+            QCOMPARE(old.schemaVersion(), 2);
+            QCOMPARE(old.recordPractice(practiceRound(0, "jacks-9-6"), 0),
+                     HistoryStore::Write::Failed);
+            sql::Database db;
+            old.close();
+            QCOMPARE(db.open(file(), SQLITE_OPEN_READWRITE), SQLITE_OK);
+            QCOMPARE(db.exec("INSERT INTO rounds(session, at, game, variant, stake, returned, "
+                             "credits, tabletext) VALUES(1, 5, 2, 1, 1, 0, 99, 'x')"),
+                     SQLITE_OK);
+        }
+        HistoryStore store;
+        QVERIFY(openFresh(store, HistoryStore::Opened::Migrated));
+        QCOMPARE(store.roundCount({}), std::int64_t(1));
+        QCOMPARE(store.figures(0)[2].rounds, std::int64_t(1));
+        QCOMPARE(store.recordPractice(practiceRound(0, "jacks-9-6"), 0),
+                 HistoryStore::Write::Stored);
+        QCOMPARE(store.practiceMistakes("jacks-9-6", 0, 10).size(), std::size_t(1));
+        QCOMPARE(store.record(randomRound(rng, credits)), HistoryStore::Write::Stored);
+    }
+
+    // Practice rows holding what the suite never writes are damage: nothing of them is shown.
+    void craftedPracticeIsDamage_data() {
+        QTest::addColumn<QString>("sql");
+        QTest::newRow("a sixth card dealt") << "UPDATE practice SET dealt = '1 2 3 4 5 6'";
+        QTest::newRow("a card beyond the deck") << "UPDATE practice SET dealt = '1 2 3 4 99'";
+        QTest::newRow("text for cards") << "UPDATE practice SET dealt = 'Ah Kh Qh Jh Th'";
+        QTest::newRow("eleven hands") << "UPDATE practice SET hands = 11";
+        QTest::newRow("finals short of the hands") << "UPDATE practice SET finals = '1 2 3 4 5 0'";
+        QTest::newRow("a mask beyond five cards") << "UPDATE practice SET held = 32";
+        QTest::newRow("a value that is text") << "UPDATE practice SET played = 'lots'";
+        QTest::newRow("an infinite value") << "UPDATE practice SET bestvalue = 9e999";
+        QTest::newRow("more misses than deals")
+            << "UPDATE practice SET mistake = 2 WHERE id = (SELECT min(id) FROM practice)";
+    }
+    void craftedPracticeIsDamage() {
+        QFETCH(QString, sql);
+        {
+            HistoryStore store;
+            QVERIFY(openFresh(store));
+            for (int n = 0; n < 6; ++n)
+                QCOMPARE(store.recordPractice(practiceRound(3 * n, "jacks-9-6"), 0),
+                         HistoryStore::Write::Stored);
+            store.close();
+            sql::Database db;
+            QCOMPARE(db.open(file(), SQLITE_OPEN_READWRITE), SQLITE_OK);
+            QCOMPARE(db.exec(sql.toStdString()), SQLITE_OK);
+        }
+        HistoryStore store;
+        QCOMPARE(store.open(file()).how, HistoryStore::Opened::Existing);
+        int told = 0;
+        store.setDamageHandler([&] { ++told; });
+        const auto log = store.practiceMistakes("jacks-9-6", 0, 100);
+        const auto tallies = store.practiceTallies("jacks-9-6");
+        const TrainerGrade grade = store.practiceGrade(0, {});
+        QVERIFY(log.empty());
+        QVERIFY(store.damaged());
+        QCOMPARE(told, 1);
+        QVERIFY(tallies.empty());
+        QCOMPARE(grade.decisions, std::int64_t(0));
     }
 };
 
