@@ -6,9 +6,11 @@
 // doubles in JSON carry 17 significant digits, enough to read back the very value computed.
 #include "cli/oddscommands.h"
 
+#include "core/odds/casinoblackjackodds.h"
 #include "core/odds/paytablefile.h"
 #include "core/odds/pokerengine.h"
 #include "core/odds/pokermachines.h"
+#include "core/odds/risk.h"
 #include "core/odds/strategychart.h"
 #include "core/rules/cardtext.h"
 #include "core/rules/pokerfamilies.h"
@@ -17,6 +19,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <charconv>
 #include <chrono>
 #include <cmath>
@@ -52,7 +55,7 @@ struct InputError {
     std::string message;
 };
 
-enum class Command { Machines, Table, Analyse, Holds, Strategy, ChartHolds };
+enum class Command { Machines, Table, Analyse, Holds, Strategy, ChartHolds, Risk };
 
 struct CommandLine {
     Command command = Command::Machines;
@@ -62,6 +65,10 @@ struct CommandLine {
     bool time = false;
     std::optional<int> coins;
     std::optional<ChartTier> tier;
+    // risk's figures as written: whether each is a positive whole number is told with exit 1.
+    std::optional<std::string> bankroll;
+    std::optional<std::string> rounds;
+    std::optional<std::string> target;
 };
 
 // --- numbers, without locales --------------------------------------------------------------
@@ -121,12 +128,21 @@ std::string millisecondsSince(std::chrono::steady_clock::time_point start) {
 constexpr std::string_view Synopsis = "Usage: velmora-odds machines [--json]\n"
                                       "       velmora-odds table MACHINE\n"
                                       "       velmora-odds analyse MACHINE [--coins N] [--json]\n"
+                                      "       velmora-odds risk MACHINE --bankroll B --rounds N "
+                                      "[--coins C] [--target T] [--json]\n"
                                       "       velmora-odds holds MACHINE [--coins N] [--json] "
                                       "[HAND]\n"
                                       "       velmora-odds strategy MACHINE [--coins N] "
                                       "[--tier T] [--json]\n"
                                       "       velmora-odds chart-holds MACHINE [--coins N] "
-                                      "[--tier T] [HAND]\n";
+                                      "[--tier T] [HAND]\n"
+                                      "       velmora-odds blackjack [RULES] "
+                                      "[--strategy basic|cd] [--json]\n"
+                                      "       velmora-odds blackjack-hand [RULES] --up CARD "
+                                      "CARD CARD... [--json]\n"
+                                      "       velmora-odds blackjack-dealer [RULES] --up CARD "
+                                      "[--json]\n"
+                                      "       velmora-odds blackjack-chart [RULES] [--json]\n";
 
 int coinsFrom(std::string_view text) {
     int coins = 0;
@@ -157,7 +173,21 @@ std::optional<Command> commandFrom(std::string_view name) {
         return Command::Strategy;
     if (name == "chart-holds")
         return Command::ChartHolds;
+    if (name == "risk")
+        return Command::Risk;
     return std::nullopt;
+}
+
+// risk's --bankroll, --rounds and --target (also written --bankroll=B), or nullptr.
+std::optional<std::string>* riskFigure(CommandLine& line, std::string_view arg) {
+    const std::string_view name = arg.substr(0, arg.find('='));
+    if (name == "--bankroll")
+        return &line.bankroll;
+    if (name == "--rounds")
+        return &line.rounds;
+    if (name == "--target")
+        return &line.target;
+    return nullptr;
 }
 
 // Options may stand anywhere; "--" ends them (for a table file whose name starts with '-').
@@ -187,6 +217,13 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
             line.tier = tierFrom(args[++i]);
         } else if (arg.starts_with("--tier=")) {
             line.tier = tierFrom(std::string_view(arg).substr(7));
+        } else if (std::optional<std::string>* figure = riskFigure(line, arg)) {
+            if (const std::size_t equals = arg.find('='); equals != std::string::npos)
+                *figure = arg.substr(equals + 1);
+            else if (i + 1 == args.size())
+                throw UsageError{arg + " needs a number"};
+            else
+                *figure = args[++i];
         } else {
             throw UsageError{"unknown option " + inQuotes(arg)};
         }
@@ -208,6 +245,19 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
         throw UsageError{line.commandName + " takes no --tier"};
     if (line.coins && (line.command == Command::Machines || line.command == Command::Table))
         throw UsageError{line.commandName + " takes no --coins"};
+    if (line.command != Command::Risk) {
+        for (const auto& [figure, name] :
+             {std::pair{&line.bankroll, "--bankroll"}, std::pair{&line.rounds, "--rounds"},
+              std::pair{&line.target, "--target"}})
+            if (*figure)
+                throw UsageError{line.commandName + " takes no " + name};
+    } else if (!line.bankroll || !line.rounds) {
+        throw UsageError{std::string("risk needs ") + (line.bankroll ? "--rounds" : "--bankroll")};
+    }
+    // Keno, the slot machine, the scratch card and BlackJack are analysed at a bet of 1.
+    if (line.coins && !line.operands.empty() && isFixedBetGame(line.operands.front()) &&
+        (line.command == Command::Analyse || line.command == Command::Risk))
+        throw UsageError{line.operands.front() + " takes no --coins (its bet is 1 credit)"};
     const std::size_t operands = line.operands.size();
     if (line.command == Command::Machines) {
         if (operands > 0)
@@ -352,7 +402,11 @@ std::string analysisJson(const VideoPokerMachine& machine, const MachineAnalysis
     return text;
 }
 
+int analyseFixedBetGame(const CommandLine& line, std::ostream& out, std::ostream& err);
+
 int analyse(const CommandLine& line, std::ostream& out, std::ostream& err) {
+    if (isFixedBetGame(line.operands.front()))
+        return analyseFixedBetGame(line, out, err);
     const VideoPokerMachine machine = findMachine(line.operands.front());
     const int coins = line.coins.value_or(DefaultCoins);
     const std::string tablesTime = prepareTables(machine);
@@ -364,6 +418,164 @@ int analyse(const CommandLine& line, std::ostream& out, std::ostream& err) {
     out << (line.json ? analysisJson(machine, analysis) : analysisText(machine, analysis));
     if (line.time)
         err << "tables " << tablesTime << ", analysis " << millisecondsSince(start) << "\n";
+    return OddsExitSuccess;
+}
+
+// --- the other games and risk ---------------------------------------------------------------
+
+// What a player calls a fixed-bet game.
+std::string fixedBetGameName(std::string_view id) {
+    if (id == "slots")
+        return "Slots";
+    if (id == "scratch")
+        return "Scratch Card";
+    if (id == "blackjack")
+        return "BlackJack (one deck, from a fresh deck)";
+    return "Keno, " + std::string(id.substr(5)) + (id == "keno-1" ? " pick" : " picks");
+}
+
+// One round of any game MACHINE names, at the coins asked for (a poker machine's default 5).
+OutcomeDistribution roundOutcomes(const CommandLine& line, std::string& name) {
+    const std::string& id = line.operands.front();
+    if (isFixedBetGame(id)) {
+        name = fixedBetGameName(id) + " (" + id + ")";
+        std::string why;
+        const std::optional<OutcomeDistribution> game = gameOutcomes(id, 1, &why);
+        if (!game)
+            throw InputError{why};
+        return *game;
+    }
+    const VideoPokerMachine machine = findMachine(id);
+    name = machine.name + " (" + machine.id + ")";
+    prepareTables(machine);
+    std::optional<OutcomeDistribution> game =
+        pokerOutcomes(machine, line.coins.value_or(DefaultCoins));
+    if (!game)
+        throw InputError{"the analysis of " + inQuotes(machine.id) + " did not complete"};
+    return std::move(*game);
+}
+
+std::string outcomesText(const std::string& name, const OutcomeDistribution& game) {
+    std::string text = "Machine   " + name + "\n";
+    text += "Bet       1 credit\n";
+    text += "Return    " + fixedText(game.returnRate() * 100, 4) + " %\n";
+    text += "Variance  " + fixedText(game.variancePerCredit(), 4) + "\n";
+    text += "Std dev   " + fixedText(game.deviationPerCredit(), 4) + "\n\n";
+    std::vector<std::pair<std::string, std::string>> rows = {{"Net", "Probability"}};
+    for (const NetOutcome& outcome : game.outcomes)
+        rows.push_back({integerText(outcome.net), fixedText(outcome.chance, 10)});
+    std::size_t netWidth = 0;
+    for (const auto& row : rows)
+        netWidth = std::max(netWidth, row.first.size());
+    for (const auto& [net, chance] : rows)
+        text += padLeft(net, netWidth) + "  " + padLeft(chance, 12) + "\n";
+    return text;
+}
+
+std::string outcomesJson(const OutcomeDistribution& game) {
+    std::string text = "{\n";
+    text += "  \"machine\": " + jsonString(game.machine) + ",\n";
+    text += "  \"coins\": " + integerText(game.coins) + ",\n";
+    text += "  \"return\": " + jsonNumber(game.returnRate()) + ",\n";
+    text += "  \"variance\": " + jsonNumber(game.variancePerCredit()) + ",\n";
+    text += "  \"outcomes\": [\n";
+    for (std::size_t i = 0; i < game.outcomes.size(); ++i) {
+        text += "    {\"net\": " + integerText(game.outcomes[i].net) +
+                ", \"probability\": " + jsonNumber(game.outcomes[i].chance) + "}";
+        text += i + 1 < game.outcomes.size() ? ",\n" : "\n";
+    }
+    text += "  ]\n}\n";
+    return text;
+}
+
+int analyseFixedBetGame(const CommandLine& line, std::ostream& out, std::ostream& err) {
+    const auto start = std::chrono::steady_clock::now();
+    std::string name;
+    const OutcomeDistribution game = roundOutcomes(line, name);
+    out << (line.json ? outcomesJson(game) : outcomesText(name, game));
+    if (line.time)
+        err << "analysis " << millisecondsSince(start) << "\n";
+    return OddsExitSuccess;
+}
+
+// A positive whole number of at most `most`, or exit 1 naming the option.
+std::int64_t positiveFrom(const std::string& text, std::string_view option, std::int64_t most) {
+    std::int64_t value = 0;
+    const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+    const bool whole = !text.empty() && std::isdigit(static_cast<unsigned char>(text.front())) &&
+                       result.ptr == text.data() + text.size();
+    if (!whole || (result.ec != std::errc() && result.ec != std::errc::result_out_of_range) ||
+        (result.ec == std::errc() && value < 1))
+        throw InputError{std::string(option) + " takes a positive whole number, not " +
+                         inQuotes(text)};
+    if (result.ec == std::errc::result_out_of_range || value > most)
+        throw InputError{std::string(option) + " takes at most " + integerText(most) + ", not " +
+                         inQuotes(text)};
+    return value;
+}
+
+std::string riskText(const std::string& name, const OutcomeDistribution& game,
+                     const RiskQuestion& question, const RiskResult& result) {
+    std::string text = "Machine     " + name + "\n";
+    text += "Coins       " + integerText(game.coins) + "\n";
+    text += "Bankroll    " + integerText(question.bankroll) + " credits\n";
+    text += "Rounds      " + integerText(question.rounds) + "\n";
+    text += "Mean        " + fixedText(game.meanPerCredit(), 6) + " per credit staked\n";
+    text += "Variance    " + fixedText(game.variancePerCredit(), 4) + " per credit staked\n";
+    text += "Ruin        " + fixedText(result.ruin * 100, 4) + " %\n";
+    text += "Target      " +
+            (question.target ? fixedText(result.target * 100, 4) + " % (" +
+                                   integerText(*question.target) + " credits or more)"
+                             : std::string("-")) +
+            "\n\nEnd bankroll\n";
+    for (std::size_t q = 0; q < RiskPercentiles.size(); ++q)
+        text += padLeft(integerText(RiskPercentiles[q]), 4) + " %  " +
+                padLeft(integerText(result.percentiles[q]), 14) + "\n";
+    return text;
+}
+
+std::string riskJson(const OutcomeDistribution& game, const RiskQuestion& question,
+                     const RiskResult& result) {
+    std::string text = "{\n";
+    text += "  \"machine\": " + jsonString(game.machine) + ",\n";
+    text += "  \"coins\": " + integerText(game.coins) + ",\n";
+    text += "  \"mean\": " + jsonNumber(game.meanPerCredit()) + ",\n";
+    text += "  \"variance\": " + jsonNumber(game.variancePerCredit()) + ",\n";
+    text += "  \"ruin\": " + jsonNumber(result.ruin) + ",\n";
+    text += "  \"target\": " + (question.target ? jsonNumber(result.target) : "null") + ",\n";
+    text += "  \"percentiles\": {";
+    for (std::size_t q = 0; q < RiskPercentiles.size(); ++q)
+        text += (q ? ", \"" : "\"") + integerText(RiskPercentiles[q]) +
+                "\": " + integerText(result.percentiles[q]);
+    text += "}\n}\n";
+    return text;
+}
+
+int risk(const CommandLine& line, std::ostream& out, std::ostream& err) {
+    // The figures first: a typo costs no analysis.
+    RiskQuestion question;
+    question.bankroll = positiveFrom(*line.bankroll, "--bankroll", MaxRiskCredits);
+    question.rounds = positiveFrom(*line.rounds, "--rounds", MaxRiskRounds);
+    if (line.target)
+        question.target = positiveFrom(*line.target, "--target", MaxRiskCredits);
+    if (question.target && *question.target <= question.bankroll)
+        throw InputError{"--target must be above the bankroll of " +
+                         integerText(question.bankroll) + " credits, not " +
+                         inQuotes(*line.target)};
+    auto start = std::chrono::steady_clock::now();
+    std::string name;
+    const OutcomeDistribution game = roundOutcomes(line, name);
+    const std::string outcomesTime = millisecondsSince(start);
+    start = std::chrono::steady_clock::now();
+    std::string why;
+    const std::optional<RiskResult> result = bankrollRisk(game, question, &why);
+    if (!result || !result->complete)
+        throw InputError{why.empty() ? "the risk of " + inQuotes(game.machine) + " did not complete"
+                                     : why};
+    out << (line.json ? riskJson(game, question, *result)
+                      : riskText(name, game, question, *result));
+    if (line.time)
+        err << "outcomes " << outcomesTime << ", rounds " << millisecondsSince(start) << "\n";
     return OddsExitSuccess;
 }
 
@@ -712,10 +924,403 @@ int run(const CommandLine& line, std::istream& in, std::ostream& out, std::ostre
         return strategy(line, out, err);
     case Command::ChartHolds:
         return chartHolds(line, in, out, err);
+    case Command::Risk:
+        return risk(line, out, err);
     }
     if (line.time)
         err << line.commandName << " " << millisecondsSince(start) << "\n";
     return OddsExitSuccess;
+}
+
+// --- Casino BlackJack: blackjack, blackjack-hand, blackjack-dealer, blackjack-chart ----------
+
+// Their options are the table's rules, parsed here rather than in parseCommandLine so that
+// the video poker commands keep their own strict list.
+struct BlackjackLine {
+    std::string command;
+    BlackjackRules rules;
+    std::optional<EdgeStrategy> strategy;
+    std::optional<int> up;
+    std::vector<int> cards; // the player's cards, values 1..10
+    bool json = false;
+    bool time = false;
+};
+
+bool isBlackjackCommand(std::string_view name) {
+    return name == "blackjack" || name == "blackjack-hand" || name == "blackjack-dealer" ||
+           name == "blackjack-chart";
+}
+
+bool takesValue(std::string_view option) {
+    for (std::string_view name : {"--coins", "--tier", "--decks", "--double", "--split-hands",
+                                  "--surrender", "--bj", "--up", "--strategy"})
+        if (option == name)
+            return true;
+    return false;
+}
+
+// The command's name: the first word that is neither an option nor an option's value.
+std::optional<std::string> commandNameIn(const std::vector<std::string>& args) {
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (arg == "--")
+            return i + 1 < args.size() ? std::optional<std::string>(args[i + 1]) : std::nullopt;
+        if (arg.size() >= 2 && arg[0] == '-') {
+            if (takesValue(arg))
+                ++i;
+            continue;
+        }
+        return arg;
+    }
+    return std::nullopt;
+}
+
+// A card's rank as the command line writes it: A 2 3 4 5 6 7 8 9 T J Q K (either case).
+std::optional<int> blackjackCardValue(std::string_view text) {
+    if (text.size() == 2 && text == "10")
+        return 10;
+    if (text.size() != 1)
+        return std::nullopt;
+    const char c = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
+    if (c == 'A')
+        return 1;
+    if (c >= '2' && c <= '9')
+        return c - '0';
+    if (c == 'T' || c == 'J' || c == 'Q' || c == 'K')
+        return 10;
+    return std::nullopt;
+}
+
+int cardValueFrom(std::string_view text) {
+    const std::optional<int> value = blackjackCardValue(text);
+    if (!value)
+        throw InputError{"bad card " + inQuotes(text) + ": a card is A 2 3 4 5 6 7 8 9 T J Q K"};
+    return *value;
+}
+
+int wholeNumberFrom(std::string_view option, std::string_view text,
+                    std::initializer_list<int> allowed) {
+    int number = 0;
+    const auto result = std::from_chars(text.data(), text.data() + text.size(), number);
+    const bool whole =
+        !text.empty() && result.ec == std::errc() && result.ptr == text.data() + text.size();
+    if (!whole || std::find(allowed.begin(), allowed.end(), number) == allowed.end()) {
+        std::string list;
+        for (int n : allowed)
+            list += (list.empty() ? "" : ", ") + integerText(n);
+        throw UsageError{std::string(option) + " takes " + list + ", not " + inQuotes(text)};
+    }
+    return number;
+}
+
+BlackjackLine parseBlackjackLine(const std::vector<std::string>& args) {
+    BlackjackLine line;
+    std::vector<std::string> words;
+    bool optionsEnded = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        std::string arg = args[i];
+        if (optionsEnded || arg.size() < 2 || arg[0] != '-') {
+            words.push_back(arg);
+            continue;
+        }
+        if (arg == "--") {
+            optionsEnded = true;
+            continue;
+        }
+        std::string value;
+        bool hasValue = false;
+        if (const std::size_t equals = arg.find('='); equals != std::string::npos) {
+            value = arg.substr(equals + 1);
+            arg.resize(equals);
+            hasValue = true;
+            if (!takesValue(arg))
+                throw UsageError{"unknown option " + inQuotes(args[i])};
+        } else if (takesValue(arg)) {
+            if (i + 1 == args.size())
+                throw UsageError{arg + " needs a value"};
+            value = args[++i];
+            hasValue = true;
+        }
+        (void)hasValue;
+        BlackjackRules& rules = line.rules;
+        if (arg == "--json") {
+            line.json = true;
+        } else if (arg == "--time") {
+            line.time = true;
+        } else if (arg == "--decks") {
+            rules.decks = wholeNumberFrom(arg, value, {1, 2, 4, 6, 8});
+        } else if (arg == "--s17" || arg == "--h17") {
+            rules.dealerHitsSoft17 = arg == "--h17";
+        } else if (arg == "--double") {
+            if (value == "any")
+                rules.doubling = DoubleRule::AnyTwo;
+            else if (value == "9-11")
+                rules.doubling = DoubleRule::NineToEleven;
+            else if (value == "10-11")
+                rules.doubling = DoubleRule::TenToEleven;
+            else
+                throw UsageError{"--double takes any, 9-11 or 10-11, not " + inQuotes(value)};
+        } else if (arg == "--das" || arg == "--no-das") {
+            rules.doubleAfterSplit = arg == "--das";
+        } else if (arg == "--split-hands") {
+            rules.splitHands = wholeNumberFrom(arg, value, {2, 3, 4});
+        } else if (arg == "--rsa") {
+            rules.resplitAces = true;
+        } else if (arg == "--hsa") {
+            rules.hitSplitAces = true;
+        } else if (arg == "--surrender") {
+            if (value == "none")
+                rules.surrender = SurrenderRule::None;
+            else if (value == "late")
+                rules.surrender = SurrenderRule::Late;
+            else if (value == "early")
+                rules.surrender = SurrenderRule::Early;
+            else
+                throw UsageError{"--surrender takes none, late or early, not " + inQuotes(value)};
+        } else if (arg == "--peek" || arg == "--enhc" || arg == "--enhc-obo") {
+            rules.holeCard = arg == "--peek"   ? HoleCardRule::Peek
+                             : arg == "--enhc" ? HoleCardRule::NoHoleCard
+                                               : HoleCardRule::NoHoleCardOriginalBet;
+        } else if (arg == "--bj") {
+            if (value == "3:2")
+                rules.blackjackPays = BlackjackPays::ThreeToTwo;
+            else if (value == "6:5")
+                rules.blackjackPays = BlackjackPays::SixToFive;
+            else
+                throw UsageError{"--bj takes 3:2 or 6:5, not " + inQuotes(value)};
+        } else if (arg == "--strategy") {
+            if (value == "basic")
+                line.strategy = EdgeStrategy::Basic;
+            else if (value == "cd")
+                line.strategy = EdgeStrategy::Composition;
+            else
+                throw UsageError{"--strategy takes basic or cd, not " + inQuotes(value)};
+        } else if (arg == "--up") {
+            // Checked as a card below, with the player's cards: a bad card is bad input.
+            words.insert(words.begin() + (words.empty() ? 0 : 1), "\x01" + value);
+        } else {
+            throw UsageError{"unknown option " + inQuotes(args[i])};
+        }
+    }
+    // The up card travels marked among the words so that its place is kept; take it out.
+    std::optional<std::string> upText;
+    for (auto it = words.begin(); it != words.end();) {
+        if (!it->empty() && (*it)[0] == '\x01') {
+            upText = it->substr(1);
+            it = words.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    if (words.empty())
+        throw UsageError{"no command given"};
+    line.command = words.front();
+    const std::vector<std::string> operands(words.begin() + 1, words.end());
+    const bool hand = line.command == "blackjack-hand";
+    const bool dealer = line.command == "blackjack-dealer";
+    if (line.strategy && line.command != "blackjack")
+        throw UsageError{line.command + " takes no --strategy"};
+    if (upText && !hand && !dealer)
+        throw UsageError{line.command + " takes no --up"};
+    if ((hand || dealer) && !upText)
+        throw UsageError{line.command + " needs --up CARD"};
+    if (!hand && !operands.empty())
+        throw UsageError{"unexpected argument " + inQuotes(operands.front())};
+    if (hand && operands.size() < 2)
+        throw UsageError{"blackjack-hand needs the player's cards, two or more, after --up CARD"};
+    if (upText)
+        line.up = cardValueFrom(*upText);
+    for (const std::string& card : operands)
+        line.cards.push_back(cardValueFrom(card));
+    return line;
+}
+
+std::string blackjackRulesText(const BlackjackRules& rules) {
+    std::string text = integerText(rules.decks) + (rules.decks == 1 ? " deck, " : " decks, ");
+    text += rules.dealerHitsSoft17 ? "H17, " : "S17, ";
+    text += rules.doubling == DoubleRule::AnyTwo         ? "double any two"
+            : rules.doubling == DoubleRule::NineToEleven ? "double 9-11"
+                                                         : "double 10-11";
+    text += rules.doubleAfterSplit ? ", DAS" : ", no DAS";
+    text += ", split to " + integerText(rules.splitHands) + " hands";
+    if (rules.resplitAces)
+        text += ", RSA";
+    if (rules.hitSplitAces)
+        text += ", HSA";
+    text += rules.surrender == SurrenderRule::None   ? ", no surrender"
+            : rules.surrender == SurrenderRule::Late ? ", late surrender"
+                                                     : ", early surrender";
+    text += rules.holeCard == HoleCardRule::Peek         ? ", peek"
+            : rules.holeCard == HoleCardRule::NoHoleCard ? ", no hole card"
+                                                         : ", no hole card (original bet only)";
+    text += rules.blackjackPays == BlackjackPays::SixToFive ? ", blackjack 6:5" : ", blackjack 3:2";
+    return text;
+}
+
+std::string upCardText(int value) {
+    return value == 1 ? "A" : (value == 10 ? "T" : integerText(value));
+}
+
+std::string jsonOptional(const std::optional<double>& value) {
+    return value ? jsonNumber(*value) : "null";
+}
+
+int blackjackEdgeCommand(const BlackjackLine& line, std::ostream& out) {
+    const EdgeStrategy strategy = line.strategy.value_or(EdgeStrategy::Basic);
+    const double edge = blackjackEdge(line.rules, strategy);
+    if (!std::isfinite(edge))
+        throw InputError{"these rules could not be analysed"};
+    if (line.json) {
+        out << "{\"edge\": " << jsonNumber(edge) << "}\n";
+    } else {
+        out << "Rules     " << blackjackRulesText(line.rules) << "\n";
+        out << "Strategy  "
+            << (strategy == EdgeStrategy::Basic ? "basic (the chart)"
+                                                : "composition-dependent (best play)")
+            << "\n";
+        out << "Edge      " << fixedText(edge * 100, 4) << " % (the player's result per bet)\n";
+    }
+    return OddsExitSuccess;
+}
+
+int blackjackHandCommand(const BlackjackLine& line, std::ostream& out) {
+    ShoeCounts unseen = fullShoe(line.rules.decks);
+    --unseen[static_cast<std::size_t>(*line.up)];
+    for (int v : line.cards)
+        --unseen[static_cast<std::size_t>(v)];
+    for (int v = 1; v <= 10; ++v)
+        if (unseen[static_cast<std::size_t>(v)] < 0)
+            throw InputError{"more " + upCardText(v) + " cards than " +
+                             integerText(line.rules.decks) +
+                             (line.rules.decks == 1 ? " deck holds" : " decks hold")};
+    if (handTotal(line.cards).total > 21)
+        throw InputError{"that hand is over 21: there is nothing to decide"};
+    const MoveValues values = firstDecisionValues(unseen, line.rules, *line.up, line.cards);
+    if (!values.stand)
+        throw InputError{"no decision to make: the dealer must have blackjack"};
+    if (line.json) {
+        out << "{\"stand\": " << jsonOptional(values.stand)
+            << ", \"hit\": " << jsonOptional(values.hit)
+            << ", \"double\": " << jsonOptional(values.doubleDown)
+            << ", \"split\": " << jsonOptional(values.split)
+            << ", \"surrender\": " << jsonOptional(values.surrender) << "}\n";
+        return OddsExitSuccess;
+    }
+    std::string cards;
+    for (int v : line.cards)
+        cards += (cards.empty() ? "" : " ") + upCardText(v);
+    const HandTotal total = handTotal(line.cards);
+    out << "Rules     " << blackjackRulesText(line.rules) << "\n";
+    out << "Hand      " << cards << " (" << (total.soft ? "soft " : "") << total.total
+        << ") against " << upCardText(*line.up) << "\n\n";
+    for (const auto& [move, value] : rankedMoves(values))
+        out << padLeft(fixedText(value, 6), 10) << "  " << casinoMoveName(move) << "\n";
+    return OddsExitSuccess;
+}
+
+int blackjackDealerCommand(const BlackjackLine& line, std::ostream& out) {
+    ShoeCounts shoe = fullShoe(line.rules.decks);
+    --shoe[static_cast<std::size_t>(*line.up)];
+    const DealerChances chances = dealerChances(shoe, *line.up, line.rules);
+    const std::array<std::pair<const char*, double>, 7> rows{{{"17", chances.total[0]},
+                                                              {"18", chances.total[1]},
+                                                              {"19", chances.total[2]},
+                                                              {"20", chances.total[3]},
+                                                              {"21", chances.total[4]},
+                                                              {"blackjack", chances.blackjack},
+                                                              {"bust", chances.bust}}};
+    if (line.json) {
+        out << "{";
+        for (std::size_t i = 0; i < rows.size(); ++i)
+            out << (i ? ", " : "") << inQuotes(rows[i].first) << ": " << jsonNumber(rows[i].second);
+        out << "}\n";
+        return OddsExitSuccess;
+    }
+    out << "Rules     " << blackjackRulesText(line.rules) << "\n";
+    out << "Up card   " << upCardText(*line.up) << "\n\n";
+    for (const auto& [name, chance] : rows)
+        out << padRight(name, 11) << fixedText(chance, 8) << "\n";
+    return OddsExitSuccess;
+}
+
+std::string pairName(std::size_t row) {
+    return row == 9 ? "A-A"
+                    : upCardText(static_cast<int>(row) + 2) + "-" +
+                          upCardText(static_cast<int>(row) + 2);
+}
+
+int blackjackChartCommand(const BlackjackLine& line, std::ostream& out) {
+    const BasicStrategyChart chart = basicStrategyChart(line.rules);
+    const std::array<int, 10> ups{2, 3, 4, 5, 6, 7, 8, 9, 10, 1};
+    auto rowJson = [&](const ChartRow& row) {
+        std::string text = "{";
+        for (std::size_t c = 0; c < ups.size(); ++c)
+            text += (c ? ", " : "") + inQuotes(upCardText(ups[c])) + ": " +
+                    inQuotes(chartMoveText(row[c]));
+        return text + "}";
+    };
+    auto rowText = [&](const std::string& name, const ChartRow& row) {
+        std::string text = padRight(name, 6);
+        for (ChartMove move : row)
+            text += padRight(chartMoveText(move), 4);
+        text.erase(text.find_last_not_of(' ') + 1);
+        return text + "\n";
+    };
+    if (line.json) {
+        std::string text = "{\n  \"hard\": {";
+        for (std::size_t i = 0; i < chart.hard.size(); ++i)
+            text += std::string(i ? ", " : "") + "\n    " +
+                    inQuotes(integerText(static_cast<int>(i) + ChartHardFirst)) + ": " +
+                    rowJson(chart.hard[i]);
+        text += "\n  },\n  \"soft\": {";
+        for (std::size_t i = 0; i < chart.soft.size(); ++i)
+            text += std::string(i ? ", " : "") + "\n    " +
+                    inQuotes(integerText(static_cast<int>(i) + ChartSoftFirst)) + ": " +
+                    rowJson(chart.soft[i]);
+        text += "\n  },\n  \"pairs\": {";
+        for (std::size_t i = 0; i < chart.pairs.size(); ++i)
+            text += std::string(i ? ", " : "") + "\n    " + inQuotes(pairName(i)) + ": " +
+                    rowJson(chart.pairs[i]);
+        text += "\n  }\n}\n";
+        out << text;
+        return OddsExitSuccess;
+    }
+    std::string header = padRight("", 6);
+    for (int up : ups)
+        header += padRight(upCardText(up), 4);
+    header.erase(header.find_last_not_of(' ') + 1);
+    std::string text = "Rules     " + blackjackRulesText(line.rules) + "\n";
+    text += "Moves     H hit, S stand, D double else hit, Ds double else stand, P split,\n"
+            "          Rh surrender else hit, Rs surrender else stand, Rp surrender else split\n";
+    text += "\nHard  " + header.substr(6) + "\n";
+    for (std::size_t i = 0; i < chart.hard.size(); ++i)
+        text += rowText(integerText(static_cast<int>(i) + ChartHardFirst), chart.hard[i]);
+    text += "\nSoft  " + header.substr(6) + "\n";
+    for (std::size_t i = 0; i < chart.soft.size(); ++i)
+        text += rowText(integerText(static_cast<int>(i) + ChartSoftFirst), chart.soft[i]);
+    text += "\nPairs " + header.substr(6) + "\n";
+    for (std::size_t i = 0; i < chart.pairs.size(); ++i)
+        text += rowText(pairName(i), chart.pairs[i]);
+    out << text;
+    return OddsExitSuccess;
+}
+
+int runBlackjackCommand(const std::vector<std::string>& args, std::ostream& out,
+                        std::ostream& err) {
+    const BlackjackLine line = parseBlackjackLine(args);
+    const auto start = std::chrono::steady_clock::now();
+    int status = OddsExitSuccess;
+    if (line.command == "blackjack")
+        status = blackjackEdgeCommand(line, out);
+    else if (line.command == "blackjack-hand")
+        status = blackjackHandCommand(line, out);
+    else if (line.command == "blackjack-dealer")
+        status = blackjackDealerCommand(line, out);
+    else
+        status = blackjackChartCommand(line, out);
+    if (line.time)
+        err << line.command << " " << millisecondsSince(start) << "\n";
+    return status;
 }
 
 } // namespace
@@ -728,7 +1333,8 @@ std::string oddsUsage() {
            "Commands:\n"
            "  machines     list the machines known by id: id, family, name\n"
            "  table        print a machine's pay table as a JSON table file\n"
-           "  analyse      the return, variance and each final line's count with best play\n"
+           "  analyse      the return, variance and each final line's count with best play;\n"
+           "               for the other games the return, variance and each net result\n"
            "  holds        the 32 holds of a hand, best first, with their values; without\n"
            "               HAND, one hand a line from standard input\n"
            "  strategy     the machine's strategy chart in tiers: each tier's return, its\n"
@@ -736,12 +1342,27 @@ std::string oddsUsage() {
            "  chart-holds  how a chart plays a hand: HELD<TAB>RANK, the held cards (- for\n"
            "               none) and the deciding line; without HAND, one hand a line from\n"
            "               standard input\n"
+           "  risk         a bankroll through N rounds with best play, worked out exactly: the\n"
+           "               chance of ruin (less than one stake left; the player stops), of\n"
+           "               reaching T credits (the player stops), and the end bankroll's 5th,\n"
+           "               25th, 50th, 75th and 95th percentiles\n"
+           "  blackjack         Casino BlackJack's edge from a fresh shoe: the player's\n"
+           "                    result per bet, negative when the house wins\n"
+           "  blackjack-hand    each move's value for the player's cards against the up\n"
+           "                    card, from the fresh shoe less the cards shown\n"
+           "  blackjack-dealer  the dealer's final-total chances for an up card\n"
+           "  blackjack-chart   the basic-strategy chart: hard, soft and pairs against 2..A\n"
            "\n"
-           "MACHINE is a machine id (velmora-odds machines) or the path of a JSON table file.\n"
+           "MACHINE is a machine id (velmora-odds machines) or the path of a JSON table file;\n"
+           "analyse and risk also take keno-1 .. keno-10 (Keno with that many picks), slots,\n"
+           "scratch and blackjack (the suite's own, from a fresh deck), each at a bet of 1.\n"
            "HAND is five cards, one argument \"Ah Kh Qh Jh 2c\" or five; a joker is Jo.\n"
            "\n"
            "Options:\n"
            "  --coins N   coins bet, 1 to 5 (default 5)\n"
+           "  --bankroll B, --rounds N, --target T\n"
+           "              risk's start in credits, rounds at most (up to 100000) and the\n"
+           "              credits that end play (above B; JSON \"target\" is null without it)\n"
            "  --json      write JSON instead of text\n"
            "  --tier T    the chart: beginner (at most 12 lines), intermediate (at most 25)\n"
            "              or expert; without it strategy shows all three (with --json the\n"
@@ -751,7 +1372,29 @@ std::string oddsUsage() {
            "  -h, --help  write this help and exit\n"
            "  --version   write the version and exit\n"
            "\n"
-           "Exit status: 0 success; 1 a bad machine, table file or hand; 2 a usage error.\n"
+           "RULES (Casino BlackJack; defaults: 6 decks, S17, double any two, DAS, split\n"
+           "to 4 hands, no resplit or hit of aces, no surrender, peek, 3:2):\n"
+           "  --decks N             1, 2, 4, 6 or 8\n"
+           "  --s17, --h17          the dealer stands or hits on soft 17\n"
+           "  --double any|9-11|10-11\n"
+           "  --das, --no-das       double after a split or not\n"
+           "  --split-hands N       split to 2, 3 or 4 hands\n"
+           "  --rsa, --hsa          resplit aces; hit (and double) split aces\n"
+           "  --surrender none|late|early\n"
+           "  --peek, --enhc, --enhc-obo\n"
+           "                        the dealer peeks for blackjack; or no hole card, a dealer\n"
+           "                        blackjack taking everything staked, or the original bet\n"
+           "  --bj 3:2|6:5          what a blackjack pays\n"
+           "  --strategy basic|cd   the chart, or composition-dependent best play (default\n"
+           "                        basic)\n"
+           "  --up CARD             the dealer's up card\n"
+           "CARD is a rank: A 2 3 4 5 6 7 8 9 T J Q K (T J Q K all count ten). Values are\n"
+           "per initial bet, with best play after the move; with the peek and an ace or a\n"
+           "ten up they are given no dealer blackjack (blackjack-dealer's chances too),\n"
+           "except that early surrender's first decision comes before the peek.\n"
+           "\n"
+           "Exit status: 0 success; 1 a bad machine, table file, hand or card, or a bankroll,\n"
+           "rounds or target that is not a positive whole number; 2 a usage error.\n"
            "See velmora-odds(1).\n";
 }
 
@@ -772,8 +1415,13 @@ int runOddsCommand(std::vector<std::string> args, std::istream& in, std::ostream
     }
     int status = OddsExitSuccess;
     try {
-        const CommandLine line = parseCommandLine(args);
-        status = run(line, in, out, err);
+        const std::optional<std::string> name = commandNameIn(args);
+        if (name && isBlackjackCommand(*name)) {
+            status = runBlackjackCommand(args, out, err);
+        } else {
+            const CommandLine line = parseCommandLine(args);
+            status = run(line, in, out, err);
+        }
     } catch (const UsageError& error) {
         err << ProgramName << ": " << error.message << "\n";
         if (args.empty())

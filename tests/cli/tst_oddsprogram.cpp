@@ -56,6 +56,17 @@ private slots:
         QTest::newRow("an unknown option")
             << QStringList{"analyse", "jacks-9-6", "--quick"} << QByteArray() << 2 << QByteArray()
             << QByteArray("velmora-odds: unknown option \"--quick\"\n");
+        QTest::newRow("risk") << QStringList{"risk",     "keno-4", "--bankroll", "20",
+                                             "--rounds", "50",     "--json"}
+                              << QByteArray() << 0 << QByteArray("{\n  \"machine\": \"keno-4\",\n")
+                              << QByteArray();
+        QTest::newRow("risk, a bankroll of 0")
+            << QStringList{"risk", "blackjack", "--bankroll", "0", "--rounds", "50"} << QByteArray()
+            << 1 << QByteArray()
+            << QByteArray("velmora-odds: --bankroll takes a positive whole number, not \"0\"\n");
+        QTest::newRow("risk without --rounds")
+            << QStringList{"risk", "slots", "--bankroll", "20"} << QByteArray() << 2 << QByteArray()
+            << QByteArray("velmora-odds: risk needs --rounds\nUsage: velmora-odds machines");
         QTest::newRow("chart-holds, hands piped in, one bad")
             << QStringList{"chart-holds", "jacks-9-6", "--tier", "beginner"}
             << QByteArray("Kh Qh Jh Th 5h\nXh Kh Qh Jh 2c\n") << 1 << QByteArray("Kh Qh Jh Th\t")
