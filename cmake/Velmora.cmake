@@ -38,7 +38,8 @@ endfunction()
 
 # One test executable per tst_*.cpp in the calling folder, linked with LIBS and run by CTest.
 # Window tests run on the offscreen platform and sound tests on SDL's dummy driver, set here
-# so nobody has to remember it by hand.
+# so nobody has to remember it by hand; and in one language whatever the desktop's, since the
+# manual (and later the windows) follow it: a test wanting another sets QLocale itself.
 function(velmora_tests)
     cmake_parse_arguments(ARG "QT" "" "LIBS" ${ARGN})
     # No test reads or writes the real home: preferences, history and caches land in the build
@@ -61,7 +62,7 @@ function(velmora_tests)
         endif()
         add_test(NAME ${folder}/${stem} COMMAND ${target})
         set_tests_properties(${folder}/${stem} PROPERTIES
-            ENVIRONMENT "QT_QPA_PLATFORM=offscreen;SDL_AUDIODRIVER=dummy;VELMORA_TEST_DATA=${CMAKE_CURRENT_SOURCE_DIR};HOME=${VELMORA_TEST_HOME};XDG_CONFIG_HOME=${VELMORA_TEST_HOME}/config;XDG_DATA_HOME=${VELMORA_TEST_HOME}/data;XDG_CACHE_HOME=${VELMORA_TEST_HOME}/cache;${VELMORA_TEST_ENV}"
+            ENVIRONMENT "QT_QPA_PLATFORM=offscreen;SDL_AUDIODRIVER=dummy;LANGUAGE=;LC_ALL=C.UTF-8;VELMORA_TEST_DATA=${CMAKE_CURRENT_SOURCE_DIR};HOME=${VELMORA_TEST_HOME};XDG_CONFIG_HOME=${VELMORA_TEST_HOME}/config;XDG_DATA_HOME=${VELMORA_TEST_HOME}/data;XDG_CACHE_HOME=${VELMORA_TEST_HOME}/cache;${VELMORA_TEST_ENV}"
             TIMEOUT ${VELMORA_TEST_TIMEOUT})
     endforeach()
 endfunction()

@@ -7,7 +7,9 @@
 
 #include <QFile>
 #include <QHBoxLayout>
+#include <QLocale>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QStyle>
 #include <QTextBrowser>
@@ -19,8 +21,61 @@ namespace velmora {
 
 namespace {
 
-const char* const Topics[] = {"contents", "suite", "keno",   "blackjack",
-                              "poker",    "slots", "scratch"};
+const QString HelpFolder = QStringLiteral(":/help/");
+
+bool isLanguageCode(const QString& text) {
+    static const QRegularExpression code(QStringLiteral("^[a-z]{2,3}$"));
+    return code.match(text).hasMatch();
+}
+
+// The language the manual is read in: the first of the player's languages (the desktop's, as
+// QLocale gives them, most wanted first) that the manual is translated into, each translation
+// a folder of :/help named by its language. Empty for English, the pages at :/help itself,
+// which is also what every other language gets.
+QString manualLanguage() {
+    for (const QString& tag : QLocale().uiLanguages()) {
+        const QString language = tag.section(QLatin1Char('-'), 0, 0).toLower();
+        if (language == QLatin1String("en"))
+            return {};
+        if (isLanguageCode(language) &&
+            QFile::exists(HelpFolder + language + QStringLiteral("/contents.html")))
+            return language;
+    }
+    return {};
+}
+
+// The url of `page` ("keno.html") in the manual's language when that language has the page,
+// else the English page; an empty url when the manual has no such page at all.
+QUrl pageUrl(const QString& page, const QString& fragment = {}) {
+    static const QRegularExpression name(QStringLiteral("^[a-z0-9_-]+\\.[a-z]+$"));
+    if (!name.match(page).hasMatch())
+        return {};
+    QString path;
+    const QString language = manualLanguage();
+    if (!language.isEmpty() && QFile::exists(HelpFolder + language + QLatin1Char('/') + page))
+        path = language + QLatin1Char('/') + page;
+    else if (QFile::exists(HelpFolder + page))
+        path = page;
+    else
+        return {};
+    QUrl url(QStringLiteral("qrc:/help/") + path);
+    if (!fragment.isEmpty())
+        url.setFragment(fragment);
+    return url;
+}
+
+// A link to a page of the manual, in English or in a translation, as the page in the
+// manual's language. A translated page's relative links stay in its folder, so this is also
+// what brings the player back to English for a page a translation does not have yet.
+QUrl localPage(const QUrl& url) {
+    if (url.scheme() != QLatin1String("qrc") || !url.path().startsWith(QLatin1String("/help/")))
+        return url;
+    const QStringList parts = url.path().mid(6).split(QLatin1Char('/'));
+    if (parts.size() > 2 || (parts.size() == 2 && !isLanguageCode(parts.first())))
+        return url;
+    const QUrl local = pageUrl(parts.last(), url.fragment());
+    return local.isEmpty() ? url : local;
+}
 
 QString helpStyleSheet() {
     QFile css(QStringLiteral(":/help/help.css"));
@@ -43,10 +98,21 @@ protected:
             oddsLink_(url.path());
             return;
         }
-        QTextBrowser::doSetSource(url, type);
+        QTextBrowser::doSetSource(localPage(absolute(url)), type);
+    }
+
+public:
+    // A picture or style sheet a translated page names, and does not have in its folder, is
+    // the English pages' own.
+    QVariant loadResource(int type, const QUrl& name) override {
+        return QTextBrowser::loadResource(type, localPage(absolute(name)));
     }
 
 private:
+    QUrl absolute(const QUrl& url) const {
+        return url.isRelative() && source().isValid() ? source().resolved(url) : url;
+    }
+
     std::function<void(const QString&)> oddsLink_;
 };
 
@@ -102,10 +168,8 @@ HelpWindow::HelpWindow(QWidget* parent) : QDialog(parent) {
 }
 
 QUrl HelpWindow::topicUrl(const QString& topic) {
-    for (const char* known : Topics)
-        if (topic.compare(QLatin1String(known), Qt::CaseInsensitive) == 0)
-            return QUrl(QStringLiteral("qrc:/help/%1.html").arg(QLatin1String(known)));
-    return QUrl(QStringLiteral("qrc:/help/contents.html"));
+    const QUrl url = pageUrl(topic.toLower() + QStringLiteral(".html"));
+    return url.isEmpty() ? pageUrl(QStringLiteral("contents.html")) : url;
 }
 
 void HelpWindow::showEvent(QShowEvent* event) {

@@ -15,7 +15,9 @@ public:
     explicit HelpWindow(QWidget* parent = nullptr);
 
     // The page of a topic: "contents", "suite", "keno", "blackjack", "poker", "slots",
-    // "scratch". Unknown topics open the contents.
+    // "scratch", "history", any page of the manual by its name. Unknown topics open the
+    // contents. The page is in the program's language (QLocale) when the manual is translated
+    // into it and has that page, else in English.
     static QUrl topicUrl(const QString& topic);
 
     QTextBrowser* browser;

@@ -20,6 +20,7 @@
 #include "shell/historywindow.h"
 #include "shell/oddswindow.h"
 #include "shell/statsdialog.h"
+#include "trainer/trainerwindow.h"
 
 #include <QActionGroup>
 #include <QApplication>
@@ -145,6 +146,13 @@ void Tmainform::buildMenu() {
     New1->setObjectName(QStringLiteral("New1"));
     New1->setStatusTip(QStringLiteral("Start a new game"));
     connect(New1, &QAction::triggered, this, &Tmainform::New1Click);
+    Practice1 = File1->addAction(QStringLiteral("&Practice"));
+    Practice1->setObjectName(QStringLiteral("Practice1"));
+    Practice1->setShortcut(QKeySequence(Qt::Key_F8));
+    Practice1->setShortcutContext(Qt::WidgetShortcut); // F8 is this window's key, below
+    Practice1->setStatusTip(
+        QStringLiteral("The video poker trainer: practice credits, the coach and the analyser"));
+    connect(Practice1, &QAction::triggered, this, &Tmainform::Practice1Click);
     Quit1 = File1->addAction(QStringLiteral("&Quit"));
     Quit1->setObjectName(QStringLiteral("Quit1"));
     Quit1->setStatusTip(QStringLiteral("Quit the game"));
@@ -302,6 +310,12 @@ std::string Tmainform::ledgerText() const {
 }
 
 void Tmainform::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_F8 && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        if (!event->isAutoRepeat())
+            Practice1->trigger();
+        return;
+    }
     const int game = event->key() - Qt::Key_F1;
     if (game < 0 || game >= GameCount || event->modifiers() != Qt::NoModifier) {
         QMainWindow::keyPressEvent(event);
@@ -427,6 +441,22 @@ void Tmainform::Odds1Click() {
     showOdds(odds_ ? odds_->currentGame() : GameId::JacksOrBetter);
 }
 
+TrainerWindow* Tmainform::trainerWindow() {
+    if (!trainer_) {
+        trainer_ = new TrainerWindow(this);
+        connect(trainer_, &TrainerWindow::helpRequested, this, [this] {
+            HelpWindow* help = helpWindow();
+            help->showTopic(QStringLiteral("trainer"));
+            bringWindowToFront(help);
+        });
+    }
+    return trainer_;
+}
+
+void Tmainform::Practice1Click() {
+    bringWindowToFront(trainerWindow());
+}
+
 HistoryWindow* Tmainform::historyWindow() {
     if (!history_)
         history_ = std::make_unique<HistoryWindow>();
@@ -536,6 +566,8 @@ void Tmainform::FormClose() {
         history_->hide();
     if (odds_)
         odds_->hide();
+    if (trainer_)
+        trainer_->hide();
 }
 
 // Options > Size and Options > Four-colour deck: how the suite looks, for players with large

@@ -27,6 +27,7 @@ class HelpWindow;
 class HistoryWindow;
 class Label3D;
 class OddsWindow;
+class TrainerWindow;
 
 class Tmainform : public QMainWindow {
     Q_OBJECT
@@ -61,6 +62,7 @@ public:
     HelpWindow* helpWindow();       // made on first use: most sessions never open Help
     HistoryWindow* historyWindow(); // the same
     OddsWindow* oddsWindow();       // the same
+    TrainerWindow* trainerWindow(); // the same
     // Opens the odds window on a game's page; over the game window when one runs modally,
     // since a help page inside a game asks for it too.
     void showOdds(GameId game);
@@ -81,6 +83,7 @@ public:
     QMenuBar* MainMenu1;
     QMenu* File1;
     QAction* New1;
+    QAction* Practice1; // Game > Practice: the video poker trainer
     QAction* Quit1;
     QMenu* Options1;
     QAction* Sound1;
@@ -110,6 +113,7 @@ public slots:
     void BitBtn1Click(); // Slots
     void BitBtn7Click(); // Scratch Card
     void New1Click();
+    void Practice1Click();
     void Quit1Click();
     void Sound1Click();
     void Bankroll1Click();
@@ -126,7 +130,7 @@ protected:
     bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    // F1..F7 open the seven games, as their buttons do.
+    // F1..F7 open the seven games, as their buttons do; F8 the trainer, as Game > Practice.
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
@@ -148,6 +152,7 @@ private:
     // Owned as a child window; it may be held by a game window for a while, and goes if that
     // one is deleted first, so only a guarded pointer is kept.
     QPointer<OddsWindow> odds_;
+    QPointer<TrainerWindow> trainer_; // the same
     std::function<void()> windowMaker_;
     bool placed_ = false;
     // The game window open now and the credits when it opened, until the visit is booked.

@@ -18,6 +18,7 @@
 #include "core/records/configfile.h"
 #include "core/records/ledger.h"
 #include "core/records/showinfo.h"
+#include "core/rules/cardtext.h"
 #include "core/rules/random.h"
 #include "keno/kenowindow.h"
 #include "platform/art/cardfaces.h"
@@ -41,6 +42,8 @@
 #include "shell/strategypage.h"
 #include "slots/slotswindow.h"
 #include "suite.h"
+#include "trainer/handanalyser.h"
+#include "trainer/trainerwindow.h"
 #include "videopoker/deuceswild.h"
 #include "videopoker/jacksorbetter.h"
 #include "videopoker/jokerswild.h"
@@ -48,12 +51,15 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
 #include <QScreen>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -474,6 +480,89 @@ bool snapHistory(const QString& outDir) {
     return ok;
 }
 
+// The trainer: a 10-hand deal with the coach's note, the coach holding back a worse hold, the
+// grade with the mistake log and the chart lines, the drill, and the analyser with a typed
+// hand. Seeded, and played on hands given card by card, so every run draws the same pictures.
+bool snapTrainer(const QString& outDir) {
+    bool ok = true;
+    auto snap = [&](QWidget* w, const char* name) {
+        ok = save(w, outDir, QString::fromLatin1(name)) && ok;
+    };
+    auto choose = [](QComboBox* box, int value) {
+        const int index = box->findData(value);
+        box->setCurrentIndex(index);
+        emit box->activated(index);
+    };
+    auto play = [](TrainerWindow* w, const char* cards, int mask) {
+        const HandParse parsed = parseHand(cards, 52);
+        if (!parsed.hand || !w->dealHand(*parsed.hand))
+            return;
+        for (int k = 1; k <= 5; ++k)
+            if (mask & (1 << (k - 1)))
+                click(w, QStringLiteral("draw%1").arg(k).toLatin1().constData());
+        click(w, "dealbutton");
+        if (w->flagged())
+            click(w, "dealbutton");
+    };
+    TrainerWindow::setSeedForTest(1);
+    TrainerWindow* trainer = mainform->trainerWindow();
+    trainer->setAttribute(Qt::WA_DontShowOnScreen);
+    mainform->Practice1Click();
+    trainer->chooseMachine("jacks-9-6");
+    if (!QTest::qWaitFor([trainer] { return trainer->tablesReady() && trainer->chartReady(); },
+                         120000))
+        std::fprintf(stderr, "velmora-screenshots: the trainer's tables did not come\n");
+
+    // Some mistakes for the log, one hand at a time.
+    choose(trainer->coachBox, int(TrainerCoach::AfterDraw));
+    choose(trainer->handsBox, 1);
+    play(trainer, "Ks Qd 8c 8h 3s", 0b00011);
+    play(trainer, "Ac Kd 9h 6s 3c", 0b00111);
+    play(trainer, "7h 8h 9h Th 2c", 0b01111);
+    play(trainer, "Qc Jd 5h 5s 9c", 0b00011);
+    play(trainer, "As Kd 7c 4h 2s", 0b00011);
+
+    choose(trainer->handsBox, 10);
+    play(trainer, "Jh Jd 4c 7s 9d", 0b00001);
+    snap(trainer, "trainer");
+
+    choose(trainer->coachBox, int(TrainerCoach::BeforeDraw));
+    choose(trainer->handsBox, 5);
+    const HandParse flagged = parseHand("Th Jh Qh 9s 9d", 52);
+    trainer->dealHand(*flagged.hand);
+    click(trainer, "draw4");
+    click(trainer, "draw5");
+    click(trainer, "dealbutton");
+    snap(trainer, "trainer-before-draw");
+    click(trainer, "drawAnyway");
+
+    QCoreApplication::processEvents(); // the history's notice of the last deals
+    trainer->tabs->setCurrentIndex(0);
+    snap(trainer, "trainer-log");
+    trainer->tabs->setCurrentIndex(1);
+    snap(trainer, "trainer-lines");
+
+    choose(trainer->coachBox, int(TrainerCoach::AfterDraw));
+    choose(trainer->handsBox, 3);
+    trainer->drillBox->setChecked(true);
+    trainer->tabs->setCurrentIndex(0);
+    click(trainer, "dealbutton");
+    snap(trainer, "trainer-drill");
+    click(trainer, "holdall");
+    click(trainer, "dealbutton");
+    trainer->drillBox->setChecked(false);
+
+    trainer->tabs->setCurrentIndex(2);
+    trainer->analyser()->handEdit->setText(QStringLiteral("Kh Qh Jh 9h 9c"));
+    click(trainer, "analyseButton");
+    snap(trainer, "trainer-analyser");
+    trainer->analyser()->handEdit->setText(QStringLiteral("Kh Kh Jh 9h 9c"));
+    click(trainer, "analyseButton");
+    snap(trainer, "trainer-analyser-error");
+    trainer->hide();
+    return ok;
+}
+
 int writeScreenshots(const QString& outDir) {
     if (!QDir().mkpath(outDir)) {
         std::fprintf(stderr, "velmora-screenshots: cannot create %s\n", qPrintable(outDir));
@@ -548,6 +637,7 @@ int writeScreenshots(const QString& outDir) {
     ok = snapOdds(outDir) && ok;
     ok = snapCoach(outDir) && ok;
     ok = snapHistory(outDir) && ok;
+    ok = snapTrainer(outDir) && ok;
 
     const QString sheet = QDir(outDir).filePath(QStringLiteral("card-faces.png"));
     if (cardSheet().save(sheet))

@@ -375,7 +375,9 @@ void checkpointSoon(int stored) {
 void writeQueued() {
     Recorder& r = recorder();
     int stored = 0;
-    for (int replaced = 0; r.store && r.store->writable();) {
+    // A file found damaged is about to go aside (replaceDamaged, from the event loop): what is
+    // written into it now would go with it, so the rounds wait for the fresh one.
+    for (int replaced = 0; r.store && r.store->writable() && !r.store->damaged();) {
         if (!r.sessionStored) {
             if (r.store->beginSession(r.sessionStarted, configPath(), r.sessionCredits)) {
                 r.sessionStored = true;

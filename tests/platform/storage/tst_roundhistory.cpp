@@ -249,6 +249,29 @@ private slots:
         QCOMPARE(HistoryStore::quickCheck(db), HistoryStore::Check::Intact);
     }
 
+    // Rounds and practice deals that end between the damage found and the file moved aside go
+    // into the fresh file, not into the one that is going.
+    void roundsWaitForTheFreshFile() {
+        QVERIFY(openHistory());
+        recordRound(slotsRound(1, 0));
+        historyStore()->markDamaged(); // as the check of every page finds it, on its way aside
+        recordRound(slotsRound(1, 2));
+        recordRound(slotsRound(2, 0));
+        TrainerRound deal;
+        deal.machineId = "jacks-9-6";
+        deal.dealt = {1, 14, 27, 40, 2};
+        deal.finals = {deal.dealt};
+        deal.lines = {9};
+        deal.stake = 5;
+        deal.coins = 5;
+        recordPractice(deal);
+        QTRY_COMPARE(told_.size(), 1);
+        QVERIFY(historyStore() && !historyStore()->damaged());
+        QCOMPARE(historyStore()->roundCount({}), std::int64_t(2));
+        QCOMPARE(historyStore()->practiceGrade(0, {}).decisions, std::int64_t(1));
+        QCOMPARE(queuedRounds(), std::size_t(0));
+    }
+
     // Values the suite never writes, met by a read of the History window: that read and the
     // ones after it return nothing, and the file is moved aside and told about once.
     void damageFoundByARead() {
