@@ -36,6 +36,9 @@ const QColor GroundLow(6, 52, 66);
 const QColor Gold(222, 184, 72);
 const QColor Grid(255, 255, 255, 34);
 const QColor Writing(226, 232, 240);
+const QColor BandFill(120, 170, 255, 56);
+const QColor BandEdge(140, 190, 255, 150);
+const QColor Expected(200, 222, 255, 210);
 
 // A tick step of 1, 2 or 5 times a power of ten giving about `wanted` steps over `span`.
 double tickStep(double span, int wanted) {
@@ -132,6 +135,16 @@ BankrollChart::BankrollChart(QWidget* parent) : QWidget(parent) {
 
 void BankrollChart::setData(ChartData data) {
     data_ = std::move(data);
+    band_.clear();
+    measureValues();
+    update();
+}
+
+void BankrollChart::setBand(std::vector<SessionBandPoint> band) {
+    band_ = std::move(band);
+    // A band of other rounds than the chart's is not drawn.
+    if (!band_.empty() && band_.back().rounds != data_.rounds)
+        band_.clear();
     measureValues();
     update();
 }
@@ -150,6 +163,11 @@ void BankrollChart::measureValues() {
         for (const std::int64_t v : {s.lo, s.hi, s.last}) {
             extentLow_ = std::min(extentLow_, double(v));
             extentHigh_ = std::max(extentHigh_, double(v));
+        }
+    for (const SessionBandPoint& point : band_)
+        for (const double v : {double(point.low), double(point.high), point.mean}) {
+            extentLow_ = std::min(extentLow_, start + v);
+            extentHigh_ = std::max(extentHigh_, start + v);
         }
     for (const auto& line : data_.games)
         for (const ChartSpan& s : line)
@@ -296,6 +314,11 @@ ChartLayout BankrollChart::layoutOf(const std::vector<Line>& lines) const {
             low = std::min({low, c.lo, c.last});
             high = std::max({high, c.hi, c.last});
         }
+    const double start = double(data_.startCredits);
+    for (const SessionBandPoint& point : band_) {
+        low = std::min({low, start + double(point.low), start + point.mean});
+        high = std::max({high, start + double(point.high), start + point.mean});
+    }
     widen(low, high);
     layout.low = low;
     layout.high = high;
@@ -393,6 +416,43 @@ void BankrollChart::paintEvent(QPaintEvent*) {
     const std::size_t count = lines.back().columns.size();
     auto xOf = [&](double column) { return plot.left() + (column + 0.5) * plot.width() / count; };
     p.setClipRect(plot.adjusted(-1, -1, 1, 1));
+
+    // The band behind everything: after r rounds at round r's column, as the line has it.
+    if (band_.size() > 1) {
+        const double start = double(data_.startCredits);
+        const double rounds = double(data_.rounds);
+        auto xAfter = [&](std::int64_t r) { return xOf((double(r) - 1) * double(count) / rounds); };
+        QPainterPath area;
+        QPainterPath upper, lower, expected;
+        for (std::size_t i = 0; i < band_.size(); ++i) {
+            const QPointF top(xAfter(band_[i].rounds), yOf(start + double(band_[i].high)));
+            const QPointF mean(xAfter(band_[i].rounds), yOf(start + band_[i].mean));
+            if (i == 0) {
+                area.moveTo(top);
+                upper.moveTo(top);
+                expected.moveTo(mean);
+            } else {
+                area.lineTo(top);
+                upper.lineTo(top);
+                expected.lineTo(mean);
+            }
+        }
+        for (std::size_t i = band_.size(); i-- > 0;) {
+            const QPointF bottom(xAfter(band_[i].rounds), yOf(start + double(band_[i].low)));
+            area.lineTo(bottom);
+            if (i + 1 == band_.size())
+                lower.moveTo(bottom);
+            else
+                lower.lineTo(bottom);
+        }
+        area.closeSubpath();
+        p.fillPath(area, BandFill);
+        p.setPen(QPen(BandEdge, 1.0));
+        p.drawPath(upper);
+        p.drawPath(lower);
+        p.setPen(QPen(Expected, 1.4, Qt::DashLine, Qt::FlatCap, Qt::RoundJoin));
+        p.drawPath(expected);
+    }
     for (const Line& line : lines) {
         QPainterPath path;
         for (std::size_t i = 0; i < line.columns.size(); ++i) {

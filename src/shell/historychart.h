@@ -2,6 +2,7 @@
 // and the widget that draws the credits and, on demand, a line per game.
 #pragma once
 
+#include "core/odds/sessionband.h"
 #include "platform/storage/historystore.h"
 
 #include <QColor>
@@ -60,8 +61,14 @@ class BankrollChart : public QWidget {
 public:
     explicit BankrollChart(QWidget* parent = nullptr);
 
+    // New data takes the band away: a band belongs to its rounds.
     void setData(ChartData data);
     const ChartData& data() const { return data_; }
+    // Where a player of the same rounds making every choice the best way would be: the
+    // session's expected net and its 5 % and 95 % points after some of its rounds, drawn from
+    // the start's credits behind the credits line. Empty: none.
+    void setBand(std::vector<SessionBandPoint> band);
+    const std::vector<SessionBandPoint>& band() const { return band_; }
     void setGameLines(bool shown);
     bool gameLines() const { return gameLines_; }
 
@@ -95,6 +102,7 @@ private:
     void measureValues();
 
     ChartData data_;
+    std::vector<SessionBandPoint> band_;
     bool gameLines_ = false;
     // The lowest and highest value any line can reach: what the value labels are sized for.
     double extentLow_ = 0;

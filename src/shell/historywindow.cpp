@@ -52,6 +52,20 @@ QString roundsText(std::int64_t n) {
 
 const QString None = QStringLiteral("\u2014"); // —
 
+// A share of sessions as the luck line says it: whole percents in the middle, and as many
+// decimals as it takes near the ends, so that 99.97 % never reads as 100 % nor 0.02 % as 0 %.
+QString shareText(double share) {
+    const double percent = std::clamp(share, 0.0, 1.0) * 100;
+    QString text = QLocale().toString(percent, 'f', 0);
+    for (int decimals = 1;
+         decimals <= 4 &&
+         ((percent > 99 && percent < 100 && text == QLocale().toString(100.0, 'f', decimals - 1)) ||
+          (percent > 0 && percent < 1 && text == QLocale().toString(0.0, 'f', decimals - 1)));
+         ++decimals)
+        text = QLocale().toString(percent, 'f', decimals);
+    return text + QStringLiteral(" %");
+}
+
 // A percent as the Odds window writes it, so that the two agree on every desktop.
 QString percent(double fraction) {
     return std::isfinite(fraction) ? percentText(fraction) : None;
@@ -187,6 +201,16 @@ HistoryWindow::HistoryWindow(QWidget* parent) : QDialog(parent) {
 
     chart = new BankrollChart(this);
     chart->setObjectName(QStringLiteral("chart"));
+    luckLabel = new QLabel(this);
+    luckLabel->setObjectName(QStringLiteral("luckLabel"));
+    luckLabel->setWordWrap(true);
+    luckLabel->hide();
+    auto* chartArea = new QWidget(this);
+    auto* chartLayout = new QVBoxLayout(chartArea);
+    chartLayout->setContentsMargins(0, 0, 0, 0);
+    chartLayout->setSpacing(4);
+    chartLayout->addWidget(chart, 1);
+    chartLayout->addWidget(luckLabel);
 
     figures = new QTableWidget(GameCount + 1, FigureColumns, this);
     figures->setObjectName(QStringLiteral("figures"));
@@ -217,7 +241,7 @@ HistoryWindow::HistoryWindow(QWidget* parent) : QDialog(parent) {
 
     auto* split = new QSplitter(Qt::Vertical, this);
     split->setChildrenCollapsible(false);
-    split->addWidget(chart);
+    split->addWidget(chartArea);
     split->addWidget(figures);
     split->addWidget(roundsView);
     split->setStretchFactor(0, 3);
@@ -338,6 +362,7 @@ void HistoryWindow::showScope() {
     shownScope_ = scope();
     if (!store) {
         chart->setData({});
+        showBand();
         figures_ = {};
         variants_.clear();
         showFigures();
@@ -347,6 +372,7 @@ void HistoryWindow::showScope() {
     const std::int64_t maxSingle =
         std::int64_t(std::max(1, chart->plotRect().width())) * SingleRoundsPerColumn;
     chart->setData(store->chart(shownScope_, gameLinesBox->isChecked(), maxSingle));
+    showBand();
     setFigures(store->figures(shownScope_), store->variants(shownScope_));
     const int game = gameBox->currentData().toInt();
     roundsModel->setFilter(
@@ -452,6 +478,92 @@ void HistoryWindow::startExactReturns(const std::vector<VariantTotals>& variants
         });
     }
     showFigures();
+}
+
+void HistoryWindow::showBand() {
+    const std::int64_t rounds = chart->data().rounds;
+    HistoryStore* store = historyStore();
+    // A band for a session only: the whole history's credits jump between its sessions.
+    const QString key =
+        store && shownScope_ > 0 && rounds > 0 ? sessionBandKey(shownScope_, rounds) : QString();
+    if (bandTicket_ && bandTicket_->key() != key)
+        delete std::exchange(bandTicket_, nullptr); // no longer wanted
+    if (key.isEmpty()) {
+        luckLabel->clear();
+        luckLabel->hide();
+        return;
+    }
+    if (const std::optional<std::any> kept = OddsService::instance().cached(key)) {
+        bandDone(key, *kept);
+        return;
+    }
+    if (bandTicket_)
+        return; // on its way
+
+    // The session's rounds, oldest first: each one's game and bet, and what they came to.
+    // Longer sessions than the walk follows in seconds get none.
+    if (rounds > MaxBandRounds) {
+        luckLabel->setText(tr("No band for this session: it is longer than %1 rounds.")
+                               .arg(number(MaxBandRounds)));
+        luckLabel->show();
+        return;
+    }
+    const std::vector<RoundPlay> played = store->plays(shownScope_, MaxBandRounds);
+    std::vector<BandGame> games;
+    std::map<BandGame, std::uint32_t> index;
+    std::vector<std::uint32_t> order;
+    order.reserve(played.size());
+    std::int64_t net = 0;
+    for (const RoundPlay& round : played) {
+        const BandGame game{round.game, round.variant,
+                            round.game == GameId::Keno ? std::int64_t(round.stake)
+                                                       : std::int64_t(round.variant)};
+        const auto [at, added] = index.emplace(game, std::uint32_t(games.size()));
+        if (added)
+            games.push_back(game);
+        order.push_back(at->second);
+        net += std::int64_t(round.returned) - round.stake;
+    }
+    if (std::int64_t(order.size()) != rounds) {
+        // The history changed between the chart and this read: the next refresh asks again.
+        luckLabel->hide();
+        return;
+    }
+    luckLabel->setText(tr("Working out where best play would stand after these rounds\u2026"));
+    luckLabel->show();
+    bandTicket_ = OddsService::instance().submit(
+        key, sessionBandWork(std::move(games), std::move(order), net, MaxBandPoints), this);
+    connect(bandTicket_, &OddsTicket::finished, this,
+            [this, key](const std::any& value) { bandDone(key, value); });
+}
+
+void HistoryWindow::bandDone(const QString& key, const std::any& value) {
+    if (bandTicket_ && bandTicket_->key() == key) {
+        bandTicket_->deleteLater(); // it may be in the middle of telling this
+        bandTicket_ = nullptr;
+    }
+    if (shownScope_ <= 0 || key != sessionBandKey(shownScope_, chart->data().rounds))
+        return; // another session or more rounds since
+    const BandAnswer* answer = std::any_cast<BandAnswer>(&value);
+    if (!answer || !answer->band) {
+        chart->setBand({});
+        luckLabel->setText(
+            answer && !answer->why.empty()
+                ? tr("No band for this session: %1").arg(QString::fromStdString(answer->why))
+                : tr("No band for this session: its rounds could not be worked out."));
+        luckLabel->show();
+        return;
+    }
+    const SessionBand& band = *answer->band;
+    chart->setBand(band.points);
+    // The chance of ending below, and of ending level where that is worth saying.
+    QString luck = tr("Better than %1 of sessions with the same rounds").arg(shareText(band.below));
+    if (band.level >= 0.005)
+        luck = tr("%1, level with %2").arg(luck, shareText(band.level));
+    luckLabel->setText(tr("%1. Shaded: where 90 % of sessions of these rounds played the best "
+                          "way stand after each round; dashed: their average.")
+                           .arg(luck));
+    luckLabel->show();
 }
 
 bool HistoryWindow::exportCsv(const QString& path) {

@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <algorithm>
+#include <any>
 #include <map>
 
 class QCheckBox;
@@ -52,6 +53,10 @@ public:
     QComboBox* gameBox;    // "All games", then each game: filters the rounds
     QCheckBox* gameLinesBox;
     BankrollChart* chart;
+    // Under the chart, for a session: how lucky it was against best-play sessions of the same
+    // rounds, and what the band drawn behind the credits is. Hidden for the whole history and
+    // for a session of no rounds.
+    QLabel* luckLabel;
     QTableWidget* figures; // a row per game, then the total
     QTableView* roundsView;
     RoundsModel* roundsModel;
@@ -63,6 +68,12 @@ public:
     std::int64_t scope() const;
     // Whether exact returns are still being worked out.
     bool exactReturnsPending() const { return !exactTickets_.empty(); }
+    // Whether the band of the session shown is still being worked out.
+    bool bandPending() const { return bandTicket_ != nullptr; }
+    // The most points a band is worked out at: the chart draws no more columns than this.
+    static constexpr int MaxBandPoints = 2000;
+    // The longest session given a band: its walk takes a few seconds at most.
+    static constexpr std::int64_t MaxBandRounds = 100'000;
     // Rounds drawn one by one up to this many per pixel column; stored blocks beyond.
     static constexpr int SingleRoundsPerColumn = 32;
     // Rounds an export writes per turn of the event loop: a few milliseconds' work, so the
@@ -106,6 +117,10 @@ private:
     // come.
     void startExactReturns(const std::vector<VariantTotals>& variants);
     void exportEnded(RoundsExport::Outcome outcome);
+    // The band of the session shown: at once when the odds service keeps it, else its rounds
+    // read and the work started.
+    void showBand();
+    void bandDone(const QString& key, const std::any& value);
     void enableActions();
 
     QTimer* refreshTimer_;
@@ -115,6 +130,7 @@ private:
     std::array<GameFigures, GameCount> figures_{};
     // The exact returns on their way, by the odds service's key.
     std::map<QString, OddsTicket*> exactTickets_;
+    OddsTicket* bandTicket_ = nullptr;
     int exportChunk_ = ExportChunk;
     RoundsExport* export_ = nullptr;
     QProgressDialog* progress_ = nullptr;

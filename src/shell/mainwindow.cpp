@@ -14,6 +14,7 @@
 #include "platform/widgets/messages.h"
 #include "platform/widgets/palette.h"
 #include "shell/aboutdialog.h"
+#include "shell/bankrollpage.h"
 #include "shell/creditsdialog.h"
 #include "shell/displaychoices.h"
 #include "shell/help.h"
@@ -416,8 +417,12 @@ HelpWindow* Tmainform::helpWindow() {
     if (!help_) {
         help_ = std::make_unique<HelpWindow>();
         connect(help_.get(), &HelpWindow::oddsRequested, this, [this](const QString& page) {
-            if (const auto game = oddsPageGame(page))
+            if (const auto game = oddsPageGame(page)) {
                 showOdds(*game);
+            } else if (page.compare(bankrollPageName(), Qt::CaseInsensitive) == 0) {
+                oddsWindow()->showBankroll();
+                Odds1Click();
+            }
         });
     }
     return help_.get();
@@ -437,7 +442,13 @@ void Tmainform::showOdds(GameId game) {
 }
 
 void Tmainform::Odds1Click() {
-    // The page the player looked at last; the first machine the first time.
+    // The page the player looked at last, a game's or the Bankroll page; the first machine the
+    // first time.
+    if (odds_ && odds_->bankrollShown()) {
+        QWidget* modal = QApplication::activeModalWidget();
+        odds_->openOver(modal && modal != odds_ ? modal : this);
+        return;
+    }
     showOdds(odds_ ? odds_->currentGame() : GameId::JacksOrBetter);
 }
 

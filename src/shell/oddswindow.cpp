@@ -16,6 +16,7 @@
 #include "platform/widgets/gamedialog.h"
 #include "platform/widgets/label3d.h"
 #include "platform/widgets/palette.h"
+#include "shell/bankrollpage.h"
 #include "shell/paytableeditor.h"
 #include "shell/strategypage.h"
 
@@ -162,6 +163,10 @@ OddsWindow::OddsWindow(QWidget* parent, OddsEngine engine)
 
     for (const PageKind& kind : PageKinds)
         (this->*kind.build)(kind.game);
+    bankroll_ = new BankrollPage(pages, scale_, Inner + 2 * Margin, PageHeight - 8, service_,
+                                 engine_.analyseTable);
+    pages->addWidget(bankroll_);
+    offerMachines();
 
     closeButton = new QPushButton(QStringLiteral("Close"), this);
     closeButton->setObjectName(QStringLiteral("closeButton"));
@@ -173,10 +178,19 @@ OddsWindow::OddsWindow(QWidget* parent, OddsEngine engine)
     connect(closeButton, &QPushButton::clicked, this, &QDialog::hide);
 
     connect(gameList, &QListWidget::currentRowChanged, this, [this](int row) {
-        if (row < 0 || row >= GameCount)
+        if (row == GameCount) {
+            pages->setCurrentWidget(bankroll_);
+            for (const PageKind& kind : PageKinds)
+                if (StrategyView* strategy = pageOf(kind.game).strategy)
+                    strategy->setActive(false);
             return;
+        }
+        if (row < 0 || row > GameCount)
+            return;
+        bankroll_->setActive(false);
+        lastGame_ = PageKinds[std::size_t(row)].game;
         pages->setCurrentIndex(row);
-        activate(PageKinds[std::size_t(row)].game);
+        activate(lastGame_);
     });
     gameList->setCurrentRow(0);
 }
@@ -205,11 +219,14 @@ void OddsWindow::buildList() {
                                            "QListWidget::item:selected { background: yellow;"
                                            " color: navy; }")
                                 .arg(scale_(10)));
+    // The games and the Bankroll page share the column's height, like a row of buttons.
+    const QSize entry(gameList->width(), gameList->height() / (GameCount + 1));
     for (const PageKind& kind : PageKinds) {
         auto* item = new QListWidgetItem(QString::fromUtf8(gameDisplayName(kind.game)), gameList);
-        // The games share the column's height, like a row of buttons.
-        item->setSizeHint(QSize(gameList->width(), gameList->height() / GameCount));
+        item->setSizeHint(entry);
     }
+    auto* bankroll = new QListWidgetItem(QStringLiteral("Bankroll"), gameList);
+    bankroll->setSizeHint(entry);
 }
 
 OddsWindow::Page& OddsWindow::makePage(GameId game, const QString& title) {
@@ -438,7 +455,7 @@ void OddsWindow::addStrategy(Page& page, GameId game) {
 }
 
 // The machine box beside the bet, the editor's button at the heading's end, and the standard
-// deviation between the return's caption and its figure.
+// deviation.
 void OddsWindow::addMachineChoice(Page& page, GameId game) {
     page.machineBox = new QComboBox(page.widget);
     page.machineBox->setObjectName(QStringLiteral("machineBox"));
@@ -467,7 +484,12 @@ void OddsWindow::addMachineChoice(Page& page, GameId game) {
     edit->setColor(ChoiceColor);
     connect(edit, &BevelPanel::clicked, this, [this, game] { editPayTable(game); });
 
-    // The return's caption makes room for the deviation, the figure moves right.
+    addDeviation(page);
+}
+
+// The standard deviation between the return's caption and its figure: the caption makes room,
+// the figure moves right.
+void OddsWindow::addDeviation(Page& page) {
     auto* panel = page.returnFigure->parentWidget();
     page.returnCaption->setGeometry(scale_.rect(16, 42, 204, 28));
     page.returnFigure->setGeometry(scale_.rect(384, 2, Inner - 400, ReturnHeight - 4));
@@ -558,6 +580,7 @@ void OddsWindow::reloadPayTables() {
         // page's own machine.
         showPokerMachine(kind.game, page.machineBox->currentIndex());
     }
+    offerMachines();
 }
 
 void OddsWindow::showPokerMachine(GameId game, int index) {
@@ -643,6 +666,7 @@ void OddsWindow::buildKenoPage(GameId game) {
     addChoices(page, QStringLiteral("Picks"), KenoMaxPicks, "picks",
                [this](int picks) { chooseKenoPicks(picks); });
     addReturnPanel(page, ChoiceTop + 44);
+    addDeviation(page);
     addTable(page, ChoiceTop + 134);
     addNote(page, QStringLiteral("20 of the 80 numbers are drawn. A line pays your bet times "
                                  "the number shown; the return is the same at every bet."));
@@ -651,6 +675,7 @@ void OddsWindow::buildKenoPage(GameId game) {
 void OddsWindow::buildBlackjackPage(GameId game) {
     Page& page = makePage(game, QStringLiteral("BlackJack"));
     addReturnPanel(page, ChoiceTop);
+    addDeviation(page);
     page.progress = new QProgressBar(page.widget);
     page.progress->setObjectName(QStringLiteral("progress"));
     page.progress->setRange(0, 0); // the figure comes in one piece: a busy bar
@@ -691,6 +716,7 @@ void OddsWindow::buildBlackjackPage(GameId game) {
 void OddsWindow::buildSlotsPage(GameId game) {
     Page& page = makePage(game, QStringLiteral("Slots"));
     addReturnPanel(page, ChoiceTop);
+    addDeviation(page);
     addTable(page, ChoiceTop + 90);
     addNote(page, QStringLiteral("Each reel stops on one of its 36 places, all equally likely; "
                                  "only the pay line counts. A line pays your bet times the "
@@ -700,6 +726,7 @@ void OddsWindow::buildSlotsPage(GameId game) {
 void OddsWindow::buildScratchPage(GameId game) {
     Page& page = makePage(game, QStringLiteral("Scratch Card"));
     addReturnPanel(page, ChoiceTop);
+    addDeviation(page);
     addTable(page, ChoiceTop + 90);
     addNote(page, QStringLiteral("Six squares from the pool of %1 tokens. A card pays your bet "
                                  "times its multiplier: the sum of every value shown three "
@@ -715,7 +742,40 @@ void OddsWindow::showGame(GameId game) {
 
 GameId OddsWindow::currentGame() const {
     const int row = gameList->currentRow();
-    return PageKinds[row >= 0 && row < GameCount ? std::size_t(row) : 0].game;
+    return row >= 0 && row < GameCount ? PageKinds[std::size_t(row)].game : lastGame_;
+}
+
+void OddsWindow::showBankroll() {
+    gameList->setCurrentRow(GameCount);
+}
+
+bool OddsWindow::bankrollShown() const {
+    return gameList->currentRow() == GameCount;
+}
+
+bool OddsWindow::lookedAt(GameId game) const {
+    return isVisible() && !bankrollShown() && currentGame() == game;
+}
+
+// Every machine a poker page offers, each once: the suite's three, the presets, the player's
+// tables.
+void OddsWindow::offerMachines() {
+    if (!bankroll_)
+        return;
+    std::vector<std::pair<QString, VideoPokerMachine>> machines;
+    auto add = [&](const QString& key, const VideoPokerMachine& machine) {
+        if (std::none_of(machines.begin(), machines.end(),
+                         [&](const auto& entry) { return entry.first == key; }))
+            machines.emplace_back(key, machine);
+    };
+    for (const GameId game : {GameId::JacksOrBetter, GameId::JokersWild, GameId::DeucesWild})
+        add(QString::fromStdString(suiteMachineTable(machineOf(game)).id),
+            suiteMachineTable(machineOf(game)));
+    for (const VideoPokerMachine& machine : builtInMachines())
+        add(QString::fromStdString(machine.id), machine);
+    for (const MachineChoice& table : playerTables_)
+        add(table.key, table.machine);
+    bankroll_->setMachines(machines);
 }
 
 QWidget* OddsWindow::page(GameId game) const {
@@ -764,13 +824,15 @@ void OddsWindow::showEvent(QShowEvent* event) {
         centreOnScreen(this);
     // Tables the player put in the folder, or took out, since the last showing.
     reloadPayTables();
-    activate(currentGame());
+    if (!bankrollShown())
+        activate(currentGame());
 }
 
 void OddsWindow::hideEvent(QHideEvent* event) {
     // Nobody is looking: the poker work stops at once and starts again on the next showing.
     if (!event->spontaneous()) {
         stopPoker();
+        bankroll_->setActive(false);
         for (const PageKind& kind : PageKinds)
             if (StrategyView* strategy = pageOf(kind.game).strategy)
                 strategy->setActive(false);
@@ -877,7 +939,7 @@ void OddsWindow::fillPoker(GameId game) {
     page.returnFigure->setText(returnRate ? percentText(*returnRate) : Working);
     page.deviationFigure->setText(analysis ? deviationText(analysis->variance) : Working);
 
-    const bool looked = isVisible() && currentGame() == game;
+    const bool looked = lookedAt(game);
     if (page.strategy) {
         page.strategy->setMachine(choice.machine, QString::fromStdString(choice.machine.name), bet);
         page.strategy->setActive(page.strategyShown && looked);
@@ -971,6 +1033,8 @@ void OddsWindow::fillKeno(GameId game) {
     page.returnCaption->setText(picks == 1 ? QStringLiteral("with 1 spot picked")
                                            : QStringLiteral("with %1 spots picked").arg(picks));
     page.returnFigure->setText(percentText(kenoReturn(picks)));
+    const std::optional<OutcomeDistribution> round = kenoOutcomes(picks);
+    page.deviationFigure->setText(deviationText(round ? round->variancePerCredit() : NAN));
     std::vector<QStringList> rows;
     for (int hits = picks; hits >= 0; --hits) {
         const double chance = kenoHitChance(picks, hits);
@@ -985,6 +1049,7 @@ void OddsWindow::fillSlots(GameId game) {
     Page& page = pageOf(game);
     page.returnCaption->setText(QStringLiteral("the same at every bet"));
     page.returnFigure->setText(percentText(slotsReturn()));
+    page.deviationFigure->setText(deviationText(slotsOutcomes().variancePerCredit()));
     std::vector<QStringList> rows;
     double paying = 0;
     for (const SlotLineOdds& line : slotsLineOdds()) {
@@ -1003,6 +1068,7 @@ void OddsWindow::fillScratch(GameId game) {
     Page& page = pageOf(game);
     page.returnCaption->setText(QStringLiteral("the same at every bet"));
     page.returnFigure->setText(percentText(scratchReturn()));
+    page.deviationFigure->setText(deviationText(scratchOutcomes().variancePerCredit()));
     std::vector<ScratchMultiplierOdds> odds = scratchMultiplierOdds();
     // The card lists its values from the highest down, and so does this table. A multiplier
     // says what the card pays ("0X" nothing), so the table needs no Pays column.
@@ -1018,25 +1084,37 @@ void OddsWindow::fillBlackjack(GameId game) {
     Page& page = pageOf(game);
     page.returnCaption->setText(QStringLiteral("with best play"));
     const std::optional<std::any> kept = service_.cached(blackjackReturnKey());
-    if (const double* net = kept ? std::any_cast<double>(&*kept) : nullptr) {
-        page.returnFigure->setText(percentText(1.0 + *net));
+    const double* net = kept ? std::any_cast<double>(&*kept) : nullptr;
+    const std::optional<std::any> keptRound = service_.cached(blackjackOutcomesKey());
+    const auto* round = keptRound ? std::any_cast<OutcomeDistribution>(&*keptRound) : nullptr;
+    page.returnFigure->setText(net ? percentText(1.0 + *net) : Working);
+    page.deviationFigure->setText(round ? deviationText(round->variancePerCredit()) : Working);
+    if (net && round) {
         page.progress->hide();
         return;
     }
-    page.returnFigure->setText(Working);
-    if (isVisible() && currentGame() == game)
+    if (lookedAt(game))
         startBlackjack();
 }
 
 void OddsWindow::startBlackjack() {
-    if (blackjackTicket_)
-        return;
-    // The figure cannot be stopped half way; it is short, and kept once it comes, so it goes
-    // on while the window is hidden.
-    blackjackTicket_ =
-        service_.submit(blackjackReturnKey(), blackjackReturnWork(engine_.blackjack), this);
-    connect(blackjackTicket_, &OddsTicket::finished, this, &OddsWindow::blackjackDone);
-    pageOf(GameId::BlackJack).progress->show();
+    // Neither figure can be stopped half way; they are short, and kept once they come, so they
+    // go on while the window is hidden.
+    const bool haveReturn = service_.cached(blackjackReturnKey()).has_value();
+    const bool haveRound = service_.cached(blackjackOutcomesKey()).has_value();
+    if (!blackjackTicket_ && !haveReturn) {
+        blackjackTicket_ =
+            service_.submit(blackjackReturnKey(), blackjackReturnWork(engine_.blackjack), this);
+        connect(blackjackTicket_, &OddsTicket::finished, this, &OddsWindow::blackjackDone);
+    }
+    if (!blackjackRoundTicket_ && !haveRound) {
+        blackjackRoundTicket_ = service_.submit(
+            blackjackOutcomesKey(), blackjackOutcomesWork(engine_.blackjackRound), this);
+        connect(blackjackRoundTicket_, &OddsTicket::finished, this,
+                &OddsWindow::blackjackRoundDone);
+    }
+    if (blackjackBusy())
+        pageOf(GameId::BlackJack).progress->show();
 }
 
 void OddsWindow::blackjackDone(const std::any& value) {
@@ -1045,9 +1123,20 @@ void OddsWindow::blackjackDone(const std::any& value) {
         blackjackTicket_ = nullptr;
     }
     Page& page = pageOf(GameId::BlackJack);
-    page.progress->hide();
+    page.progress->setVisible(blackjackBusy());
     const double* net = std::any_cast<double>(&value);
     page.returnFigure->setText(percentText(net ? 1.0 + *net : NAN));
+}
+
+void OddsWindow::blackjackRoundDone(const std::any& value) {
+    if (blackjackRoundTicket_) {
+        blackjackRoundTicket_->deleteLater(); // it is in the middle of telling this
+        blackjackRoundTicket_ = nullptr;
+    }
+    Page& page = pageOf(GameId::BlackJack);
+    page.progress->setVisible(blackjackBusy());
+    const auto* round = std::any_cast<OutcomeDistribution>(&value);
+    page.deviationFigure->setText(deviationText(round ? round->variancePerCredit() : NAN));
 }
 
 } // namespace velmora

@@ -28,6 +28,7 @@ class QStackedWidget;
 namespace velmora {
 
 class AlignGrid;
+class BankrollPage;
 class BevelPanel;
 class OddsService;
 class OddsTicket;
@@ -42,7 +43,8 @@ std::optional<GameId> oddsPageGame(const QString& name);
 // What the window asks of the odds engine, and the service that runs it and keeps its figures
 // (null: the program's). Tests put a slow or counting stand-in, with a service of its own, in
 // its place. `analyse` works out the suite's own machines, `analyseTable` any other, and
-// `buildCharts` any machine's strategy charts.
+// `buildCharts` any machine's strategy charts; `blackjackRound` BlackJack's round as a
+// distribution, for its standard deviation.
 struct OddsEngine {
     std::function<PokerAnalysis(Machine, int, const ProgressCallback&)> analyse = analyseMachine;
     std::function<MachineAnalysis(const VideoPokerMachine&, int,
@@ -50,6 +52,7 @@ struct OddsEngine {
         analyseTable = analysePokerMachine;
     ChartBuilder buildCharts = buildStrategyCharts;
     std::function<double()> blackjack = blackjackReturn;
+    std::function<OutcomeDistribution()> blackjackRound = blackjackOutcomes;
     OddsService* service = nullptr;
 };
 
@@ -63,8 +66,14 @@ public:
 
     // The page of a game, shown in the list and the page stack.
     void showGame(GameId game);
+    // The game whose page is shown; with the Bankroll page shown, the game page shown last.
     GameId currentGame() const;
     QWidget* page(GameId game) const;
+
+    // The Bankroll page, after the games in the list.
+    void showBankroll();
+    bool bankrollShown() const;
+    BankrollPage* bankrollPage() const { return bankroll_; }
 
     // Shows the window over `owner`. A game window runs modally, so a window that is not its
     // own is blocked behind it: opened from there, this window becomes the game's for as long
@@ -101,7 +110,8 @@ public:
     // Whether a poker analysis or the BlackJack figure is being worked out now. A suite
     // machine's page works out its figures, then its standard deviation, one after the other.
     bool pokerBusy() const { return pokerTicket_ != nullptr; }
-    bool blackjackBusy() const { return blackjackTicket_ != nullptr; }
+    // BlackJack's return and its distribution (for the deviation) are two pieces of work.
+    bool blackjackBusy() const { return blackjackTicket_ || blackjackRoundTicket_; }
 
     QListWidget* gameList;
     QStackedWidget* pages;
@@ -167,7 +177,10 @@ private:
     void buildSlotsPage(GameId game);
     void buildScratchPage(GameId game);
 
-    void activate(GameId game); // fills the page, starting its work when it needs some
+    void addDeviation(Page& page);
+    void activate(GameId game);       // fills the page, starting its work when it needs some
+    bool lookedAt(GameId game) const; // its page is shown in the window on screen
+    void offerMachines();             // the poker pages' machines to the Bankroll page
     void fillPoker(GameId game);
     void fillKeno(GameId game);
     void fillBlackjack(GameId game);
@@ -185,6 +198,7 @@ private:
     void pokerDone(GameId game, const QString& key, const std::any& value);
     void startBlackjack();
     void blackjackDone(const std::any& value);
+    void blackjackRoundDone(const std::any& value);
 
     Page& pageOf(GameId game) { return pages_[static_cast<int>(game)]; }
     const Page& pageOf(GameId game) const { return pages_[static_cast<int>(game)]; }
@@ -205,6 +219,9 @@ private:
     GameId pokerJobGame_ = GameId::JacksOrBetter;
     QString pokerJobKey_;
     OddsTicket* blackjackTicket_ = nullptr;
+    OddsTicket* blackjackRoundTicket_ = nullptr;
+    BankrollPage* bankroll_ = nullptr;
+    GameId lastGame_ = GameId::JacksOrBetter; // the game page shown last
 
     QPointer<QWidget> home_;  // the window this one was made for
     QPointer<QWidget> guest_; // a game window that holds this one while it is open

@@ -31,6 +31,7 @@
 #include "resourcenames.h"
 #include "scratch/scratchwindow.h"
 #include "shell/aboutdialog.h"
+#include "shell/bankrollpage.h"
 #include "shell/creditsdialog.h"
 #include "shell/displaychoices.h"
 #include "shell/help.h"
@@ -378,6 +379,20 @@ bool snapOdds(const QString& outDir) {
     mainform->showOdds(GameId::BlackJack);
     ok = QTest::qWaitFor([odds] { return !odds->blackjackBusy(); }, 60000) && ok;
     ok = save(odds, outDir, QStringLiteral("odds-blackjack")) && ok;
+    // The Bankroll page once a question is worked out: 200 credits at a casino's Jacks or
+    // Better, a coin a round for 1,600 rounds, aiming at 400.
+    odds->showBankroll();
+    BankrollPage* bankroll = odds->bankrollPage();
+    bankroll->chooseGame(QStringLiteral("jacks-9-6"));
+    bankroll->betEdit->setText(QStringLiteral("1"));
+    bankroll->bankrollEdit->setText(QStringLiteral("200"));
+    bankroll->roundsEdit->setText(QStringLiteral("1600"));
+    bankroll->targetEdit->setText(QStringLiteral("400"));
+    ok = bankroll->workOut() && ok;
+    ok = QTest::qWaitFor([bankroll] { return !bankroll->busy(); }, 60000) && ok;
+    if (!bankroll->answer())
+        std::fprintf(stderr, "velmora-screenshots: the bankroll figures did not come\n");
+    ok = save(odds, outDir, QStringLiteral("odds-bankroll")) && ok;
     odds->hide();
     return ok;
 }
@@ -471,8 +486,9 @@ bool snapHistory(const QString& outDir) {
     HistoryWindow* history = mainform->historyWindow();
     history->setAttribute(Qt::WA_DontShowOnScreen);
     mainform->History1Click();
-    // The poker machines' exact returns take a few seconds to work out.
-    bool ok = QTest::qWaitFor([history] { return !history->exactReturnsPending(); }, 120000);
+    // The poker machines' exact returns and the session's band take a few seconds to work out.
+    bool ok = QTest::qWaitFor(
+        [history] { return !history->exactReturnsPending() && !history->bandPending(); }, 120000);
     ok = save(history, outDir, QStringLiteral("history")) && ok;
     history->gameLinesBox->setChecked(true);
     ok = save(history, outDir, QStringLiteral("history-games")) && ok;

@@ -5,6 +5,7 @@
 #include "common/historyfixtures.h"
 #include "common/windowtest.h"
 #include "core/odds.h"
+#include "core/odds/sessionband.h"
 #include "core/records/ledger.h"
 #include "core/records/showinfo.h"
 #include "platform/storage/historystore.h"
@@ -23,6 +24,7 @@
 #include <QLabel>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTableWidget>
@@ -844,6 +846,100 @@ private slots:
         QCOMPARE(w->roundsModel->rowCount(), 0);
         QCOMPARE(figure(GameCount, HistoryWindow::FigureRounds), QStringLiteral("0"));
         QVERIFY(!w->grab().isNull());
+        QVERIFY(!w->luckLabel->isVisible());
+    }
+
+    // A session of the crafted history: its band and luck against the core's walk over the
+    // same rounds, each game at its bet as a best-play player meets it. Then the whole history
+    // and a session of no rounds, which have neither.
+    void bandOfSession() {
+        window_.reset();
+        closeHistory();
+        QTemporaryDir folder(dir_.filePath(QStringLiteral("band-XXXXXX")));
+        constexpr int Rounds = 140; // the second session holds the second half
+        const QString file = test::craftHistory(folder.path(), nullptr, Rounds);
+        QVERIFY(!file.isEmpty());
+        QVERIFY(openHistory(file));
+        HistoryWindow* w = shownWindow();
+        QVERIFY(w->scope() > 0);
+        QCOMPARE(w->chart->data().rounds, std::int64_t(Rounds / 2));
+        QTRY_VERIFY_WITH_TIMEOUT(!w->bandPending(), 20000);
+
+        std::vector<OutcomeDistribution> games;
+        std::vector<std::uint32_t> order;
+        std::int64_t net = 0;
+        std::int32_t credits = 1000;
+        for (int n = 0; n < Rounds; ++n) {
+            const RoundRecord r = test::craftedRound(n, credits);
+            if (n < Rounds / 2)
+                continue;
+            std::optional<OutcomeDistribution> round;
+            if (const auto machine = pokerMachine(r.game))
+                round = pokerOutcomes(suiteMachineTable(*machine), r.variant);
+            else if (r.game == GameId::Keno)
+                round = atBet(*kenoOutcomes(r.variant), r.stake);
+            else if (r.game == GameId::BlackJack)
+                round = atBet(blackjackOutcomes(), r.variant);
+            else if (r.game == GameId::Slots)
+                round = atBet(slotsOutcomes(), r.variant);
+            else
+                round = atBet(scratchOutcomes(), r.variant);
+            QVERIFY(round);
+            order.push_back(std::uint32_t(games.size()));
+            games.push_back(*round);
+            net += r.returned - r.stake;
+        }
+        const auto expected = sessionBand(games, order, net);
+        QVERIFY(expected);
+
+        const std::vector<SessionBandPoint>& band = w->chart->band();
+        QCOMPARE(band.size(), expected->points.size());
+        for (std::size_t i = 0; i < band.size(); ++i) {
+            QCOMPARE(band[i].rounds, expected->points[i].rounds);
+            QCOMPARE(band[i].low, expected->points[i].low);
+            QCOMPARE(band[i].high, expected->points[i].high);
+            QVERIFY(std::abs(band[i].mean - expected->points[i].mean) < 1e-9);
+        }
+        QVERIFY(w->luckLabel->isVisible());
+        const QString luck = w->luckLabel->text();
+        static const QRegularExpression said(
+            QStringLiteral("^Better than ([0-9.]+) % of sessions with the same rounds"));
+        const QRegularExpressionMatch match = said.match(luck);
+        QVERIFY2(match.hasMatch(), qPrintable(luck));
+        QVERIFY2(std::abs(match.captured(1).toDouble() / 100 - expected->below) <= 0.005,
+                 qPrintable(luck + " vs " + QString::number(expected->below)));
+        QVERIFY(!w->chart->grab().isNull());
+
+        // Kept for the session and its rounds: shown again at once.
+        w->refresh();
+        QVERIFY(!w->bandPending());
+        QCOMPARE(w->chart->band().size(), band.size());
+
+        // The whole history's credits jump between sessions: no band there.
+        w->sessionBox->setCurrentIndex(w->sessionBox->findData(qlonglong(0)));
+        QVERIFY(w->chart->band().empty());
+        QVERIFY(!w->luckLabel->isVisible());
+        // Nor for this run's session, which has no rounds yet.
+        w->sessionBox->setCurrentIndex(
+            w->sessionBox->findData(qlonglong(historyStore()->session())));
+        QCOMPARE(w->chart->data().rounds, std::int64_t(0));
+        QVERIFY(w->chart->band().empty());
+        QVERIFY(!w->luckLabel->isVisible());
+        window_.reset();
+        closeHistory();
+    }
+
+    // The session of init() has poker rounds at bets its machines never take, as only a
+    // history edited by hand would: no band, and the line says why.
+    void noBandForUnplayableBets() {
+        HistoryWindow* w = shownWindow();
+        QTRY_VERIFY_WITH_TIMEOUT(!w->bandPending(), 20000);
+        QVERIFY(w->chart->band().empty());
+        QVERIFY(w->luckLabel->isVisible());
+        QVERIFY2(w->luckLabel->text().startsWith(QStringLiteral("No band for this session: ")),
+                 qPrintable(w->luckLabel->text()));
+        QVERIFY2(w->luckLabel->text().contains(QStringLiteral("does not take")),
+                 qPrintable(w->luckLabel->text()));
     }
 };
 

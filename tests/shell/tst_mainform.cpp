@@ -10,6 +10,7 @@
 #include "platform/widgets/layoutscale.h"
 #include "platform/widgets/messages.h"
 #include "shell/aboutdialog.h"
+#include "shell/bankrollpage.h"
 #include "shell/creditsdialog.h"
 #include "shell/help.h"
 #include "shell/mainwindow.h"
@@ -657,7 +658,8 @@ void TestMainform::helpLinksResolve() {
     for (auto it = href.globalMatch(html); it.hasNext();) {
         const QString target = it.next().captured(1);
         if (target.startsWith(QLatin1String("odds:"))) {
-            QVERIFY2(oddsPageGame(target.mid(5)), qPrintable(target));
+            QVERIFY2(oddsPageGame(target.mid(5)) || target.mid(5) == bankrollPageName(),
+                     qPrintable(target));
             continue;
         }
         QVERIFY2(QFile::exists(QStringLiteral(":/help/") + target), qPrintable(target));

@@ -19,10 +19,12 @@
 #include "platform/widgets/label3d.h"
 #include "platform/widgets/layoutscale.h"
 #include "platform/widgets/messages.h"
+#include "shell/bankrollpage.h"
 #include "shell/help.h"
 #include "shell/mainwindow.h"
 #include "shell/oddswindow.h"
 #include "shell/paytableeditor.h"
+#include "shell/riskchart.h"
 
 #include <QAction>
 #include <QApplication>
@@ -306,6 +308,14 @@ private slots:
     void figuresShownWhole();
     void helpListsEngineReturns_data();
     void helpListsEngineReturns();
+    void deviationOnEveryPage_data();
+    void deviationOnEveryPage();
+    void bankrollChecksQuestion_data();
+    void bankrollChecksQuestion();
+    void bankrollFigures_data();
+    void bankrollFigures();
+    void bankrollCancel();
+    void helpLinkOpensBankroll();
 
 private:
     std::unique_ptr<Tmainform> makeMainWindow();
@@ -351,8 +361,9 @@ void TestOddsWindow::menuOpensWindow() {
     QCOMPARE(odds->windowTitle(), QStringLiteral("Velmora Casino - Odds"));
     QCOMPARE(odds->currentGame(), GameId::JacksOrBetter);
     QCOMPARE(odds->pages->currentWidget(), odds->page(GameId::JacksOrBetter));
-    QCOMPARE(odds->gameList->count(), GameCount);
+    QCOMPARE(odds->gameList->count(), GameCount + 1);
     QCOMPARE(odds->gameList->item(3)->text(), QStringLiteral("Keno"));
+    QCOMPARE(odds->gameList->item(GameCount)->text(), QStringLiteral("Bankroll"));
 
     // A click in the list turns the page; the menu opens the window again on that page.
     QListWidget* list = odds->gameList;
@@ -1150,6 +1161,324 @@ void TestOddsWindow::helpListsEngineReturns() {
     found.sort();
     keys.sort();
     QCOMPARE(found, keys);
+}
+
+// ---- standard deviations and the Bankroll page ---------------------------------------------
+
+// Each page's deviation per credit staked, against the engine's distribution of the round and,
+// for one spot of Keno, against a figure worked by hand: it pays 3 (a net of +2) a quarter of
+// the time and loses 1 otherwise, a mean of -0.25 and a variance of 0.25 x 4 + 0.75 x 1 -
+// 0.0625 = 1.6875, a deviation of 1.299.
+void TestOddsWindow::deviationOnEveryPage_data() {
+    QTest::addColumn<int>("game");
+    QTest::addColumn<int>("picks");
+    QTest::addColumn<QString>("literal");
+    QTest::newRow("keno, 1 spot") << int(GameId::Keno) << 1 << "1.30";
+    QTest::newRow("keno, 4 spots") << int(GameId::Keno) << 4 << QString();
+    QTest::newRow("keno, 10 spots") << int(GameId::Keno) << 10 << QString();
+    QTest::newRow("slots") << int(GameId::Slots) << 0 << QString();
+    QTest::newRow("scratch card") << int(GameId::ScratchCard) << 0 << QString();
+    QTest::newRow("blackjack") << int(GameId::BlackJack) << 0 << QString();
+}
+
+void TestOddsWindow::deviationOnEveryPage() {
+    QFETCH(int, game);
+    QFETCH(int, picks);
+    QFETCH(QString, literal);
+    OddsWindow odds;
+    odds.showGame(GameId(game));
+    odds.show();
+    QWidget* page = odds.page(GameId(game));
+    if (picks)
+        test::click(page, QStringLiteral("picks%1").arg(picks));
+    QTRY_VERIFY_WITH_TIMEOUT(!odds.blackjackBusy(), 20000);
+    OutcomeDistribution round;
+    switch (GameId(game)) {
+    case GameId::Keno:
+        round = *kenoOutcomes(picks);
+        break;
+    case GameId::Slots:
+        round = slotsOutcomes();
+        break;
+    case GameId::ScratchCard:
+        round = scratchOutcomes();
+        break;
+    default:
+        round = blackjackOutcomes();
+        break;
+    }
+    QCOMPARE(deviation(page), deviationOf(round.variancePerCredit()));
+    if (!literal.isEmpty())
+        QCOMPARE(deviation(page), literal);
+    QCOMPARE(test::text(page, QStringLiteral("deviationTitle")),
+             QStringLiteral("STANDARD DEVIATION"));
+    // Beside the return, not over it.
+    const QRect figureBox = test::control(page, QStringLiteral("returnFigure"))->geometry();
+    const QRect deviationBox = test::control(page, QStringLiteral("deviationFigure"))->geometry();
+    const QRect captionBox = test::control(page, QStringLiteral("returnCaption"))->geometry();
+    QVERIFY(!figureBox.intersects(deviationBox));
+    QVERIFY(!captionBox.intersects(deviationBox));
+}
+
+namespace {
+
+struct Asked {
+    QString game, bet, bankroll, rounds, target;
+};
+
+void ask(BankrollPage* page, const Asked& asked) {
+    QVERIFY(page->chooseGame(asked.game));
+    page->betEdit->setText(asked.bet);
+    page->bankrollEdit->setText(asked.bankroll);
+    page->roundsEdit->setText(asked.rounds);
+    page->targetEdit->setText(asked.target);
+}
+
+} // namespace
+
+void TestOddsWindow::bankrollChecksQuestion_data() {
+    QTest::addColumn<QString>("game");
+    QTest::addColumn<QString>("bet");
+    QTest::addColumn<QString>("bankroll");
+    QTest::addColumn<QString>("rounds");
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("message");
+    const QString credits = QStringLiteral("The bet must be a whole number of credits, 1 or more.");
+    const QString bankroll =
+        QStringLiteral("The bankroll must be a whole number of credits, 1 to 1,000,000,000,000.");
+    const QString rounds = QStringLiteral("The rounds must be a whole number, 1 to 100,000.");
+    const QString target = QStringLiteral(
+        "The target must be a whole number of credits above the bankroll, or left empty.");
+    QTest::newRow("bet 0") << "slots"
+                           << "0"
+                           << "200"
+                           << "100"
+                           << "" << credits;
+    QTest::newRow("bet in words") << "slots"
+                                  << "two"
+                                  << "200"
+                                  << "100"
+                                  << "" << credits;
+    QTest::newRow("bet above the table's") << "slots"
+                                           << "7"
+                                           << "200"
+                                           << "100"
+                                           << ""
+                                           << "Slots takes a bet of 1 to 5 credits.";
+    QTest::newRow("scratch bet off its steps")
+        << "scratch"
+        << "3"
+        << "200"
+        << "100"
+        << ""
+        << "Scratch Card takes a bet of 2 to 10 credits in steps of 2.";
+    QTest::newRow("six coins") << "suite-jacks"
+                               << "6"
+                               << "200"
+                               << "100"
+                               << ""
+                               << "A poker machine takes a bet of 1 to 5 coins.";
+    QTest::newRow("bankroll empty") << "keno-4"
+                                    << "1"
+                                    << ""
+                                    << "100"
+                                    << "" << bankroll;
+    QTest::newRow("bankroll negative") << "keno-4"
+                                       << "1"
+                                       << "-5"
+                                       << "100"
+                                       << "" << bankroll;
+    QTest::newRow("bankroll with a fraction") << "keno-4"
+                                              << "1"
+                                              << "2.5"
+                                              << "100"
+                                              << "" << bankroll;
+    QTest::newRow("bankroll far too big") << "keno-4"
+                                          << "1"
+                                          << "99999999999999999"
+                                          << "100"
+                                          << "" << bankroll;
+    QTest::newRow("rounds 0") << "keno-4"
+                              << "1"
+                              << "200"
+                              << "0"
+                              << "" << rounds;
+    QTest::newRow("rounds above the most") << "keno-4"
+                                           << "1"
+                                           << "200"
+                                           << "100001"
+                                           << "" << rounds;
+    QTest::newRow("target below the bankroll") << "keno-4"
+                                               << "1"
+                                               << "200"
+                                               << "100"
+                                               << "150" << target;
+    QTest::newRow("target at the bankroll") << "keno-4"
+                                            << "1"
+                                            << "200"
+                                            << "100"
+                                            << "200" << target;
+    QTest::newRow("target in words") << "keno-4"
+                                     << "1"
+                                     << "200"
+                                     << "100"
+                                     << "lots" << target;
+}
+
+void TestOddsWindow::bankrollChecksQuestion() {
+    QFETCH(QString, game);
+    QFETCH(QString, bet);
+    QFETCH(QString, bankroll);
+    QFETCH(QString, rounds);
+    QFETCH(QString, target);
+    QFETCH(QString, message);
+    QuickOdds odds(GameId::Keno);
+    odds.window->showBankroll();
+    odds.window->show();
+    BankrollPage* page = odds.window->bankrollPage();
+    QCOMPARE(odds.window->pages->currentWidget(), static_cast<QWidget*>(page));
+    ask(page, {game, bet, bankroll, rounds, target});
+    test::click(page, QStringLiteral("workButton"));
+    QCOMPARE(page->message->text(), message);
+    QVERIFY(page->message->isVisible());
+    QVERIFY(!page->busy());
+    QVERIFY(!page->answer());
+    QCOMPARE(test::text(page, QStringLiteral("ruinFigure")), QStringLiteral("\u2013"));
+    QVERIFY(page->ruinChart->empty());
+    // What was typed stays, to be put right.
+    QCOMPARE(page->bankrollEdit->text(), bankroll);
+}
+
+// The page's figures against bankrollRisk called directly. A bet above 1 is given to the engine
+// as the round at that bet in credits, so its own common-divisor grid, not the page's units of
+// the bet, makes the expected figures.
+void TestOddsWindow::bankrollFigures_data() {
+    QTest::addColumn<QString>("game");
+    QTest::addColumn<int>("bet");
+    QTest::addColumn<qlonglong>("bankroll");
+    QTest::addColumn<qlonglong>("rounds");
+    QTest::addColumn<qlonglong>("target"); // 0: none
+    QTest::newRow("keno, 4 spots, to a target") << "keno-4" << 1 << 50LL << 200LL << 80LL;
+    QTest::newRow("slots at 3 credits") << "slots" << 3 << 100LL << 300LL << 0LL;
+    QTest::newRow("slots at 3, a bankroll off the bet") << "slots" << 3 << 101LL << 50LL << 160LL;
+    QTest::newRow("blackjack at 4") << "blackjack" << 4 << 40LL << 120LL << 0LL;
+    QTest::newRow("scratch, not one bet covered") << "scratch" << 10 << 7LL << 20LL << 0LL;
+    QTest::newRow("jacks, 5 coins") << "suite-jacks" << 5 << 200LL << 400LL << 300LL;
+}
+
+void TestOddsWindow::bankrollFigures() {
+    QFETCH(QString, game);
+    QFETCH(int, bet);
+    QFETCH(qlonglong, bankroll);
+    QFETCH(qlonglong, rounds);
+    QFETCH(qlonglong, target);
+    OddsService service;
+    OddsEngine engine;
+    engine.service = &service;
+    OddsWindow odds(nullptr, engine);
+    odds.showBankroll();
+    odds.show();
+    BankrollPage* page = odds.bankrollPage();
+    ask(page, {game, QString::number(bet), QString::number(bankroll), QString::number(rounds),
+               target ? QString::number(target) : QString()});
+    test::click(page, QStringLiteral("workButton"));
+    QVERIFY2(page->message->text().isEmpty(), qPrintable(page->message->text()));
+    QTRY_VERIFY_WITH_TIMEOUT(!page->busy(), 20000);
+    QVERIFY2(page->answer(), qPrintable(page->message->text()));
+
+    const bool poker = game.startsWith(QLatin1String("suite-"));
+    std::optional<OutcomeDistribution> round =
+        poker ? pokerOutcomes(suiteMachineTable(Machine::JacksOrBetter), bet)
+              : atBet(*gameOutcomes(game.toStdString(), 1), bet);
+    QVERIFY(round);
+    RiskQuestion question{bankroll, rounds, std::nullopt};
+    if (target)
+        question.target = target;
+    std::string why;
+    const std::optional<RiskResult> expected = bankrollRisk(*round, question, &why);
+    QVERIFY2(expected, why.c_str());
+    const RiskResult& shown = *page->answer()->result;
+    QVERIFY(std::abs(shown.ruin - expected->ruin) < 1e-12);
+    QVERIFY(std::abs(shown.target - expected->target) < 1e-12);
+    for (std::size_t q = 0; q < RiskPercentiles.size(); ++q) {
+        QCOMPARE(shown.percentiles[q], expected->percentiles[q]);
+        QCOMPARE(test::text(page, QStringLiteral("percentile%1").arg(RiskPercentiles[q])),
+                 wholeText(expected->percentiles[q]));
+    }
+    // Below a millionth a chance is shown as "< 0.0001 %".
+    auto shownChance = [](double chance) {
+        return chance > 0 && chance < 1e-6 ? QStringLiteral("< 0.0001 %") : chanceText(chance);
+    };
+    QCOMPARE(test::text(page, QStringLiteral("ruinFigure")), shownChance(expected->ruin));
+    QCOMPARE(test::text(page, QStringLiteral("targetFigure")),
+             target ? shownChance(expected->target) : QStringLiteral("no target"));
+    // The curve is the engine's, round by round.
+    QCOMPARE(page->ruinChart->points(int(rounds)).size(), std::size_t(rounds) + 1);
+    QVERIFY(std::abs(page->ruinChart->points(int(rounds)).back().y() - expected->ruin) < 1e-12);
+    // One round at the bet, in credits.
+    const QString perRound = test::text(page, QStringLiteral("roundFigure"));
+    QVERIFY2(perRound.contains(figureLocale().toString(std::sqrt(round->variance()), 'f', 2)),
+             qPrintable(perRound));
+    // The charts hold the answer: the end's bars carry its chances, the percentiles in range.
+    QVERIFY(!page->ruinChart->empty());
+    QVERIFY(!page->endChart->empty());
+    double inBars = 0;
+    for (const EndChart::Bar& bar : page->endChart->bars(200))
+        inBars += bar.chance;
+    QVERIFY2(inBars > 0.99 && inBars < 1 + 1e-9, qPrintable(QString::number(inBars)));
+    QVERIFY(!page->grab().isNull());
+}
+
+void TestOddsWindow::bankrollCancel() {
+    OddsService service;
+    OddsEngine engine;
+    engine.service = &service;
+    OddsWindow odds(nullptr, engine);
+    odds.showBankroll();
+    odds.show();
+    BankrollPage* page = odds.bankrollPage();
+    // A long walk: seconds of work, stopped at once.
+    ask(page, {QStringLiteral("slots"), QStringLiteral("1"), QStringLiteral("1000000"),
+               QStringLiteral("100000"), QString()});
+    QVERIFY(page->workOut());
+    QVERIFY(page->busy());
+    QVERIFY(page->progress->isVisible());
+    QVERIFY(page->cancelButton->isEnabled());
+    test::click(page, QStringLiteral("cancelButton"));
+    QVERIFY(!page->busy());
+    QVERIFY(!page->progress->isVisible());
+    QVERIFY(!page->cancelButton->isEnabled());
+    QVERIFY(!page->answer());
+    // Nothing arrives later, and nothing was kept.
+    QTest::qWait(50);
+    QVERIFY(!page->answer());
+    // Leaving the page stops the work too.
+    QVERIFY(page->workOut());
+    odds.showGame(GameId::Slots);
+    QVERIFY(!page->busy());
+    QVERIFY(!page->message->text().isEmpty());
+}
+
+void TestOddsWindow::helpLinkOpensBankroll() {
+    auto w = makeMainWindow();
+    QVERIFY(w);
+    HelpWindow* help = w->helpWindow();
+    help->show();
+    QVERIFY(QTest::qWaitForWindowExposed(help));
+    help->showTopic(QStringLiteral("suite"));
+    const QString href = QStringLiteral("odds:bankroll");
+    const QPoint at = linkPosition(help->browser, href);
+    QVERIFY2(!at.isNull(), qPrintable("the page has no link " + href));
+    QTest::mouseClick(help->browser->viewport(), Qt::LeftButton, {}, at);
+    OddsWindow* odds = w->findChild<OddsWindow*>();
+    QVERIFY(odds);
+    QVERIFY(odds->isVisible());
+    QVERIFY(odds->bankrollShown());
+    // The menu opens it again on the same page.
+    odds->hide();
+    w->Odds1->trigger();
+    QVERIFY(odds->bankrollShown());
+    help->hide();
 }
 
 QTEST_MAIN(TestOddsWindow)

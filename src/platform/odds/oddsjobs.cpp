@@ -1,10 +1,18 @@
 // The odds engine's jobs: keys and work for the odds service.
 #include "platform/odds/oddsjobs.h"
 
+#include "core/rules/blackjack.h"
+#include "core/rules/keno.h"
+#include "core/rules/poker.h"
+#include "core/rules/scratch.h"
+#include "core/rules/slots.h"
+
 #include <QCryptographicHash>
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <tuple>
 
 namespace velmora {
 
@@ -74,6 +82,281 @@ OddsWork blackjackReturnWork(std::function<double()> calculate) {
     return [calculate = std::move(calculate)](OddsTask&) -> OddsResult {
         const double net = calculate();
         return {net, std::isfinite(net)};
+    };
+}
+
+QString blackjackOutcomesKey() {
+    return QStringLiteral("blackjack-outcomes");
+}
+
+OddsWork blackjackOutcomesWork(std::function<OutcomeDistribution()> make) {
+    return [make = std::move(make)](OddsTask&) -> OddsResult {
+        OutcomeDistribution game = make();
+        const bool usable = validOutcomes(game);
+        return {std::move(game), usable};
+    };
+}
+
+namespace {
+
+bool refuse(std::string* why, const std::string& text) {
+    if (why)
+        *why = text;
+    return false;
+}
+
+// A machine's round at `coins` from its analysis: lines that pay the same are one outcome,
+// their counts added while still whole numbers.
+std::optional<OutcomeDistribution> machineOutcomes(const VideoPokerMachine& machine, int coins,
+                                                   const MachineAnalysis& analysis) {
+    if (!analysis.complete || analysis.total <= 0 ||
+        analysis.counts.size() != std::size_t(machine.lineCount()) + 1)
+        return std::nullopt;
+    std::map<std::int64_t, std::int64_t> countByNet;
+    for (int line = 0; line <= machine.lineCount(); ++line)
+        countByNet[machine.pay(line, coins) - coins] += analysis.counts[std::size_t(line)];
+    OutcomeDistribution game;
+    game.machine = machine.id;
+    game.coins = coins;
+    game.stake = coins;
+    for (const auto& [net, count] : countByNet)
+        if (count > 0)
+            game.outcomes.push_back({net, double(count) / double(analysis.total)});
+    return game;
+}
+
+// The bets a fixed-bet game's table takes, as its window offers them.
+struct BetRange {
+    int low, high, step;
+};
+
+std::optional<BetRange> betRange(std::string_view id) {
+    if (id.starts_with("keno-"))
+        return BetRange{KenoMinBet, KenoMaxBet, 1};
+    if (id == "slots")
+        return BetRange{MinSlotBet, MaxSlotBet, 1};
+    if (id == "scratch")
+        return BetRange{ScratchMinBet, ScratchMaxBet, ScratchBetStep};
+    if (id == "blackjack")
+        return BetRange{BlackjackMinBet, BlackjackMaxBet, BetStep};
+    return std::nullopt;
+}
+
+std::string gameName(std::string_view id) {
+    if (id.starts_with("keno-"))
+        return "Keno";
+    if (id == "slots")
+        return "Slots";
+    if (id == "scratch")
+        return "Scratch Card";
+    return "BlackJack";
+}
+
+} // namespace
+
+std::optional<std::string> riskBetProblem(const RiskGame& game) {
+    if (game.machine) {
+        if (game.bet < 1 || game.bet > MachineMaxCoins)
+            return "A poker machine takes a bet of 1 to 5 coins.";
+        return std::nullopt;
+    }
+    const std::optional<BetRange> range = betRange(game.id);
+    if (!range || !isFixedBetGame(game.id))
+        return "There is no game \"" + game.id + "\".";
+    if (game.bet < range->low || game.bet > range->high || (game.bet - range->low) % range->step) {
+        const std::string bets = std::to_string(range->low) + " to " + std::to_string(range->high);
+        return gameName(game.id) + " takes a bet of " + bets +
+               (range->step > 1 ? " credits in steps of " + std::to_string(range->step)
+                                : std::string(" credits")) +
+               ".";
+    }
+    return std::nullopt;
+}
+
+std::optional<OutcomeDistribution> riskOutcomes(const RiskGame& game,
+                                                const MachineAnalyser& analyse,
+                                                const std::function<bool(int, int)>& progress,
+                                                std::string* why) {
+    if (const std::optional<std::string> problem = riskBetProblem(game)) {
+        refuse(why, *problem);
+        return std::nullopt;
+    }
+    if (game.machine) {
+        if (!validMachine(*game.machine)) {
+            refuse(why, "The machine's pay table cannot be analysed.");
+            return std::nullopt;
+        }
+        std::optional<OutcomeDistribution> made =
+            machineOutcomes(*game.machine, game.bet, analyse(*game.machine, game.bet, progress));
+        if (!made)
+            refuse(why, "The machine's analysis did not finish.");
+        return made;
+    }
+    std::optional<OutcomeDistribution> perCredit = gameOutcomes(game.id, 1, why);
+    if (!perCredit)
+        return std::nullopt;
+    return atBet(*perCredit, game.bet);
+}
+
+std::optional<RiskResult>
+bankrollRiskAtBet(const OutcomeDistribution& perUnit, std::int64_t bet,
+                  const RiskQuestion& question, std::string* why,
+                  const std::function<bool(std::int64_t, std::int64_t)>& progress) {
+    if (bet < 1) {
+        refuse(why, "the bet must be 1 credit or more");
+        return std::nullopt;
+    }
+    if (bet == 1)
+        return bankrollRisk(perUnit, question, why, progress);
+    // Every bankroll the walk reaches is the start's leftover below one bet plus whole bets.
+    const std::int64_t rest = question.bankroll % bet;
+    RiskQuestion units = question;
+    units.bankroll = question.bankroll / bet;
+    if (question.target)
+        units.target = (*question.target - rest + bet - 1) / bet;
+    if (units.bankroll < 1) {
+        // Not one bet covered: ruined before the first round, the bankroll untouched. The walk
+        // itself asks for a bankroll of at least 1, so this is said here.
+        if (!validOutcomes(perUnit, why) || question.rounds < 1 ||
+            (question.target && *question.target <= question.bankroll)) {
+            return bankrollRisk(perUnit, question, why, progress);
+        }
+        RiskResult ruined;
+        ruined.ruin = 1;
+        ruined.ruinByRound.assign(std::size_t(question.rounds), 1.0);
+        ruined.end = {{question.bankroll, 1.0}};
+        ruined.percentiles.fill(question.bankroll);
+        ruined.complete = true;
+        return ruined;
+    }
+    std::optional<RiskResult> result = bankrollRisk(perUnit, units, why, progress);
+    if (!result)
+        return result;
+    for (BankrollChance& cell : result->end)
+        cell.credits = cell.credits * bet + rest;
+    for (std::int64_t& credits : result->percentiles)
+        credits = credits * bet + rest;
+    return result;
+}
+
+QString bankrollRiskKey(const RiskGame& game, const RiskQuestion& question) {
+    const QString which = game.machine ? QStringLiteral("machine:") + paysDigest(*game.machine)
+                                       : QString::fromStdString(game.id);
+    return QStringLiteral("risk/%1/%2/%3/%4/%5")
+        .arg(which)
+        .arg(game.bet)
+        .arg(qint64(question.bankroll))
+        .arg(qint64(question.rounds))
+        .arg(question.target ? QString::number(qint64(*question.target)) : QStringLiteral("-"));
+}
+
+OddsWork bankrollRiskWork(RiskGame game, RiskQuestion question, MachineAnalyser analyse) {
+    return [game = std::move(game), question,
+            analyse = std::move(analyse)](OddsTask& task) -> OddsResult {
+        RiskAnswer answer;
+        // The machine's analysis is the first tenth of the bar, the walk the rest.
+        const std::optional<OutcomeDistribution> atStake = riskOutcomes(
+            game, analyse,
+            [&task](int done, int total) { return task.progress(done, std::max(1, total) * 10LL); },
+            &answer.why);
+        if (!atStake)
+            return {std::move(answer), false};
+        answer.game = *atStake;
+        // A fixed-bet game's distribution is at its bet; the walk takes it per unit of the bet.
+        OutcomeDistribution perUnit = *atStake;
+        const std::int64_t bet = game.machine ? 1 : game.bet;
+        if (bet > 1) {
+            perUnit.stake /= bet;
+            for (auto* list : {&perUnit.outcomes, &perUnit.shortOutcomes})
+                for (NetOutcome& outcome : *list)
+                    outcome.net /= bet;
+        }
+        answer.result = bankrollRiskAtBet(
+            perUnit, bet, question, &answer.why, [&task](std::int64_t done, std::int64_t total) {
+                const long long all = std::max<std::int64_t>(1, total);
+                return task.progress(all + done * 9, all * 10);
+            });
+        const bool keep = answer.result && answer.result->complete;
+        return {std::move(answer), keep};
+    };
+}
+
+bool BandGame::operator<(const BandGame& o) const {
+    return std::tuple(int(game), variant, bet) < std::tuple(int(o.game), o.variant, o.bet);
+}
+
+QString sessionBandKey(std::int64_t session, std::int64_t rounds) {
+    return QStringLiteral("band/%1/%2").arg(qint64(session)).arg(qint64(rounds));
+}
+
+namespace {
+
+// One game of a session at its bet, as a best-play player meets it; empty, with `why`, for a
+// bet its table never takes (a history edited by hand).
+std::optional<OutcomeDistribution> bandOutcomes(const BandGame& played,
+                                                const MachineAnalyser& analyse,
+                                                const std::function<bool(int, int)>& progress,
+                                                std::string& why) {
+    const std::string name = gameDisplayName(played.game);
+    if (const std::optional<Machine> machine = pokerMachine(played.game)) {
+        if (played.variant < 1 || played.variant > PokerMaxBet) {
+            why = name + " was played at a bet of " + std::to_string(played.variant) +
+                  ", which its machine does not take.";
+            return std::nullopt;
+        }
+        const VideoPokerMachine& table = suiteMachineTable(*machine);
+        std::optional<OutcomeDistribution> made =
+            machineOutcomes(table, played.variant, analyse(table, played.variant, progress));
+        if (!made)
+            why = "The analysis of " + name + " did not finish.";
+        return made;
+    }
+    std::optional<OutcomeDistribution> perCredit;
+    switch (played.game) {
+    case GameId::Keno:
+        perCredit = kenoOutcomes(played.variant);
+        break;
+    case GameId::BlackJack:
+        perCredit = blackjackOutcomes();
+        break;
+    case GameId::Slots:
+        perCredit = slotsOutcomes();
+        break;
+    default:
+        perCredit = scratchOutcomes();
+        break;
+    }
+    std::optional<OutcomeDistribution> made;
+    if (perCredit)
+        made = atBet(*perCredit, played.bet);
+    if (!made)
+        why = name + " was played at a bet (" + std::to_string(played.variant) +
+              ") the game does not take.";
+    return made;
+}
+
+} // namespace
+
+OddsWork sessionBandWork(std::vector<BandGame> games, std::vector<std::uint32_t> order,
+                         std::int64_t actualNet, int maxPoints, MachineAnalyser analyse) {
+    return [games = std::move(games), order = std::move(order), actualNet, maxPoints,
+            analyse = std::move(analyse)](OddsTask& task) -> OddsResult {
+        BandAnswer answer;
+        std::vector<OutcomeDistribution> distributions;
+        for (const BandGame& played : games) {
+            std::optional<OutcomeDistribution> made = bandOutcomes(
+                played, analyse, [&task](int, int) { return !task.cancelled(); }, answer.why);
+            if (!made)
+                return {std::move(answer), !task.cancelled()};
+            distributions.push_back(std::move(*made));
+        }
+        answer.band = sessionBand(
+            distributions, order, actualNet, maxPoints, &answer.why,
+            [&task](std::int64_t done, std::int64_t total) { return task.progress(done, total); });
+        const bool keep = answer.band && answer.band->complete;
+        if (answer.band && !answer.band->complete)
+            answer.band.reset();
+        return {std::move(answer), keep || (!answer.band && !task.cancelled())};
     };
 }
 

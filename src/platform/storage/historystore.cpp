@@ -1070,6 +1070,38 @@ const std::string RoundColumns = "id, session, at, game, variant, stake, returne
 
 } // namespace
 
+std::vector<RoundPlay> HistoryStore::plays(std::int64_t session, std::int64_t limit) {
+    std::vector<RoundPlay> list;
+    if (damaged_ || limit <= 0)
+        return list;
+    sql::Statement query = db_.prepare(
+        "SELECT game, variant, stake, returned FROM rounds WHERE session = ?1 ORDER BY id "
+        "LIMIT ?2");
+    if (!query.valid())
+        return list;
+    query.bind(1, session).bind(2, limit + 1);
+    int code;
+    while ((code = query.step()) == SQLITE_ROW) {
+        const auto game = integerIn(query, 0, INT64_MIN, INT64_MAX);
+        const auto variant = integerIn(query, 1, 0, Int32Max);
+        const auto stake = integerIn(query, 2, 0, Int32Max);
+        const auto returned = integerIn(query, 3, 0, Int32Max);
+        if (!game || !variant || !stake || !returned) {
+            noteDamage();
+            return {};
+        }
+        if (std::int64_t(list.size()) == limit)
+            return {}; // more than asked for
+        if (const auto g = gameOf(*game))
+            list.push_back({*g, int(*variant), std::int32_t(*stake), std::int32_t(*returned)});
+    }
+    if (code != SQLITE_DONE) {
+        readFailed(code);
+        return {};
+    }
+    return list;
+}
+
 std::vector<StoredRound> HistoryStore::rounds(const RoundFilter& filter, std::int64_t beforeId,
                                               int limit) {
     std::vector<StoredRound> list;

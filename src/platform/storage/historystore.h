@@ -66,6 +66,15 @@ struct ChartData {
     std::array<std::vector<ChartSpan>, GameCount> games; // values are net results, not credits
 };
 
+// A round as a session's band reads it: the game, its variant (Keno's picks, the bet
+// elsewhere), the stake and what it paid back.
+struct RoundPlay {
+    GameId game = GameId::Keno;
+    int variant = 0;
+    std::int32_t stake = 0;
+    std::int32_t returned = 0;
+};
+
 // A game filter and a scope: one session, or the whole history (session 0).
 struct RoundFilter {
     std::int64_t session = 0;
@@ -182,6 +191,10 @@ public:
     std::int64_t roundCount(const RoundFilter& filter);
     // Up to `limit` rounds older than `beforeId` (0: the newest), newest first.
     std::vector<StoredRound> rounds(const RoundFilter& filter, std::int64_t beforeId, int limit);
+    // Every round of one session, oldest first, read lean (no table text): at most `limit`,
+    // and empty when there are more (or on damage). Rounds of a game this version does not
+    // know are left out.
+    std::vector<RoundPlay> plays(std::int64_t session, std::int64_t limit);
     // The same figures added up from the rounds themselves, for those after `afterId`.
     std::array<GameFigures, GameCount> figuresFromRounds(std::int64_t scope, std::int64_t afterId);
     std::int64_t lastRoundId();

@@ -215,6 +215,40 @@ private slots:
                  describeRound(round.game, round.table, round.returned));
     }
 
+    // A session's rounds read lean for its band: oldest first, only that session's, and
+    // nothing when there are more than asked for.
+    void playsOfASession_data() {
+        QTest::addColumn<int>("limit");
+        QTest::addColumn<bool>("all");
+        QTest::newRow("room for all") << 100 << true;
+        QTest::newRow("exactly all") << 30 << true;
+        QTest::newRow("one short") << 29 << false;
+    }
+    void playsOfASession() {
+        QFETCH(int, limit);
+        QFETCH(bool, all);
+        HistoryStore store;
+        QVERIFY(openFresh(store));
+        std::mt19937 rng(4);
+        std::int32_t credits = 500;
+        QCOMPARE(store.record(randomRound(rng, credits)), HistoryStore::Write::Stored);
+        QVERIFY(store.beginSession(1'700'000'100'000, "/tmp/orv.cfg", credits));
+        std::vector<RoundRecord> played;
+        for (int i = 0; i < 30; ++i) {
+            played.push_back(randomRound(rng, credits));
+            QCOMPARE(store.record(played.back()), HistoryStore::Write::Stored);
+        }
+        const std::vector<RoundPlay> plays = store.plays(store.session(), limit);
+        QCOMPARE(plays.size(), all ? played.size() : std::size_t(0));
+        for (std::size_t i = 0; i < plays.size(); ++i) {
+            QCOMPARE(plays[i].game, played[i].game);
+            QCOMPARE(plays[i].variant, played[i].variant);
+            QCOMPARE(plays[i].stake, played[i].stake);
+            QCOMPARE(plays[i].returned, played[i].returned);
+        }
+        QVERIFY(!store.damaged());
+    }
+
     // The running totals the window reads agree with the rounds, per session and overall,
     // and the list of rounds pages newest first through any filter.
     void totalsAgreeWithRounds() {
