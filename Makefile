@@ -87,7 +87,7 @@ fuzz: deps
 # start-up and memory of the suite against a bare Qt window.
 bench: deps build
 	cmake -S . -B $(BUILD) >/dev/null # finds the benchmark libraries if the tools tier just came
-	cmake --build $(BUILD) -j$(JOBS) --target bench_poker bench_odds bench_pokerengine bench_strategychart bench_trainer bench_blackjack_odds bench_casinoblackjack bench_risk bench_sessionband bench_coach bench_trainerwindow bench_history bench_ledgersave startbench bare_window
+	cmake --build $(BUILD) -j$(JOBS) --target bench_poker bench_odds bench_pokerengine bench_strategychart bench_trainer bench_blackjack_odds bench_casinoblackjack bench_risk bench_sessionband bench_coach bench_trainerwindow bench_casinoblackjackwindow bench_history bench_ledgersave startbench bare_window
 	$(BUILD)/bench/bench_poker
 	$(BUILD)/bench/bench_odds
 	$(BUILD)/bench/bench_pokerengine
@@ -99,6 +99,7 @@ bench: deps build
 	$(BUILD)/bench/bench_sessionband
 	$(BUILD)/bench/bench_coach
 	$(BUILD)/bench/bench_trainerwindow
+	$(BUILD)/bench/bench_casinoblackjackwindow
 	$(BUILD)/bench/bench_history
 	$(BUILD)/bench/bench_ledgersave
 	bench/startup.sh $(BUILD)

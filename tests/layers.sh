@@ -19,7 +19,7 @@ function rank(u) {
     if (u ~ /^platform\/(art|sound|storage|odds)$/) return 2
     if (u == "platform/widgets") return 3
     if (u ~ /^platform\//) return 3
-    if (u ~ /^(videopoker|blackjack|keno|slots|scratch|trainer)$/) return 4
+    if (u ~ /^(videopoker|blackjack|keno|slots|scratch|trainer|casinoblackjack)$/) return 4
     if (u == "shell") return 5
     return 6 # the program itself
 }

@@ -1,6 +1,7 @@
 // The main window: layout, menu, status bar, the game buttons and the end of the program.
 #include "shell/mainwindow.h"
 
+#include "casinoblackjack/casinoblackjackwindow.h"
 #include "core/records/configfile.h"
 #include "core/records/showinfo.h"
 #include "platform/storage/coachstore.h"
@@ -154,6 +155,14 @@ void Tmainform::buildMenu() {
     Practice1->setStatusTip(
         QStringLiteral("The video poker trainer: practice credits, the coach and the analyser"));
     connect(Practice1, &QAction::triggered, this, &Tmainform::Practice1Click);
+    CasinoBlackjack1 = File1->addAction(QStringLiteral("&Casino BlackJack"));
+    CasinoBlackjack1->setObjectName(QStringLiteral("CasinoBlackjack1"));
+    CasinoBlackjack1->setShortcut(QKeySequence(Qt::Key_F9));
+    CasinoBlackjack1->setShortcutContext(Qt::WidgetShortcut); // F9 is this window's key, below
+    CasinoBlackjack1->setStatusTip(
+        QStringLiteral("BlackJack as casinos deal it: the house's rules, a shoe, splits, the coach "
+                       "and the count"));
+    connect(CasinoBlackjack1, &QAction::triggered, this, &Tmainform::CasinoBlackjack1Click);
     Quit1 = File1->addAction(QStringLiteral("&Quit"));
     Quit1->setObjectName(QStringLiteral("Quit1"));
     Quit1->setStatusTip(QStringLiteral("Quit the game"));
@@ -317,6 +326,12 @@ void Tmainform::keyPressEvent(QKeyEvent* event) {
             Practice1->trigger();
         return;
     }
+    if (event->key() == Qt::Key_F9 && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        if (!event->isAutoRepeat())
+            CasinoBlackjack1->trigger();
+        return;
+    }
     const int game = event->key() - Qt::Key_F1;
     if (game < 0 || game >= GameCount || event->modifiers() != Qt::NoModifier) {
         QMainWindow::keyPressEvent(event);
@@ -466,6 +481,23 @@ TrainerWindow* Tmainform::trainerWindow() {
 
 void Tmainform::Practice1Click() {
     bringWindowToFront(trainerWindow());
+}
+
+CasinoBlackjackWindow* Tmainform::casinoBlackjackWindow() {
+    if (!casinoBlackjack_)
+        casinoBlackjack_ = new CasinoBlackjackWindow(this);
+    return casinoBlackjack_;
+}
+
+void Tmainform::CasinoBlackjack1Click() {
+    // A modal visit staking from the balance like the seven games', but nothing is booked into
+    // their counters: the table's rounds move the credits alone, saved as each step moves them.
+    CasinoBlackjackWindow* window = casinoBlackjackWindow();
+    window->exec();
+    if (window->isVisible())
+        window->close();
+    showCredits();
+    ledgerChanged();
 }
 
 HistoryWindow* Tmainform::historyWindow() {

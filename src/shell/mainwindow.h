@@ -23,6 +23,7 @@ class QTimer;
 namespace velmora {
 
 class Button3D;
+class CasinoBlackjackWindow;
 class HelpWindow;
 class HistoryWindow;
 class Label3D;
@@ -63,6 +64,7 @@ public:
     HistoryWindow* historyWindow(); // the same
     OddsWindow* oddsWindow();       // the same
     TrainerWindow* trainerWindow(); // the same
+    CasinoBlackjackWindow* casinoBlackjackWindow(); // the same
     // Opens the odds window on a game's page; over the game window when one runs modally,
     // since a help page inside a game asks for it too.
     void showOdds(GameId game);
@@ -83,7 +85,8 @@ public:
     QMenuBar* MainMenu1;
     QMenu* File1;
     QAction* New1;
-    QAction* Practice1; // Game > Practice: the video poker trainer
+    QAction* Practice1;        // Game > Practice: the video poker trainer
+    QAction* CasinoBlackjack1; // Game > Casino BlackJack: the casino table
     QAction* Quit1;
     QMenu* Options1;
     QAction* Sound1;
@@ -114,6 +117,7 @@ public slots:
     void BitBtn7Click(); // Scratch Card
     void New1Click();
     void Practice1Click();
+    void CasinoBlackjack1Click();
     void Quit1Click();
     void Sound1Click();
     void Bankroll1Click();
@@ -130,7 +134,8 @@ protected:
     bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    // F1..F7 open the seven games, as their buttons do; F8 the trainer, as Game > Practice.
+    // F1..F7 open the seven games, as their buttons do; F8 the trainer, as Game > Practice;
+    // F9 the casino table, as Game > Casino BlackJack.
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
@@ -152,7 +157,8 @@ private:
     // Owned as a child window; it may be held by a game window for a while, and goes if that
     // one is deleted first, so only a guarded pointer is kept.
     QPointer<OddsWindow> odds_;
-    QPointer<TrainerWindow> trainer_; // the same
+    QPointer<TrainerWindow> trainer_;                 // the same
+    QPointer<CasinoBlackjackWindow> casinoBlackjack_; // the same
     std::function<void()> windowMaker_;
     bool placed_ = false;
     // The game window open now and the credits when it opened, until the visit is booked.

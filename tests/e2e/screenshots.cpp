@@ -14,6 +14,9 @@
 // program shows on it; --offscreen puts them on the same offscreen screen as the PNGs.
 #include "appicon.h"
 #include "blackjack/blackjackwindow.h"
+#include "casinoblackjack/casinoblackjackwindow.h"
+#include "casinoblackjack/casinorulesdialog.h"
+#include "casinoblackjack/countdrill.h"
 #include "core/odds.h"
 #include "core/records/configfile.h"
 #include "core/records/ledger.h"
@@ -60,6 +63,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QScreen>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -67,6 +71,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <vector>
 
@@ -579,6 +584,72 @@ bool snapTrainer(const QString& outDir) {
     return ok;
 }
 
+// The casino table: a split of eights against a ten, the first hand hit where DOUBLE was best
+// and stood, the second playing, with the coach's values, its note and the chart's move, and
+// the count; then the rules dialog and the count drill with two answers in its record.
+bool snapCasinoBlackjack(const QString& outDir) {
+    bool ok = true;
+    auto snap = [&](QWidget* w, const char* name) {
+        ok = save(w, outDir, QString::fromLatin1(name)) && ok;
+    };
+    // The next cards of the shoe by value, each swapped in from later in the shoe.
+    auto arrange = [](CasinoTable& table, std::initializer_list<int> values) {
+        std::size_t pos = table.shoe.next;
+        for (const int value : values) {
+            for (std::size_t k = pos; k < table.shoe.cards.size(); ++k)
+                if (table.shoe.cards[k].value() == value) {
+                    std::swap(table.shoe.cards[k], table.shoe.cards[pos]);
+                    break;
+                }
+            ++pos;
+        }
+    };
+    CasinoBlackjackWindow::setSeedForTest(3);
+    CasinoBlackjackWindow* table = mainform->casinoBlackjackWindow();
+    table->setAttribute(Qt::WA_DontShowOnScreen);
+    CoachStore::instance().setEnabled(true);
+    QTimer::singleShot(0, table, [&] {
+        table->chartbox->setChecked(true);
+        table->countbox->setChecked(true);
+        arrange(table->table, {8, 10, 8, 7, 3, 9, 10});
+        click(table, "dealbutton"); // 8 8 against a ten, no blackjack under it
+        click(table, "splitbutton");
+        click(table, "hitbutton");
+        click(table, "standbutton");
+        if (!QTest::qWaitFor([table] { return table->chart() != nullptr; }, 60000))
+            std::fprintf(stderr, "velmora-screenshots: the basic-strategy chart did not come\n");
+        snap(table, "casinoblackjack");
+        CasinoRulesDialog rules(table->table.rules, table);
+        rules.setAttribute(Qt::WA_DontShowOnScreen);
+        rules.show();
+        snap(&rules, "casinoblackjack-rules");
+        rules.hide();
+        CountDrill* drill = table->countDrill();
+        drill->setAttribute(Qt::WA_DontShowOnScreen);
+        drill->show();
+        for (int run = 0; run < 2; ++run) {
+            drill->startRun();
+            while (!drill->asking())
+                drill->Timer1Timer();
+            drill->answerBox->setValue(drill->runningCount() + run);
+            drill->checkAnswer();
+        }
+        drill->cardsBox->setCurrentIndex(1);
+        drill->startRun();
+        drill->Timer1Timer();
+        snap(drill, "casinoblackjack-drill");
+        drill->hide();
+        while (table->table.phase == CasinoPhase::PlayerTurn)
+            click(table, "standbutton");
+        click(table, "exit");
+    });
+    mainform->CasinoBlackjack1->trigger();
+    if (table->isVisible())
+        table->reject();
+    CoachStore::instance().setEnabled(false);
+    return ok;
+}
+
 int writeScreenshots(const QString& outDir) {
     if (!QDir().mkpath(outDir)) {
         std::fprintf(stderr, "velmora-screenshots: cannot create %s\n", qPrintable(outDir));
@@ -654,6 +725,7 @@ int writeScreenshots(const QString& outDir) {
     ok = snapCoach(outDir) && ok;
     ok = snapHistory(outDir) && ok;
     ok = snapTrainer(outDir) && ok;
+    ok = snapCasinoBlackjack(outDir) && ok;
 
     const QString sheet = QDir(outDir).filePath(QStringLiteral("card-faces.png"));
     if (cardSheet().save(sheet))
