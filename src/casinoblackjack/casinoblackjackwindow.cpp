@@ -6,12 +6,14 @@
 #include "casinoblackjack/countdrill.h"
 #include "core/odds/coach.h"
 #include "core/records/ledger.h"
+#include "core/records/roundrecord.h"
 #include "core/records/showinfo.h"
 #include "platform/art/cardfaces.h"
 #include "platform/odds/oddsservice.h"
 #include "platform/storage/coachstore.h"
 #include "platform/storage/ledgersave.h"
 #include "platform/storage/preferencesfile.h"
+#include "platform/storage/roundhistory.h"
 #include "platform/widgets/accessibility.h"
 #include "platform/widgets/backgroundlabel.h"
 #include "platform/widgets/bevelpanel.h"
@@ -336,6 +338,8 @@ std::uint64_t CasinoBlackjackWindow::nextSeed() {
 CasinoBlackjackWindow::CasinoBlackjackWindow(QWidget* parent)
     : GameDialog(parent), scale_(LayoutScale::forWindow(120, DesignWidth, 640, 110.0 / 100.0)) {
     setWindowTitle(QStringLiteral("Velmora Casino - Casino BlackJack"));
+    // The table's rounds are its statistics: the history opens with the table.
+    historyNeeded();
     QString problem;
     const BlackjackRules rules = savedCasinoRules(&problem);
     table = makeCasinoTable(rules, nextSeed());
@@ -804,7 +808,9 @@ void CasinoBlackjackWindow::showStep(const CasinoStep& step) {
         ShowInfo(step.refusal);
     if (!step.accepted)
         return;
-    if (step.stakeTaken > 0 || step.paid > 0)
+    if (step.settled)
+        recordRound(casinoBlackjackRecord(table, step)); // and the ledger saved, as below
+    else if (step.stakeTaken > 0 || step.paid > 0)
         ledgerChanged(); // the credits moved: saved within a second, as the games' rounds are
     QStringList lines;
     if (step.reshuffled)

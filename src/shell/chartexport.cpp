@@ -390,3 +390,336 @@ bool writeChartPdf(const QString& path, const QString& machineName, const Strate
 }
 
 } // namespace velmora
+
+// ---- Casino BlackJack's basic-strategy chart -----------------------------------------------
+
+namespace velmora {
+
+QString blackjackRulesSentence(const BlackjackRules& r) {
+    QStringList parts;
+    parts << (r.decks == 1 ? QStringLiteral("1 deck") : QStringLiteral("%1 decks").arg(r.decks));
+    parts << (r.dealerHitsSoft17 ? QStringLiteral("the dealer hits soft 17")
+                                 : QStringLiteral("the dealer stands on soft 17"));
+    switch (r.doubling) {
+    case DoubleRule::AnyTwo:
+        parts << QStringLiteral("double on any two cards");
+        break;
+    case DoubleRule::NineToEleven:
+        parts << QStringLiteral("double on 9, 10 or 11 only");
+        break;
+    case DoubleRule::TenToEleven:
+        parts << QStringLiteral("double on 10 or 11 only");
+        break;
+    }
+    parts << (r.doubleAfterSplit ? QStringLiteral("double after a split")
+                                 : QStringLiteral("no double after a split"));
+    parts << QStringLiteral("split to %1 hands").arg(r.splitHands);
+    parts << (r.resplitAces ? QStringLiteral("aces may be split again")
+                            : QStringLiteral("aces are split once"));
+    parts << (r.hitSplitAces ? QStringLiteral("split aces may be hit")
+                             : QStringLiteral("split aces get one card each"));
+    switch (r.surrender) {
+    case SurrenderRule::None:
+        parts << QStringLiteral("no surrender");
+        break;
+    case SurrenderRule::Late:
+        parts << QStringLiteral("late surrender");
+        break;
+    case SurrenderRule::Early:
+        parts << QStringLiteral("early surrender");
+        break;
+    }
+    switch (r.holeCard) {
+    case HoleCardRule::Peek:
+        parts << QStringLiteral("the dealer peeks for blackjack");
+        break;
+    case HoleCardRule::NoHoleCard:
+        parts << QStringLiteral("no hole card (a dealer blackjack takes every bet)");
+        break;
+    case HoleCardRule::NoHoleCardOriginalBet:
+        parts << QStringLiteral("no hole card (a dealer blackjack takes the original bet only)");
+        break;
+    }
+    parts << (r.blackjackPays == BlackjackPays::SixToFive ? QStringLiteral("blackjack pays 6:5")
+                                                          : QStringLiteral("blackjack pays 3:2"));
+    QString text = parts.join(QStringLiteral(", ")) + QLatin1Char('.');
+    text[0] = text[0].toUpper();
+    return text;
+}
+
+QString houseEdgeText(double playerResult) {
+    if (!std::isfinite(playerResult))
+        return QStringLiteral("\u2013");
+    const double house = -playerResult * 100.0;
+    QString text = figureLocale().toString(std::abs(house), 'f', 3);
+    if (house < 0 && text != figureLocale().toString(0.0, 'f', 3))
+        text.prepend(QChar(0x2212));
+    return text + QStringLiteral(" %");
+}
+
+QString blackjackChartReading() {
+    return QStringLiteral("Find your hand's row and the dealer's up card's column. H hit, S stand, "
+                          "D double (hit where doubling is not allowed), Ds double (else stand), "
+                          "P split, Rh, Rs, Rp surrender (else hit, stand, split). A pair is "
+                          "played by the pairs grid.");
+}
+
+QString chartGridName(ChartGrid grid) {
+    switch (grid) {
+    case ChartGrid::Hard:
+        return QStringLiteral("Hard totals");
+    case ChartGrid::Soft:
+        return QStringLiteral("Soft totals");
+    case ChartGrid::Pairs:
+        return QStringLiteral("Pairs");
+    }
+    return {};
+}
+
+QStringList chartRowNames(ChartGrid grid) {
+    QStringList names;
+    switch (grid) {
+    case ChartGrid::Hard:
+        for (int t = ChartHardFirst; t <= 21; ++t)
+            names << QString::number(t);
+        break;
+    case ChartGrid::Soft:
+        for (int t = ChartSoftFirst; t <= 21; ++t)
+            names << QString::number(t);
+        break;
+    case ChartGrid::Pairs:
+        for (const QString& card : chartUpCards())
+            names << card + QLatin1Char(',') + card;
+        break;
+    }
+    return names;
+}
+
+const ChartRow& chartGridRow(const BasicStrategyChart& chart, ChartGrid grid, int row) {
+    switch (grid) {
+    case ChartGrid::Soft:
+        return chart.soft[std::size_t(row)];
+    case ChartGrid::Pairs:
+        return chart.pairs[std::size_t(row)];
+    case ChartGrid::Hard:
+        break;
+    }
+    return chart.hard[std::size_t(row)];
+}
+
+QStringList chartUpCards() {
+    return {QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("5"),
+            QStringLiteral("6"), QStringLiteral("7"), QStringLiteral("8"), QStringLiteral("9"),
+            QStringLiteral("T"), QStringLiteral("A")};
+}
+
+namespace {
+
+constexpr std::array<ChartGrid, 3> ChartGrids = {ChartGrid::Hard, ChartGrid::Soft,
+                                                 ChartGrid::Pairs};
+
+const QString BlackjackChartTitle = QStringLiteral("Casino BlackJack: basic strategy chart");
+
+QString edgesLine(const BlackjackChartEdges& edges) {
+    if (!edges.basic && !edges.composition)
+        return {};
+    QStringList parts;
+    if (edges.basic)
+        parts << QStringLiteral("with this chart %1").arg(houseEdgeText(*edges.basic));
+    if (edges.composition)
+        parts << QStringLiteral("with composition-dependent play %1")
+                     .arg(houseEdgeText(*edges.composition));
+    return QStringLiteral("House edge %1.").arg(parts.join(QStringLiteral(", ")));
+}
+
+} // namespace
+
+QString blackjackChartHtml(const BlackjackRules& rules, const BasicStrategyChart& chart,
+                           const BlackjackChartEdges& edges) {
+    QString html =
+        QStringLiteral("<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
+                       "<title>%1</title>\n<style>\n"
+                       "body { font-family: sans-serif; color: #000; background: #fff;"
+                       " margin: 1.5em; }\n"
+                       "h1 { font-size: 1.4em; margin: 0 0 0.4em; }\n"
+                       "h2 { font-size: 1.1em; margin: 0.8em 0 0.3em; }\n"
+                       "p { margin: 0.3em 0; max-width: 48em; }\n"
+                       ".grid { display: inline-block; vertical-align: top;"
+                       " margin-right: 2em; }\n"
+                       "table { border-collapse: collapse; }\n"
+                       "th, td { border: 1px solid #000; padding: 0.1em 0.45em;"
+                       " text-align: center; min-width: 1.6em; }\n"
+                       "thead th { border-bottom: 2px solid #000; }\n"
+                       "tbody th { text-align: right; border-right: 2px solid #000; }\n"
+                       "</style>\n</head>\n<body>\n<h1>%1</h1>\n")
+            .arg(BlackjackChartTitle.toHtmlEscaped());
+    html += QStringLiteral("<p>%1</p>\n").arg(blackjackRulesSentence(rules).toHtmlEscaped());
+    if (const QString line = edgesLine(edges); !line.isEmpty())
+        html += QStringLiteral("<p><strong>%1</strong></p>\n").arg(line.toHtmlEscaped());
+    html += QStringLiteral("<p>%1</p>\n").arg(blackjackChartReading().toHtmlEscaped());
+    const QStringList ups = chartUpCards();
+    for (const ChartGrid grid : ChartGrids) {
+        html +=
+            QStringLiteral("<div class=\"grid\">\n<h2>%1</h2>\n<table>\n<thead><tr><th>Hand</th>")
+                .arg(chartGridName(grid));
+        for (const QString& up : ups)
+            html += QStringLiteral("<th>%1</th>").arg(up);
+        html += QStringLiteral("</tr></thead>\n<tbody>\n");
+        const QStringList names = chartRowNames(grid);
+        for (int r = 0; r < names.size(); ++r) {
+            html += QStringLiteral("<tr><th>%1</th>").arg(names[r]);
+            for (const ChartMove move : chartGridRow(chart, grid, r))
+                html += QStringLiteral("<td>%1</td>").arg(QLatin1String(chartMoveText(move)));
+            html += QStringLiteral("</tr>\n");
+        }
+        html += QStringLiteral("</tbody>\n</table>\n</div>\n");
+    }
+    html += QStringLiteral("</body>\n</html>\n");
+    return html;
+}
+
+bool writeBlackjackChartHtml(const QString& path, const BlackjackRules& rules,
+                             const BasicStrategyChart& chart, const BlackjackChartEdges& edges,
+                             QString* error) {
+    return saveWhole(path, blackjackChartHtml(rules, chart, edges).toUtf8(), error);
+}
+
+namespace {
+
+// One grid drawn at (left, top): its name, the up cards' row, then its rows, every cell ruled.
+// Gives the height it took.
+double drawChartGrid(QPainter& painter, const BasicStrategyChart& chart, ChartGrid grid,
+                     double left, double top, double labelWidth, double cellWidth, double rowHeight,
+                     const QFont& font, const QFont& bold) {
+    auto pen = [](double width) {
+        QPen p(Qt::black);
+        p.setWidthF(width);
+        return p;
+    };
+    const QFontMetricsF boldMetrics(bold, painter.device());
+    const double captionHeight = boldMetrics.height() * 1.4;
+    painter.setPen(Qt::black);
+    painter.setFont(bold);
+    painter.drawText(QRectF(left, top, labelWidth + 10 * cellWidth, captionHeight),
+                     int(Qt::AlignLeft | Qt::AlignVCenter), chartGridName(grid));
+    const double tableTop = top + captionHeight;
+    const QStringList names = chartRowNames(grid);
+    const QStringList ups = chartUpCards();
+    const int rows = int(names.size()) + 1;
+    const double width = labelWidth + 10 * cellWidth;
+    const double height = rows * rowHeight;
+    for (int c = 0; c < 10; ++c)
+        painter.drawText(QRectF(left + labelWidth + c * cellWidth, tableTop, cellWidth, rowHeight),
+                         int(Qt::AlignCenter), ups[c]);
+    for (int r = 0; r < names.size(); ++r) {
+        const double y = tableTop + (r + 1) * rowHeight;
+        painter.setFont(bold);
+        painter.drawText(QRectF(left, y, labelWidth - mm(1.5), rowHeight),
+                         int(Qt::AlignRight | Qt::AlignVCenter), names[r]);
+        painter.setFont(font);
+        const ChartRow& row = chartGridRow(chart, grid, r);
+        for (int c = 0; c < 10; ++c)
+            painter.drawText(QRectF(left + labelWidth + c * cellWidth, y, cellWidth, rowHeight),
+                             int(Qt::AlignCenter),
+                             QLatin1String(chartMoveText(row[std::size_t(c)])));
+    }
+    painter.setPen(pen(mm(0.15)));
+    for (int r = 2; r < rows; ++r)
+        painter.drawLine(QPointF(left, tableTop + r * rowHeight),
+                         QPointF(left + width, tableTop + r * rowHeight));
+    for (int c = 1; c < 10; ++c)
+        painter.drawLine(QPointF(left + labelWidth + c * cellWidth, tableTop),
+                         QPointF(left + labelWidth + c * cellWidth, tableTop + height));
+    painter.setPen(pen(mm(0.4)));
+    painter.drawRect(QRectF(left, tableTop, width, height));
+    painter.drawLine(QPointF(left, tableTop + rowHeight),
+                     QPointF(left + width, tableTop + rowHeight));
+    painter.drawLine(QPointF(left + labelWidth, tableTop),
+                     QPointF(left + labelWidth, tableTop + height));
+    return captionHeight + height;
+}
+
+// The page's contents on `painter`, `width` x `height` device pixels of a 600 dpi device.
+void paintBlackjackChart(QPainter& painter, double width, double height,
+                         const BlackjackRules& rules, const BasicStrategyChart& chart,
+                         const BlackjackChartEdges& edges) {
+    QPaintDevice* device = painter.device();
+    double y = 0;
+    auto block = [&](const QString& text, const QFont& font) {
+        if (text.isEmpty())
+            return;
+        const QFontMetricsF metrics(font, device);
+        const QRectF room(0, y, width, 1e9);
+        const double h = metrics.boundingRect(room, Qt::TextWordWrap, text).height();
+        painter.setFont(font);
+        painter.drawText(QRectF(0, y, width, h), Qt::TextWordWrap, text);
+        y += h + metrics.lineSpacing() * 0.35;
+    };
+    painter.setPen(Qt::black);
+    block(BlackjackChartTitle, pdfFont(14, true));
+    block(blackjackRulesSentence(rules), pdfFont(10));
+    block(edgesLine(edges), pdfFont(10, true));
+    block(blackjackChartReading(), pdfFont(8));
+    y += mm(3);
+
+    // Hard totals on the left; soft totals and pairs under each other on the right, the
+    // rows as tall as the page leaves room for, at most 7 mm.
+    const QFont font = pdfFont(10);
+    const QFont bold = pdfFont(10, true);
+    const double gap = mm(8);
+    const double column = (width - gap) / 2;
+    const double labelWidth = column * 0.16;
+    const double cellWidth = (column - labelWidth) / 10;
+    const double captionHeight = QFontMetricsF(bold, device).height() * 1.4;
+    const int rightRows = int(chart.soft.size() + chart.pairs.size()) + 2;
+    const double room = height - y - 2 * captionHeight - mm(4);
+    const double rowHeight = std::min(mm(7), room / rightRows);
+    drawChartGrid(painter, chart, ChartGrid::Hard, 0, y, labelWidth, cellWidth, rowHeight, font,
+                  bold);
+    const double soft = drawChartGrid(painter, chart, ChartGrid::Soft, column + gap, y, labelWidth,
+                                      cellWidth, rowHeight, font, bold);
+    drawChartGrid(painter, chart, ChartGrid::Pairs, column + gap, y + soft + mm(4), labelWidth,
+                  cellWidth, rowHeight, font, bold);
+}
+
+} // namespace
+
+bool writeBlackjackChartPdf(const QString& path, const BlackjackRules& rules,
+                            const BasicStrategyChart& chart, const BlackjackChartEdges& edges,
+                            QString* error) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        if (error)
+            *error = file.errorString();
+        return false;
+    }
+    QPdfWriter writer(&file);
+    writer.setResolution(PdfResolution);
+    writer.setTitle(BlackjackChartTitle);
+    writer.setCreator(QStringLiteral("Velmora Casino"));
+    writer.setPageSize(QPageSize(QPageSize::A4));
+    writer.setPageOrientation(QPageLayout::Portrait);
+    writer.setPageMargins(QMarginsF(MarginMm, MarginMm, MarginMm, MarginMm),
+                          QPageLayout::Millimeter);
+
+    QPainter painter;
+    if (!painter.begin(&writer)) {
+        if (error)
+            *error = QStringLiteral("the PDF could not be started");
+        return false;
+    }
+    paintBlackjackChart(painter, writer.width(), writer.height(), rules, chart, edges);
+    if (!painter.end()) {
+        if (error)
+            *error = QStringLiteral("the PDF could not be finished");
+        return false;
+    }
+    if (!file.commit()) {
+        if (error)
+            *error = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+} // namespace velmora

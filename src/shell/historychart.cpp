@@ -193,7 +193,7 @@ std::vector<ChartColumn> BankrollChart::gameColumns(GameId game) const {
 }
 
 QColor BankrollChart::gameColour(GameId game) {
-    static const QColor colours[GameCount] = {
+    static const QColor colours[HistoryGameCount] = {
         QColor(90, 200, 250),  // Keno
         QColor(120, 220, 120), // BlackJack
         QColor(250, 120, 120), // Jacks or Better
@@ -201,6 +201,7 @@ QColor BankrollChart::gameColour(GameId game) {
         QColor(200, 140, 250), // Deuces Wild
         QColor(250, 240, 130), // Slots
         QColor(240, 130, 200), // Scratch Card
+        QColor(228, 228, 236), // Casino BlackJack
     };
     return colours[static_cast<int>(game)];
 }
@@ -235,7 +236,7 @@ ChartLayout BankrollChart::frame() const {
         // The credits, then each game that has a line, right-aligned along the top: beside
         // the title when they fit there, else in rows of their own below it.
         std::vector<std::pair<QString, QColor>> names{{tr("Credits"), Gold}};
-        for (const GameId game : AllGames)
+        for (const GameId game : AllHistoryGames)
             if (!data_.games[std::size_t(game)].empty())
                 names.emplace_back(QString::fromUtf8(gameDisplayName(game)), gameColour(game));
         const int room = std::max(0, right - Edge);
@@ -264,15 +265,50 @@ ChartLayout BankrollChart::frame() const {
         if (beside) {
             place(0, names.size(), Edge);
         } else {
-            std::size_t from = 0;
-            while (from < names.size()) {
+            // Rows in order, as many entries in each as fit.
+            std::vector<std::pair<std::size_t, std::size_t>> lines;
+            for (std::size_t from = 0; from < names.size();) {
                 std::size_t to = from + 1;
                 int used = widths[from];
                 while (to < names.size() && used + EntryGap + widths[to] <= room)
                     used += EntryGap + widths[to++];
+                lines.emplace_back(from, to);
+                from = to;
+            }
+            // Where they would leave the plot less than two rows' height (a narrow chart in a
+            // large font), a grid of equal columns with the names cut short takes fewer rows.
+            const int plotBottom = height() - std::max(BottomMargin, row + 4);
+            auto fits = [&](std::size_t legendRows) {
+                return Edge + (1 + int(legendRows)) * row + 2 + 2 * row <= plotBottom;
+            };
+            const int narrowest = SwatchRoom + 2 * metrics.horizontalAdvance(QChar(0x2026));
+            if (!fits(lines.size())) {
+                // The fewest columns that fit, else the most that leave a name a few letters.
+                std::size_t columns = 0;
+                int width = 0;
+                for (std::size_t c = 2; c <= names.size(); ++c) {
+                    const int w = (room - int(c - 1) * EntryGap) / int(c);
+                    if (w < narrowest)
+                        break;
+                    columns = c;
+                    width = w;
+                    if (fits((names.size() + c - 1) / c))
+                        break;
+                }
+                if (columns > 0 && (names.size() + columns - 1) / columns < lines.size()) {
+                    lines.clear();
+                    for (std::size_t from = 0; from < names.size(); from += columns)
+                        lines.emplace_back(from, std::min(names.size(), from + columns));
+                    for (std::size_t i = 0; i < names.size(); ++i) {
+                        names[i].first =
+                            metrics.elidedText(names[i].first, Qt::ElideRight, width - SwatchRoom);
+                        widths[i] = width;
+                    }
+                }
+            }
+            for (const auto& [from, to] : lines) {
                 place(from, to, Edge + rows * row);
                 ++rows;
-                from = to;
             }
         }
     }
@@ -285,7 +321,7 @@ ChartLayout BankrollChart::frame() const {
 std::vector<BankrollChart::Line> BankrollChart::lines(int plotWidth) const {
     std::vector<Line> lines;
     if (gameLines_)
-        for (const GameId game : AllGames)
+        for (const GameId game : AllHistoryGames)
             if (!data_.games[static_cast<std::size_t>(game)].empty())
                 lines.push_back({shifted(chartColumns(data_.games[static_cast<std::size_t>(game)],
                                                       data_.rounds, plotWidth, 0),

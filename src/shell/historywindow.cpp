@@ -112,6 +112,12 @@ ExactKey exactKey(GameId game, int variant) {
     return {game, 0};
 }
 
+// The blackjack tables' returns are per credit of the first bet, as a house edge is: a DOUBLE,
+// a split or insurance stakes more on a round without changing what it is measured on.
+bool perFirstBet(GameId game) {
+    return game == GameId::BlackJack || game == GameId::CasinoBlackJack;
+}
+
 // The odds service's key for an exact return that takes seconds (a poker machine's, BlackJack's);
 // empty for one worked out at once.
 QString slowKey(const ExactKey& key) {
@@ -182,7 +188,7 @@ HistoryWindow::HistoryWindow(QWidget* parent) : QDialog(parent) {
     gameBox = new QComboBox(this);
     gameBox->setObjectName(QStringLiteral("gameBox"));
     gameBox->addItem(tr("All games"), -1);
-    for (const GameId game : AllGames)
+    for (const GameId game : AllHistoryGames)
         gameBox->addItem(QString::fromUtf8(gameDisplayName(game)), int(game));
     gameLinesBox = new QCheckBox(tr("A line per &game"), this);
     gameLinesBox->setObjectName(QStringLiteral("gameLinesBox"));
@@ -212,7 +218,7 @@ HistoryWindow::HistoryWindow(QWidget* parent) : QDialog(parent) {
     chartLayout->addWidget(chart, 1);
     chartLayout->addWidget(luckLabel);
 
-    figures = new QTableWidget(GameCount + 1, FigureColumns, this);
+    figures = new QTableWidget(HistoryGameCount + 1, FigureColumns, this);
     figures->setObjectName(QStringLiteral("figures"));
     figures->setHorizontalHeaderLabels(
         {tr("Game"), tr("Rounds"), tr("Staked"), tr("Returned"), tr("Return"), tr("Exact return"),
@@ -275,7 +281,7 @@ HistoryWindow::HistoryWindow(QWidget* parent) : QDialog(parent) {
     connect(gameBox, &QComboBox::currentIndexChanged, this, [this] {
         const int game = gameBox->currentData().toInt();
         roundsModel->setFilter(
-            {scope(), game < 0 ? std::nullopt : std::optional(AllGames[std::size_t(game)])});
+            {scope(), game < 0 ? std::nullopt : std::optional(AllHistoryGames[std::size_t(game)])});
     });
     connect(gameLinesBox, &QCheckBox::toggled, this, [this](bool on) {
         // The games' lines are read only when asked for.
@@ -376,10 +382,10 @@ void HistoryWindow::showScope() {
     setFigures(store->figures(shownScope_), store->variants(shownScope_));
     const int game = gameBox->currentData().toInt();
     roundsModel->setFilter(
-        {shownScope_, game < 0 ? std::nullopt : std::optional(AllGames[std::size_t(game)])});
+        {shownScope_, game < 0 ? std::nullopt : std::optional(AllHistoryGames[std::size_t(game)])});
 }
 
-void HistoryWindow::setFigures(const std::array<GameFigures, GameCount>& figures,
+void HistoryWindow::setFigures(const std::array<GameFigures, HistoryGameCount>& figures,
                                const std::vector<VariantTotals>& variants) {
     figures_ = figures;
     variants_ = variants;
@@ -392,8 +398,10 @@ void HistoryWindow::showFigures() {
     figures->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     GameFigures all;
     all.biggestWin = 0;
-    for (int row = 0; row <= GameCount; ++row) {
-        const bool total = row == GameCount;
+    for (int row = 0; row <= HistoryGameCount; ++row) {
+        const bool total = row == HistoryGameCount;
+        // The total row has no game of its own: there `game` is a placeholder nothing reads.
+        const GameId game = AllHistoryGames[std::size_t(std::min(row, HistoryGameCount - 1))];
         const GameFigures& f = total ? all : figures_[std::size_t(row)];
         if (!total) {
             all.rounds = heldSum(all.rounds, f.rounds);
@@ -406,11 +414,9 @@ void HistoryWindow::showFigures() {
             all.coachCost += f.coachCost;
         }
         const QString& none = None;
-        figures->setItem(row, FigureGame,
-                         cell(total
-                                  ? tr("All games")
-                                  : QString::fromUtf8(gameDisplayName(AllGames[std::size_t(row)])),
-                              false));
+        figures->setItem(
+            row, FigureGame,
+            cell(total ? tr("All games") : QString::fromUtf8(gameDisplayName(game)), false));
         figures->setItem(row, FigureRounds, cell(number(f.rounds)));
         figures->setItem(row, FigureStaked, cell(number(f.staked)));
         figures->setItem(row, FigureReturned, cell(number(f.returned)));
@@ -425,34 +431,37 @@ void HistoryWindow::showFigures() {
                                   ? QLocale().toString(f.coachCost, 'f', 2)
                                   : none));
 
-        // The return per credit: BlackJack's per credit of the bet before any DOUBLE, so that
-        // it meets the exact figure on the same footing.
+        // The return per credit: the blackjack tables' per credit of the first bet, so that
+        // BlackJack's meets the exact figure on the same footing and Casino BlackJack's reads
+        // as a house edge does.
         double base = double(f.staked);
         double expected = 0;
         bool exactKnown = f.rounds > 0;
         for (const VariantTotals& v : variants_) {
-            if (total || v.game != AllGames[std::size_t(row)])
+            if (total || v.game != game)
                 continue;
             const double weight =
-                v.game == GameId::BlackJack ? double(v.rounds) * v.variant : double(v.staked);
+                perFirstBet(v.game) ? double(v.rounds) * v.variant : double(v.staked);
             const auto rate = exactRate(exactKey(v.game, v.variant));
             exactKnown = exactKnown && rate.has_value();
             expected += weight * rate.value_or(0);
         }
-        if (!total && AllGames[std::size_t(row)] == GameId::BlackJack) {
+        if (!total && perFirstBet(game)) {
             base = 0;
             for (const VariantTotals& v : variants_)
-                if (v.game == GameId::BlackJack)
+                if (v.game == game)
                     base += double(v.rounds) * v.variant;
         }
         const bool played = f.rounds > 0 && base > 0;
         figures->setItem(
             row, FigureReturn,
             cell(played ? percent((double(f.returned) - double(f.staked) + base) / base) : none));
+        // Casino BlackJack's return depends on the house's rules, which may change between its
+        // rounds and are not stored with them: no one figure is its exact return.
         figures->setItem(row, FigureExact,
-                         cell(total || !played ? none
-                              : exactKnown     ? percent(expected / base)
-                                               : tr("working out\u2026")));
+                         cell(total || !played || game == GameId::CasinoBlackJack ? none
+                              : exactKnown ? percent(expected / base)
+                                           : tr("working out\u2026")));
     }
     figures->resizeColumnsToContents();
     figures->horizontalHeader()->setSectionResizeMode(FigureGame, QHeaderView::Stretch);

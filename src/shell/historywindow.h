@@ -57,7 +57,7 @@ public:
     // rounds, and what the band drawn behind the credits is. Hidden for the whole history and
     // for a session of no rounds.
     QLabel* luckLabel;
-    QTableWidget* figures; // a row per game, then the total
+    QTableWidget* figures; // a row per game of the history (AllHistoryGames), then the total
     QTableView* roundsView;
     RoundsModel* roundsModel;
     QPushButton* exportButton;
@@ -87,7 +87,7 @@ public:
 
     // Fills the figures table from these, as showing a scope does from the history's; the
     // exact returns not yet known are worked out.
-    void setFigures(const std::array<GameFigures, GameCount>& figures,
+    void setFigures(const std::array<GameFigures, HistoryGameCount>& figures,
                     const std::vector<VariantTotals>& variants);
 
 signals:
@@ -127,7 +127,7 @@ private:
     std::int64_t shownScope_ = -1;
     bool placed_ = false;
     std::vector<VariantTotals> variants_;
-    std::array<GameFigures, GameCount> figures_{};
+    std::array<GameFigures, HistoryGameCount> figures_{};
     // The exact returns on their way, by the odds service's key.
     std::map<QString, OddsTicket*> exactTickets_;
     OddsTicket* bandTicket_ = nullptr;

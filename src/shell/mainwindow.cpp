@@ -16,6 +16,7 @@
 #include "platform/widgets/palette.h"
 #include "shell/aboutdialog.h"
 #include "shell/bankrollpage.h"
+#include "shell/casinochartpage.h"
 #include "shell/creditsdialog.h"
 #include "shell/displaychoices.h"
 #include "shell/help.h"
@@ -437,6 +438,9 @@ HelpWindow* Tmainform::helpWindow() {
             } else if (page.compare(bankrollPageName(), Qt::CaseInsensitive) == 0) {
                 oddsWindow()->showBankroll();
                 Odds1Click();
+            } else if (page.compare(casinoChartPageName(), Qt::CaseInsensitive) == 0) {
+                oddsWindow()->showCasinoChart();
+                Odds1Click();
             }
         });
     }
@@ -459,7 +463,7 @@ void Tmainform::showOdds(GameId game) {
 void Tmainform::Odds1Click() {
     // The page the player looked at last, a game's or the Bankroll page; the first machine the
     // first time.
-    if (odds_ && odds_->bankrollShown()) {
+    if (odds_ && (odds_->bankrollShown() || odds_->casinoChartShown())) {
         QWidget* modal = QApplication::activeModalWidget();
         odds_->openOver(modal && modal != odds_ ? modal : this);
         return;

@@ -17,6 +17,7 @@
 #include "platform/widgets/label3d.h"
 #include "platform/widgets/palette.h"
 #include "shell/bankrollpage.h"
+#include "shell/casinochartpage.h"
 #include "shell/paytableeditor.h"
 #include "shell/strategypage.h"
 
@@ -110,6 +111,8 @@ QString oddsPageName(GameId game) {
         return QStringLiteral("slots");
     case GameId::ScratchCard:
         return QStringLiteral("scratch");
+    case GameId::CasinoBlackJack:
+        return QStringLiteral("casinoblackjack");
     }
     return {};
 }
@@ -166,6 +169,9 @@ OddsWindow::OddsWindow(QWidget* parent, OddsEngine engine)
     bankroll_ = new BankrollPage(pages, scale_, Inner + 2 * Margin, PageHeight - 8, service_,
                                  engine_.analyseTable);
     pages->addWidget(bankroll_);
+    casinoChart_ = new CasinoChartPage(pages, scale_, Inner + 2 * Margin, PageHeight - 8, service_,
+                                       engine_.casinoChart, engine_.casinoEdge);
+    pages->addWidget(casinoChart_);
     offerMachines();
 
     closeButton = new QPushButton(QStringLiteral("Close"), this);
@@ -178,16 +184,21 @@ OddsWindow::OddsWindow(QWidget* parent, OddsEngine engine)
     connect(closeButton, &QPushButton::clicked, this, &QDialog::hide);
 
     connect(gameList, &QListWidget::currentRowChanged, this, [this](int row) {
-        if (row == GameCount) {
-            pages->setCurrentWidget(bankroll_);
+        if (row == GameCount || row == GameCount + 1) {
+            const bool chart = row == GameCount + 1;
+            pages->setCurrentWidget(chart ? static_cast<QWidget*>(casinoChart_) : bankroll_);
             for (const PageKind& kind : PageKinds)
                 if (StrategyView* strategy = pageOf(kind.game).strategy)
                     strategy->setActive(false);
+            if (chart)
+                bankroll_->setActive(false);
+            casinoChart_->setActive(chart && isVisible());
             return;
         }
         if (row < 0 || row > GameCount)
             return;
         bankroll_->setActive(false);
+        casinoChart_->setActive(false);
         lastGame_ = PageKinds[std::size_t(row)].game;
         pages->setCurrentIndex(row);
         activate(lastGame_);
@@ -219,14 +230,17 @@ void OddsWindow::buildList() {
                                            "QListWidget::item:selected { background: yellow;"
                                            " color: navy; }")
                                 .arg(scale_(10)));
-    // The games and the Bankroll page share the column's height, like a row of buttons.
-    const QSize entry(gameList->width(), gameList->height() / (GameCount + 1));
+    // The games, the Bankroll and the Casino BlackJack pages share the column's height, like a
+    // row of buttons.
+    const QSize entry(gameList->width(), gameList->height() / (GameCount + 2));
     for (const PageKind& kind : PageKinds) {
         auto* item = new QListWidgetItem(QString::fromUtf8(gameDisplayName(kind.game)), gameList);
         item->setSizeHint(entry);
     }
     auto* bankroll = new QListWidgetItem(QStringLiteral("Bankroll"), gameList);
     bankroll->setSizeHint(entry);
+    auto* casino = new QListWidgetItem(QStringLiteral("Casino BlackJack"), gameList);
+    casino->setSizeHint(entry);
 }
 
 OddsWindow::Page& OddsWindow::makePage(GameId game, const QString& title) {
@@ -735,6 +749,10 @@ void OddsWindow::buildScratchPage(GameId game) {
 }
 
 void OddsWindow::showGame(GameId game) {
+    if (game == GameId::CasinoBlackJack) {
+        showCasinoChart(); // the casino table's page is its chart
+        return;
+    }
     for (int row = 0; row < GameCount; ++row)
         if (PageKinds[std::size_t(row)].game == game)
             gameList->setCurrentRow(row);
@@ -753,8 +771,16 @@ bool OddsWindow::bankrollShown() const {
     return gameList->currentRow() == GameCount;
 }
 
+void OddsWindow::showCasinoChart() {
+    gameList->setCurrentRow(GameCount + 1);
+}
+
+bool OddsWindow::casinoChartShown() const {
+    return gameList->currentRow() == GameCount + 1;
+}
+
 bool OddsWindow::lookedAt(GameId game) const {
-    return isVisible() && !bankrollShown() && currentGame() == game;
+    return isVisible() && !bankrollShown() && !casinoChartShown() && currentGame() == game;
 }
 
 // Every machine a poker page offers, each once: the suite's three, the presets, the player's
@@ -824,7 +850,9 @@ void OddsWindow::showEvent(QShowEvent* event) {
         centreOnScreen(this);
     // Tables the player put in the folder, or took out, since the last showing.
     reloadPayTables();
-    if (!bankrollShown())
+    if (casinoChartShown())
+        casinoChart_->setActive(true);
+    else if (!bankrollShown())
         activate(currentGame());
 }
 
@@ -833,6 +861,7 @@ void OddsWindow::hideEvent(QHideEvent* event) {
     if (!event->spontaneous()) {
         stopPoker();
         bankroll_->setActive(false);
+        casinoChart_->setActive(false);
         for (const PageKind& kind : PageKinds)
             if (StrategyView* strategy = pageOf(kind.game).strategy)
                 strategy->setActive(false);

@@ -30,6 +30,7 @@ namespace velmora {
 class AlignGrid;
 class BankrollPage;
 class BevelPanel;
+class CasinoChartPage;
 class OddsService;
 class OddsTicket;
 class PayTableEditor;
@@ -44,7 +45,8 @@ std::optional<GameId> oddsPageGame(const QString& name);
 // (null: the program's). Tests put a slow or counting stand-in, with a service of its own, in
 // its place. `analyse` works out the suite's own machines, `analyseTable` any other, and
 // `buildCharts` any machine's strategy charts; `blackjackRound` BlackJack's round as a
-// distribution, for its standard deviation.
+// distribution, for its standard deviation; `casinoChart` and `casinoEdge` the Casino BlackJack
+// page's chart and house edges.
 struct OddsEngine {
     std::function<PokerAnalysis(Machine, int, const ProgressCallback&)> analyse = analyseMachine;
     std::function<MachineAnalysis(const VideoPokerMachine&, int,
@@ -53,6 +55,8 @@ struct OddsEngine {
     ChartBuilder buildCharts = buildStrategyCharts;
     std::function<double()> blackjack = blackjackReturn;
     std::function<OutcomeDistribution()> blackjackRound = blackjackOutcomes;
+    CasinoChartBuilder casinoChart = basicStrategyChart;
+    CasinoEdgeCalculator casinoEdge = blackjackEdge;
     OddsService* service = nullptr;
 };
 
@@ -66,7 +70,8 @@ public:
 
     // The page of a game, shown in the list and the page stack.
     void showGame(GameId game);
-    // The game whose page is shown; with the Bankroll page shown, the game page shown last.
+    // The game whose page is shown; with the Bankroll or the Casino BlackJack page shown, the
+    // game page shown last.
     GameId currentGame() const;
     QWidget* page(GameId game) const;
 
@@ -74,6 +79,11 @@ public:
     void showBankroll();
     bool bankrollShown() const;
     BankrollPage* bankrollPage() const { return bankroll_; }
+
+    // The Casino BlackJack page (its basic-strategy chart), after the Bankroll page.
+    void showCasinoChart();
+    bool casinoChartShown() const;
+    CasinoChartPage* casinoChartPage() const { return casinoChart_; }
 
     // Shows the window over `owner`. A game window runs modally, so a window that is not its
     // own is blocked behind it: opened from there, this window becomes the game's for as long
@@ -221,6 +231,7 @@ private:
     OddsTicket* blackjackTicket_ = nullptr;
     OddsTicket* blackjackRoundTicket_ = nullptr;
     BankrollPage* bankroll_ = nullptr;
+    CasinoChartPage* casinoChart_ = nullptr;
     GameId lastGame_ = GameId::JacksOrBetter; // the game page shown last
 
     QPointer<QWidget> home_;  // the window this one was made for

@@ -9,7 +9,9 @@
 #include "core/records/showinfo.h"
 #include "platform/art/cardfaces.h"
 #include "platform/storage/coachstore.h"
+#include "platform/storage/historystore.h"
 #include "platform/storage/preferencesfile.h"
+#include "platform/storage/roundhistory.h"
 #include "shell/mainwindow.h"
 
 #include "common/keytest.h"
@@ -22,6 +24,7 @@
 #include <QSettings>
 #include <QSpinBox>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <memory>
@@ -72,6 +75,7 @@ class TestCasinoBlackjackWindow : public QObject, public test::WindowTest {
     std::unique_ptr<CasinoBlackjackWindow> form;
     std::unique_ptr<test::PrivateSettings> settings;
     QStringList infos;
+    QTemporaryDir historyDir;
 
     QWidget* testedWindow() const override { return form.get(); }
 
@@ -109,7 +113,10 @@ private slots:
     void initTestCase() {
         setInfoSink([this](const std::string& t) { infos << QString::fromStdString(t); });
         CasinoBlackjackWindow::setSeedForTest(7);
+        QVERIFY(historyDir.isValid());
+        QVERIFY(openHistory(historyDir.filePath(QStringLiteral("history.sqlite"))));
     }
+    void cleanupTestCase() { closeHistory(); }
 
     void init() {
         settings = std::make_unique<test::PrivateSettings>();
@@ -138,6 +145,8 @@ private slots:
     void splitRound() {
         QFETCH(bool, byKeys);
         const auto before = counters();
+        const RoundFilter casinoRounds{0, GameId::CasinoBlackJack};
+        const std::int64_t recorded = historyStore()->roundCount(casinoRounds);
         arrange(form->table, {8, 6, 8, T, 3, T, 9, T});
         checkButtons();
         act(byKeys, "dealbutton", Qt::Key_D);
@@ -177,6 +186,13 @@ private slots:
         QVERIFY(text("roundtext").contains("You win 30."));
         QCOMPARE(counters(), before);
         QVERIFY(infos.isEmpty());
+        // The round is the table's statistics: in the history as a Casino BlackJack round.
+        QCOMPARE(historyStore()->roundCount(casinoRounds), recorded + 1);
+        const auto newest = historyStore()->rounds(casinoRounds, 0, 1);
+        QCOMPARE(newest.size(), std::size_t(1));
+        QCOMPARE(newest[0].round.stake, 30);
+        QCOMPARE(newest[0].round.returned, 60);
+        QCOMPARE(newest[0].round.variant, 10);
         test::saveShot(form.get(), QStringLiteral("casinoblackjack-settled"));
     }
 

@@ -35,9 +35,37 @@ RoundRecord round(GameId game, const Played& p) {
     return r;
 }
 
+// A card of the casino table's shoe, in the notation above.
+ShoeCard shoeCard(int rank, Suit suit) {
+    return {std::uint8_t(rank), std::uint8_t(suit)};
+}
+
+CasinoHand casinoHand(std::vector<ShoeCard> cards, std::int32_t stake, HandResult result,
+                      bool doubled = false, bool fromSplit = false) {
+    CasinoHand hand;
+    hand.cards = std::move(cards);
+    hand.stake = stake;
+    hand.result = result;
+    hand.doubled = doubled;
+    hand.fromSplit = fromSplit;
+    hand.done = true;
+    return hand;
+}
+
+// A settled casino table as the round left it, and the sums its settlement announced.
+struct CasinoRound {
+    std::int32_t bet = 10;
+    std::int32_t insurance = 0;
+    std::vector<ShoeCard> dealer;
+    std::vector<CasinoHand> hands;
+    std::int32_t staked = 0;
+    std::int32_t returned = 0;
+};
+
 } // namespace
 
 Q_DECLARE_METATYPE(Played)
+Q_DECLARE_METATYPE(CasinoRound)
 
 class TestRoundRecord : public QObject {
     Q_OBJECT
@@ -236,6 +264,205 @@ private slots:
             words);
     }
 
+    // The casino table's settled round: all it staked and paid back, the first bet as the
+    // variant, its table text and the words of every kind of hand.
+    void casinoBlackjack_data() {
+        QTest::addColumn<CasinoRound>("round");
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("words");
+        using R = HandResult;
+        QTest::newRow("a split, one hand doubled")
+            << CasinoRound{10,
+                           0,
+                           {shoeCard(10, S), shoeCard(7, H)},
+                           {casinoHand({shoeCard(8, C), shoeCard(3, D), shoeCard(9, H)}, 20, R::Win,
+                                       true, true),
+                            casinoHand({shoeCard(8, H), shoeCard(K, C)}, 10, R::Win, false, true)},
+                           30,
+                           60}
+            << "Ts 7h|10|0|8c 3d 9h D W;8h Kc - W"
+            << "Dealer 10♠ 7♥ = 17; hand 1: 8♣ 3♦ 9♥ doubled = 20, win; hand 2: 8♥ K♣ = 18, "
+               "win; paid 60";
+        QTest::newRow("a double lost to a drawn 21")
+            << CasinoRound{5,
+                           0,
+                           {shoeCard(6, D), shoeCard(5, S), shoeCard(K, H)},
+                           {casinoHand({shoeCard(5, C), shoeCard(6, H), shoeCard(2, C)}, 10,
+                                       R::Lose, true)},
+                           10,
+                           0}
+            << "6d 5s Kh|5|0|5c 6h 2c D L"
+            << "Dealer 6♦ 5♠ K♥ = 21; player 5♣ 6♥ 2♣ doubled = 13, lose; no win";
+        QTest::newRow("surrendered")
+            << CasinoRound{25,
+                           0,
+                           {shoeCard(10, C), shoeCard(9, D)},
+                           {casinoHand({shoeCard(10, H), shoeCard(6, S)}, 25, R::Surrendered)},
+                           25,
+                           12}
+            << "Tc 9d|25|0|Th 6s - S"
+            << "Dealer 10♣ 9♦ = 19; player 10♥ 6♠ = 16, surrendered; paid 12";
+        QTest::newRow("insurance against the dealer's blackjack")
+            << CasinoRound{10,
+                           5,
+                           {shoeCard(A, S), shoeCard(Q, D)},
+                           {casinoHand({shoeCard(9, C), shoeCard(9, S)}, 10, R::Lose)},
+                           15,
+                           15}
+            << "As Qd|10|5|9c 9s - L"
+            << "Dealer A♠ Q♦ = blackjack; insurance 5 won; player 9♣ 9♠ = 18, lose; paid 15";
+        QTest::newRow("insurance lost, the hand busts")
+            << CasinoRound{10,
+                           5,
+                           {shoeCard(A, H), shoeCard(6, C), shoeCard(4, D)},
+                           {casinoHand({shoeCard(10, D), shoeCard(4, S), shoeCard(J, H)}, 10,
+                                       R::Bust)},
+                           15,
+                           0}
+            << "Ah 6c 4d|10|5|Td 4s Jh - X"
+            << "Dealer A♥ 6♣ 4♦ = 21; insurance 5 lost; player 10♦ 4♠ J♥ = 24, bust; no win";
+        QTest::newRow("blackjack against blackjack")
+            << CasinoRound{20,
+                           0,
+                           {shoeCard(K, S), shoeCard(A, D)},
+                           {casinoHand({shoeCard(A, C), shoeCard(J, D)}, 20, R::Push)},
+                           20,
+                           20}
+            << "Ks Ad|20|0|Ac Jd - P"
+            << "Dealer K♠ A♦ = blackjack; player A♣ J♦ = 21, push; paid 20";
+        QTest::newRow("a blackjack paid, the dealer busts alone")
+            << CasinoRound{10,
+                           0,
+                           {shoeCard(9, C)},
+                           {casinoHand({shoeCard(A, H), shoeCard(Q, S)}, 10, R::Blackjack)},
+                           10,
+                           25}
+            << "9c|10|0|Ah Qs - B"
+            << "Dealer 9♣ = 9; player A♥ Q♠ = 21, blackjack; paid 25";
+        QTest::newRow("three split hands against a dealer bust")
+            << CasinoRound{2,
+                           0,
+                           {shoeCard(6, S), shoeCard(10, H), shoeCard(8, C)},
+                           {casinoHand({shoeCard(8, S), shoeCard(8, H)}, 2, R::Win, false, true),
+                            casinoHand({shoeCard(8, D), shoeCard(2, C), shoeCard(10, C)}, 2, R::Win,
+                                       false, true),
+                            casinoHand({shoeCard(8, C), shoeCard(7, C), shoeCard(9, S)}, 2, R::Bust,
+                                       false, true)},
+                           6,
+                           8}
+            << "6s Th 8c|2|0|8s 8h - W;8d 2c Tc - W;8c 7c 9s - X"
+            << "Dealer 6♠ 10♥ 8♣ = 24, bust; hand 1: 8♠ 8♥ = 16, win; hand 2: 8♦ 2♣ 10♣ = 20, "
+               "win; hand 3: 8♣ 7♣ 9♠ = 24, bust; paid 8";
+    }
+    void casinoBlackjack() {
+        QFETCH(CasinoRound, round);
+        QFETCH(QString, table);
+        QFETCH(QString, words);
+        CasinoTable t = makeCasinoTable(BlackjackRules{}, 1);
+        t.bet = round.bet;
+        t.insurance = round.insurance;
+        t.dealer = round.dealer;
+        t.hands = round.hands;
+        t.holeShown = true;
+        t.roundStaked = round.staked;
+        t.roundReturned = round.returned;
+        CasinoStep step;
+        step.accepted = step.settled = true;
+        step.roundStake = round.staked;
+        step.roundReturn = round.returned;
+        const RoundRecord r = casinoBlackjackRecord(t, step);
+        QCOMPARE(r.game, GameId::CasinoBlackJack);
+        QCOMPARE(r.stake, round.staked);
+        QCOMPARE(r.returned, round.returned);
+        QCOMPARE(r.variant, round.bet);
+        QVERIFY(!r.bestValue && !r.playedValue);
+        QCOMPARE(QString::fromStdString(r.table), table);
+        QCOMPARE(QString::fromStdString(describeRound(r.game, r.table, r.returned)), words);
+    }
+
+    // Rounds dealt from real shoes with random choices, under the two ways of dealing the hole
+    // card: each record holds the settlement's sums and reads back in words, one clause a hand.
+    void casinoBlackjackPlayed_data() {
+        QTest::addColumn<int>("holeCard");
+        QTest::addColumn<int>("surrender");
+        QTest::newRow("peek, late surrender")
+            << int(HoleCardRule::Peek) << int(SurrenderRule::Late);
+        QTest::newRow("no hole card, early surrender")
+            << int(HoleCardRule::NoHoleCardOriginalBet) << int(SurrenderRule::Early);
+    }
+    void casinoBlackjackPlayed() {
+        QFETCH(int, holeCard);
+        QFETCH(int, surrender);
+        BlackjackRules rules;
+        rules.holeCard = HoleCardRule(holeCard);
+        rules.surrender = SurrenderRule(surrender);
+        rules.decks = 2;
+        CasinoTable table = makeCasinoTable(rules, 99);
+        PlayerLedger ledger;
+        ledger.credits = 10'000'000;
+        std::mt19937 rng(5);
+        int splits = 0, doubles = 0, surrenders = 0, insured = 0, dealerNaturals = 0;
+        for (int n = 0; n < 3000; ++n) {
+            QVERIFY(setCasinoBet(table, 2 * (1 + int(rng() % 10))));
+            CasinoStep step = casinoDeal(table, ledger);
+            QVERIFY(step.accepted);
+            while (!step.settled) {
+                const CasinoButtons b = casinoButtons(table, ledger);
+                const int choice = int(rng() % 6);
+                if (b.insurance || b.noInsurance)
+                    step = b.surrender && choice == 0
+                               ? casinoSurrender(table, ledger)
+                               : casinoPeek(table, ledger, b.insurance && choice < 3);
+                else if (b.split && choice < 2)
+                    step = casinoSplit(table, ledger);
+                else if (b.doubleDown && choice == 2)
+                    step = casinoDouble(table, ledger);
+                else if (b.surrender && choice == 3)
+                    step = casinoSurrender(table, ledger);
+                else if (b.hit && choice < 5)
+                    step = casinoHit(table, ledger);
+                else
+                    step = casinoStand(table, ledger);
+                QVERIFY(step.accepted);
+            }
+            const RoundRecord r = casinoBlackjackRecord(table, step);
+            QCOMPARE(r.stake, step.roundStake);
+            QCOMPARE(r.returned, step.roundReturn);
+            QCOMPARE(r.variant, table.bet);
+            const QString words =
+                QString::fromStdString(describeRound(r.game, r.table, r.returned));
+            QVERIFY2(words.startsWith(QStringLiteral("Dealer ")), qPrintable(words));
+            QVERIFY2(words.endsWith(r.returned > 0 ? QStringLiteral("; paid %1").arg(r.returned)
+                                                   : QStringLiteral("; no win")),
+                     qPrintable(words));
+            const bool split = table.hands.size() > 1;
+            for (std::size_t k = 0; k < table.hands.size(); ++k)
+                QVERIFY2(words.contains(split ? QStringLiteral("; hand %1: ").arg(k + 1)
+                                              : QStringLiteral("; player ")),
+                         qPrintable(words));
+            QVERIFY2(!words.contains(QStringLiteral("; hand %1: ").arg(table.hands.size() + 1)),
+                     qPrintable(words));
+            const bool doubled = std::any_of(table.hands.begin(), table.hands.end(),
+                                             [](const CasinoHand& h) { return h.doubled; });
+            QCOMPARE(words.contains(QStringLiteral(" doubled = ")), doubled);
+            QCOMPARE(words.contains(QStringLiteral("; insurance ")), table.insurance > 0);
+            QCOMPARE(words.contains(QStringLiteral(", surrendered;")),
+                     table.hands[0].result == HandResult::Surrendered);
+            QCOMPARE(
+                words.startsWith(QStringLiteral("Dealer ")) &&
+                    words.section(QLatin1Char(';'), 0, 0).endsWith(QStringLiteral("blackjack")),
+                step.dealerBlackjack);
+            splits += split;
+            doubles += doubled;
+            surrenders += table.hands[0].result == HandResult::Surrendered;
+            insured += table.insurance > 0;
+            dealerNaturals += step.dealerBlackjack;
+        }
+        // The session reached every kind of round the words must tell apart.
+        QVERIFY(splits > 0 && doubles > 0 && surrenders > 0 && dealerNaturals > 0);
+        QCOMPARE(insured > 0, rules.holeCard == HoleCardRule::Peek);
+    }
+
     void keno() {
         KenoGame game;
         for (const int n : {3, 17, 22, 45})
@@ -317,6 +544,20 @@ private slots:
         QTest::newRow("slots banana") << GameId::Slots << "cherry banana star";
         QTest::newRow("scratch 99") << GameId::ScratchCard << "50 2 1 5 2 99";
         QTest::newRow("huge number") << GameId::ScratchCard << "99999999999999999999 2 1 5 2 2";
+        QTest::newRow("casino, three fields") << GameId::CasinoBlackJack << "Ts 7h|10|0";
+        QTest::newRow("casino, no result") << GameId::CasinoBlackJack << "Ts 7h|10|0|8c 3d -";
+        QTest::newRow("casino, unknown result")
+            << GameId::CasinoBlackJack << "Ts 7h|10|0|8c 3d - Q";
+        QTest::newRow("casino, a joker") << GameId::CasinoBlackJack << "Ts Jo|10|0|8c 3d - L";
+        QTest::newRow("casino, no dealer") << GameId::CasinoBlackJack << "|10|0|8c 3d - L";
+        QTest::newRow("casino, no hands") << GameId::CasinoBlackJack << "Ts 7h|10|0|";
+        QTest::newRow("casino, five hands")
+            << GameId::CasinoBlackJack
+            << "Ts 7h|10|0|8c 3d - L;8c 3d - L;8c 3d - L;8c 3d - L;8c 3d - L";
+        QTest::newRow("casino, negative insurance")
+            << GameId::CasinoBlackJack << "Ts 7h|10|-5|8c 3d - L";
+        QTest::newRow("casino, doubled flag") << GameId::CasinoBlackJack << "Ts 7h|10|0|8c 3d Y L";
+        QTest::newRow("casino, a BlackJack table") << GameId::CasinoBlackJack << "Ah 7c|Ks 6h|4|-";
     }
     void unreadableTables() {
         QFETCH(GameId, game);

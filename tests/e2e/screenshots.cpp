@@ -35,6 +35,7 @@
 #include "scratch/scratchwindow.h"
 #include "shell/aboutdialog.h"
 #include "shell/bankrollpage.h"
+#include "shell/casinochartpage.h"
 #include "shell/creditsdialog.h"
 #include "shell/displaychoices.h"
 #include "shell/help.h"
@@ -398,6 +399,12 @@ bool snapOdds(const QString& outDir) {
     if (!bankroll->answer())
         std::fprintf(stderr, "velmora-screenshots: the bankroll figures did not come\n");
     ok = save(odds, outDir, QStringLiteral("odds-bankroll")) && ok;
+    // The Casino BlackJack page at the house's usual rules, its chart and both edges in.
+    odds->showCasinoChart();
+    CasinoChartPage* casino = odds->casinoChartPage();
+    casino->setRules(BlackjackRules{});
+    ok = QTest::qWaitFor([casino] { return !casino->busy(); }, 60000) && casino->chart() && ok;
+    ok = save(odds, outDir, QStringLiteral("odds-casino-blackjack")) && ok;
     odds->hide();
     return ok;
 }

@@ -86,7 +86,7 @@ void check(bool ok, const char* what) {
     }
 }
 
-void checkFigures(const std::array<GameFigures, GameCount>& all) {
+void checkFigures(const std::array<GameFigures, HistoryGameCount>& all) {
     for (const GameFigures& f : all) {
         check(f.rounds >= 0 && f.staked >= 0 && f.returned >= 0, "negative figures");
         check(f.staked <= f.rounds * std::int64_t{INT32_MAX}, "staked beyond its rounds");

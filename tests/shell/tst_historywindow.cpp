@@ -1,7 +1,8 @@
-// The History window over a history of known rounds: the figures per game, the rounds in words
-// with the game filter, the chart's points and layout, the sessions, CSV export with its
-// progress and cancel, clearing, the window with no history open, and the window and chart over
-// values no play makes (hand-edited or damaged files).
+// The History window over a history of known rounds: the figures per game (Casino BlackJack's
+// row after the seven), the rounds in words with the game filter, the chart's points and
+// layout, the sessions, CSV export with its progress and cancel, clearing, the window with no
+// history open, and the window and chart over values no play makes (hand-edited or damaged
+// files).
 #include "common/historyfixtures.h"
 #include "common/windowtest.h"
 #include "core/odds.h"
@@ -77,6 +78,22 @@ RoundRecord roundOf(GameId game, std::int32_t stake, std::int32_t returned) {
         ScratchGame g;
         g.currentBet = stake;
         r = scratchRecord(g, returned);
+        break;
+    }
+    case GameId::CasinoBlackJack: {
+        CasinoTable t;
+        t.bet = stake;
+        t.dealer = {{10, 3}, {7, 2}};
+        CasinoHand h;
+        h.cards = {{10, 0}, {9, 1}};
+        h.stake = stake;
+        h.result = returned > stake ? HandResult::Win : HandResult::Lose;
+        t.hands = {h};
+        CasinoStep s;
+        s.settled = true;
+        s.roundStake = stake;
+        s.roundReturn = returned;
+        r = casinoBlackjackRecord(t, s);
         break;
     }
     default: {
@@ -201,6 +218,49 @@ private:
         played_.push_back(r);
     }
 
+    // Three casino rounds at a first bet of 10: a blackjack paid 3:2, a double lost, and
+    // insurance against the dealer's blackjack; 45 staked, 40 paid back.
+    struct CasinoRoundPlayed {
+        CasinoTable table;
+        CasinoStep settlement;
+        QString words;
+    };
+    static std::vector<CasinoRoundPlayed> casinoRounds() {
+        auto round = [](std::vector<ShoeCard> dealer, std::vector<ShoeCard> cards,
+                        HandResult result, bool doubled, std::int32_t insurance,
+                        std::int32_t returned, const char* words) {
+            CasinoRoundPlayed r;
+            r.table.bet = 10;
+            r.table.dealer = std::move(dealer);
+            CasinoHand hand;
+            hand.cards = std::move(cards);
+            hand.doubled = doubled;
+            hand.stake = doubled ? 20 : 10;
+            hand.result = result;
+            r.table.hands = {hand};
+            r.table.insurance = insurance;
+            r.settlement.settled = true;
+            r.settlement.roundStake = hand.stake + insurance;
+            r.settlement.roundReturn = returned;
+            r.words = QString::fromUtf8(words);
+            return r;
+        };
+        return {round({{9, 0}, {8, 2}}, {{1, 3}, {13, 1}}, HandResult::Blackjack, false, 0, 25,
+                      "Dealer 9♣ 8♥ = 17; player A♠ K♦ = 21, blackjack; paid 25"),
+                round({{6, 1}, {10, 0}, {5, 3}}, {{5, 0}, {6, 2}, {2, 2}}, HandResult::Lose, true,
+                      0, 0, "Dealer 6♦ 10♣ 5♠ = 21; player 5♣ 6♥ 2♥ doubled = 13, lose; no win"),
+                round({{1, 3}, {12, 1}}, {{9, 0}, {9, 3}}, HandResult::Lose, false, 5, 15,
+                      "Dealer A♠ Q♦ = blackjack; insurance 5 won; player 9♣ 9♠ = 18, lose; "
+                      "paid 15")};
+    }
+    void playCasino(const CasinoRoundPlayed& round) {
+        RoundRecord r = casinoBlackjackRecord(round.table, round.settlement);
+        ledger().credits += r.returned - r.stake;
+        recordRound(r);
+        r.creditsAfter = ledger().credits;
+        played_.push_back(r);
+    }
+
     HistoryWindow* shownWindow() {
         window_ = std::make_unique<HistoryWindow>();
         window_->show();
@@ -261,25 +321,29 @@ private slots:
 
     void figuresPerGame() {
         shownWindow();
-        std::array<GameFigures, GameCount> expected{};
+        std::array<GameFigures, HistoryGameCount> expected{};
         for (const RoundRecord& r : played_)
             addRound(expected[std::size_t(r.game)], r);
         GameFigures total;
-        for (int g = 0; g < GameCount; ++g) {
+        for (int g = 0; g < HistoryGameCount; ++g) {
             const GameFigures& f = expected[std::size_t(g)];
             QCOMPARE(figure(g, HistoryWindow::FigureGame),
-                     QString::fromUtf8(gameDisplayName(AllGames[g])));
+                     QString::fromUtf8(gameDisplayName(AllHistoryGames[g])));
             QCOMPARE(figure(g, HistoryWindow::FigureRounds), QString::number(f.rounds));
             QCOMPARE(figure(g, HistoryWindow::FigureStaked), QString::number(f.staked));
             QCOMPARE(figure(g, HistoryWindow::FigureReturned), QString::number(f.returned));
-            QCOMPARE(figure(g, HistoryWindow::FigureBiggest), QString::number(f.biggestWin));
+            const QString dash = QStringLiteral("\u2014"); // a game with no rounds here
+            QCOMPARE(figure(g, HistoryWindow::FigureBiggest),
+                     f.rounds ? QString::number(f.biggestWin) : dash);
             QCOMPARE(figure(g, HistoryWindow::FigureLosingRun),
-                     QString::number(f.longestLosingRun));
+                     f.rounds ? QString::number(f.longestLosingRun) : dash);
             total.rounds += f.rounds;
             total.staked += f.staked;
         }
-        QCOMPARE(figure(GameCount, HistoryWindow::FigureRounds), QString::number(total.rounds));
-        QCOMPARE(figure(GameCount, HistoryWindow::FigureStaked), QString::number(total.staked));
+        QCOMPARE(figure(HistoryGameCount, HistoryWindow::FigureRounds),
+                 QString::number(total.rounds));
+        QCOMPARE(figure(HistoryGameCount, HistoryWindow::FigureStaked),
+                 QString::number(total.staked));
         // Slots' return against its exact return, both per credit staked.
         const GameFigures& slotMachine = expected[int(GameId::Slots)];
         QCOMPARE(figure(int(GameId::Slots), HistoryWindow::FigureReturn),
@@ -289,6 +353,87 @@ private slots:
         QCOMPARE(figure(int(GameId::Keno), HistoryWindow::FigureExact), percentText(kenoReturn(3)));
         // No coach watched: nothing to count.
         QCOMPARE(figure(0, HistoryWindow::FigureMistakes), QStringLiteral("\u2014"));
+    }
+
+    // Casino BlackJack's rounds: the eighth row, its return per first bet as a house edge is
+    // measured, no exact return (its rules are not stored), in the total, and in no other row.
+    // The session has no band, and the line says why.
+    void casinoBlackjackRow() {
+        for (const CasinoRoundPlayed& round : casinoRounds())
+            playCasino(round);
+        HistoryWindow* w = shownWindow();
+        const int row = int(GameId::CasinoBlackJack);
+        QCOMPARE(row, HistoryGameCount - 1);
+        QCOMPARE(w->figures->rowCount(), HistoryGameCount + 1);
+        QCOMPARE(figure(row, HistoryWindow::FigureGame), QStringLiteral("Casino BlackJack"));
+        QCOMPARE(figure(row, HistoryWindow::FigureRounds), QStringLiteral("3"));
+        QCOMPARE(figure(row, HistoryWindow::FigureStaked), QStringLiteral("45"));
+        QCOMPARE(figure(row, HistoryWindow::FigureReturned), QStringLiteral("40"));
+        QCOMPARE(figure(row, HistoryWindow::FigureBiggest), QStringLiteral("25"));
+        // Net -5 over three first bets of 10: 25 of 30.
+        QCOMPARE(figure(row, HistoryWindow::FigureReturn), percentText(25.0 / 30.0));
+        QCOMPARE(figure(row, HistoryWindow::FigureExact), QStringLiteral("\u2014"));
+        std::array<std::int64_t, HistoryGameCount> rounds{};
+        for (const RoundRecord& r : played_)
+            ++rounds[std::size_t(r.game)];
+        for (int g = 0; g < GameCount; ++g)
+            QCOMPARE(figure(g, HistoryWindow::FigureRounds), QString::number(rounds[g]));
+        QCOMPARE(figure(HistoryGameCount, HistoryWindow::FigureGame), QStringLiteral("All games"));
+        QCOMPARE(figure(HistoryGameCount, HistoryWindow::FigureRounds),
+                 QString::number(played_.size()));
+        QTRY_VERIFY_WITH_TIMEOUT(!w->bandPending(), 20000);
+        QVERIFY(w->chart->band().empty());
+        QCOMPARE(w->luckLabel->text(),
+                 QStringLiteral("No band for this session: it has Casino BlackJack rounds, whose "
+                                "chances depend on the house's rules, which the history does not "
+                                "keep."));
+    }
+
+    // The game filter, the chart's line and the CSV take Casino BlackJack like any game.
+    void casinoBlackjackFilterLineAndCsv() {
+        for (const CasinoRoundPlayed& round : casinoRounds())
+            playCasino(round);
+        HistoryWindow* w = shownWindow();
+        const int item = w->gameBox->findData(int(GameId::CasinoBlackJack));
+        QCOMPARE(item, w->gameBox->count() - 1);
+        QCOMPARE(w->gameBox->itemText(item), QStringLiteral("Casino BlackJack"));
+        w->gameBox->setCurrentIndex(item);
+        RoundsModel* model = w->roundsModel;
+        QCOMPARE(model->rowCount(), 3);
+        const std::vector<CasinoRoundPlayed> rounds = casinoRounds();
+        for (int k = 0; k < 3; ++k) {
+            const RoundRecord& r = played_[played_.size() - 1 - std::size_t(k)];
+            QCOMPARE(model->index(k, RoundsModel::Game).data().toString(),
+                     QStringLiteral("Casino BlackJack"));
+            QCOMPARE(model->index(k, RoundsModel::Round).data().toString(),
+                     rounds[std::size_t(2 - k)].words);
+            QCOMPARE(model->index(k, RoundsModel::Stake).data().toInt(), r.stake);
+        }
+
+        w->gameLinesBox->setChecked(true);
+        QCOMPARE(w->chart->gameColumns(GameId::CasinoBlackJack).back().last,
+                 double(startCredits_ - 5));
+        const ChartLayout layout = w->chart->chartLayout();
+        QVERIFY(std::any_of(layout.legend.begin(), layout.legend.end(), [](const auto& entry) {
+            return entry.name == QStringLiteral("Casino BlackJack");
+        }));
+        QVERIFY(BankrollChart::gameColour(GameId::CasinoBlackJack) !=
+                BankrollChart::gameColour(GameId::BlackJack));
+
+        const QString file = dir_.filePath(QStringLiteral("casino.csv"));
+        QVERIFY(exportAll(w, file));
+        QFile csv(file);
+        QVERIFY(csv.open(QIODevice::ReadOnly | QIODevice::Text));
+        const QStringList lines = QString::fromUtf8(csv.readAll()).split('\n', Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), 4);
+        for (int k = 0; k < 3; ++k) {
+            const QStringList fields = csvFields(lines[k + 1]);
+            QCOMPARE(fields.value(3), QStringLiteral("Casino BlackJack"));
+            QCOMPARE(fields.value(7), rounds[std::size_t(2 - k)].words);
+            QCOMPARE(fields.value(8),
+                     QString::fromStdString(played_[played_.size() - 1 - std::size_t(k)].table));
+        }
+        QVERIFY(told_.isEmpty());
     }
 
     // On a German desktop too, the Exact column writes a return as the Odds window does.
@@ -327,7 +472,7 @@ private slots:
     void roundsInWords_data() {
         QTest::addColumn<int>("game"); // -1: all
         QTest::newRow("all games") << -1;
-        for (const GameId game : AllGames)
+        for (const GameId game : AllHistoryGames)
             QTest::newRow(gameDisplayName(game)) << int(game);
     }
     void roundsInWords() {
@@ -521,7 +666,7 @@ private slots:
     }
 
     // The legend clear of the title and of the plot, at any width the window allows and any
-    // size from 100 to 200 %.
+    // size from 100 to 200 %, with a line for each of the history's games.
     void legendClearOfTitle_data() { lastRoundLabelIsWhole_data(); }
     void legendClearOfTitle() {
         QFETCH(int, width);
@@ -532,7 +677,7 @@ private slots:
         chart.setGameLines(true);
         chart.setData(chartOf(1'000'000, 500, {500, 900, 20, 700}, true));
         const ChartLayout layout = chart.chartLayout();
-        QCOMPARE(layout.legend.size(), std::size_t(GameCount + 1));
+        QCOMPARE(layout.legend.size(), std::size_t(HistoryGameCount + 1));
         QVERIFY(!layout.title.isEmpty());
         QVERIFY2(!layout.legendRect.intersects(layout.title),
                  qPrintable(QStringLiteral("legend %1,%2 %3x%4 over the title")
@@ -543,6 +688,9 @@ private slots:
         QVERIFY(chart.rect().contains(layout.legendRect));
         QVERIFY(chart.rect().contains(layout.title));
         QVERIFY(layout.legendRect.bottom() < layout.plot.top());
+        // However many games, the legend leaves the plot room to draw in.
+        QVERIFY2(layout.plot.height() > chart.fontMetrics().height(),
+                 qPrintable(QStringLiteral("plot %1 high").arg(layout.plot.height())));
         for (std::size_t i = 0; i < layout.legend.size(); ++i)
             for (std::size_t j = i + 1; j < layout.legend.size(); ++j)
                 QVERIFY(!layout.legend[i].text.intersects(layout.legend[j].text));
@@ -563,13 +711,13 @@ private slots:
         QVERIFY2(box->itemText(2).endsWith(QStringLiteral("(%1 rounds)").arg(first)),
                  qPrintable(box->itemText(2)));
         QCOMPARE(box->currentIndex(), 1);
-        QCOMPARE(figure(GameCount, HistoryWindow::FigureRounds), QStringLiteral("2"));
+        QCOMPARE(figure(HistoryGameCount, HistoryWindow::FigureRounds), QStringLiteral("2"));
         QCOMPARE(w->roundsModel->rowCount(), 2);
         box->setCurrentIndex(2);
-        QCOMPARE(figure(GameCount, HistoryWindow::FigureRounds), QString::number(first));
+        QCOMPARE(figure(HistoryGameCount, HistoryWindow::FigureRounds), QString::number(first));
         QCOMPARE(w->chart->data().rounds, std::int64_t(first));
         box->setCurrentIndex(0);
-        QCOMPARE(figure(GameCount, HistoryWindow::FigureRounds), QString::number(first + 2));
+        QCOMPARE(figure(HistoryGameCount, HistoryWindow::FigureRounds), QString::number(first + 2));
         QCOMPARE(w->chart->bankrollColumns().back().last, double(played_.back().creditsAfter));
     }
 
@@ -738,7 +886,7 @@ private slots:
         QCOMPARE(asked, 1);
         const int left = yes ? 0 : int(played_.size());
         QCOMPARE(w->roundsModel->rowCount(), std::min(left, RoundsModel::PageSize));
-        QCOMPARE(figure(GameCount, HistoryWindow::FigureRounds), QString::number(left));
+        QCOMPARE(figure(HistoryGameCount, HistoryWindow::FigureRounds), QString::number(left));
         QCOMPARE(historyStore()->roundCount({}), std::int64_t(left));
         // Recording goes on after a clear.
         play(GameId::Slots, 1, 0);
@@ -758,7 +906,7 @@ private slots:
             << Int64Min << -inf << QLocale().toString(qlonglong(Int64Min));
         QTest::newRow("negative counts")
             << std::int64_t(-5) << std::numeric_limits<double>::quiet_NaN()
-            << QLocale().toString(-5 * GameCount);
+            << QLocale().toString(-5 * HistoryGameCount);
         QTest::newRow("nothing") << std::int64_t(0) << 0.0 << QStringLiteral("0");
     }
     void figuresOfAnyValues() {
@@ -766,7 +914,7 @@ private slots:
         QFETCH(double, cost);
         QFETCH(QString, total);
         HistoryWindow* w = shownWindow();
-        std::array<GameFigures, GameCount> figures{};
+        std::array<GameFigures, HistoryGameCount> figures{};
         for (GameFigures& f : figures)
             f = {count, count, count, count, count, count, count, count, cost};
         // Games whose exact return is worked out at once, at any variant.
@@ -775,8 +923,8 @@ private slots:
             for (const int variant : {std::numeric_limits<int>::min(), -1, 0, 1 << 30})
                 variants.push_back({game, variant, count, count});
         w->setFigures(figures, variants);
-        QCOMPARE(figure(GameCount, HistoryWindow::FigureRounds), total);
-        for (int row = 0; row <= GameCount; ++row)
+        QCOMPARE(figure(HistoryGameCount, HistoryWindow::FigureRounds), total);
+        for (int row = 0; row <= HistoryGameCount; ++row)
             for (int column = 1; column < HistoryWindow::FigureColumns; ++column) {
                 const QString text = figure(row, column);
                 QVERIFY2(!text.isEmpty() && !text.contains(QLatin1String("nan")) &&
@@ -844,7 +992,7 @@ private slots:
         QVERIFY(w->problemLabel->isVisible());
         QVERIFY(!w->exportButton->isEnabled() && !w->clearButton->isEnabled());
         QCOMPARE(w->roundsModel->rowCount(), 0);
-        QCOMPARE(figure(GameCount, HistoryWindow::FigureRounds), QStringLiteral("0"));
+        QCOMPARE(figure(HistoryGameCount, HistoryWindow::FigureRounds), QStringLiteral("0"));
         QVERIFY(!w->grab().isNull());
         QVERIFY(!w->luckLabel->isVisible());
     }

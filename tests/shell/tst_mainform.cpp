@@ -11,6 +11,7 @@
 #include "platform/widgets/messages.h"
 #include "shell/aboutdialog.h"
 #include "shell/bankrollpage.h"
+#include "shell/casinochartpage.h"
 #include "shell/creditsdialog.h"
 #include "shell/help.h"
 #include "shell/mainwindow.h"
@@ -658,7 +659,8 @@ void TestMainform::helpLinksResolve() {
     for (auto it = href.globalMatch(html); it.hasNext();) {
         const QString target = it.next().captured(1);
         if (target.startsWith(QLatin1String("odds:"))) {
-            QVERIFY2(oddsPageGame(target.mid(5)) || target.mid(5) == bankrollPageName(),
+            QVERIFY2(oddsPageGame(target.mid(5)) || target.mid(5) == bankrollPageName() ||
+                         target.mid(5) == casinoChartPageName(),
                      qPrintable(target));
             continue;
         }

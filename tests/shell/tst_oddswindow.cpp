@@ -361,9 +361,10 @@ void TestOddsWindow::menuOpensWindow() {
     QCOMPARE(odds->windowTitle(), QStringLiteral("Velmora Casino - Odds"));
     QCOMPARE(odds->currentGame(), GameId::JacksOrBetter);
     QCOMPARE(odds->pages->currentWidget(), odds->page(GameId::JacksOrBetter));
-    QCOMPARE(odds->gameList->count(), GameCount + 1);
+    QCOMPARE(odds->gameList->count(), GameCount + 2);
     QCOMPARE(odds->gameList->item(3)->text(), QStringLiteral("Keno"));
     QCOMPARE(odds->gameList->item(GameCount)->text(), QStringLiteral("Bankroll"));
+    QCOMPARE(odds->gameList->item(GameCount + 1)->text(), QStringLiteral("Casino BlackJack"));
 
     // A click in the list turns the page; the menu opens the window again on that page.
     QListWidget* list = odds->gameList;

@@ -691,7 +691,7 @@ private:
     // The round history: the totals when the ledger was last renewed (start or New), the last
     // round then, and the credits after each round of this run's session, as the windows left them.
     QString historyPath_;
-    std::array<GameFigures, GameCount> historyAtNew_{};
+    std::array<GameFigures, HistoryGameCount> historyAtNew_{};
     std::int64_t lastRoundAtNew_ = 0;
     std::vector<std::int32_t> settledCredits_;
     // Games whose counters and history part ways until the next New: a round was in flight

@@ -4,6 +4,9 @@
 // "Jo" for a joker):
 //   video poker  dealt cards | holds as five 0/1 | final cards | pay table category
 //   BlackJack    player's cards | dealer's cards | bet | "D" when doubled, else "-"
+//   Casino BlackJack  dealer's cards | first bet | insurance stake | the hands in play order,
+//                ';' between them, each its cards, "D" when doubled else "-", and its result
+//                (W win, B blackjack, P push, L lose, X bust, S surrendered)
 //   Keno         picks | the 20 balls in the order drawn
 //   Slots        the three symbols of the pay line
 //   Scratch Card the six squares in the order opened
@@ -136,8 +139,8 @@ std::string cardsInWords(const std::vector<int>& cards) {
     return joined(parts);
 }
 
-std::string paidClause(std::int32_t returned) {
-    return returned > 0 ? ", paid " + std::to_string(returned) : std::string(", no win");
+std::string paidClause(std::int32_t returned, const char* separator = ", ") {
+    return separator + (returned > 0 ? "paid " + std::to_string(returned) : std::string("no win"));
 }
 
 // ---- Each game's table in words ------------------------------------------------------------
@@ -198,6 +201,110 @@ std::optional<std::string> blackjackInWords(const std::string& table) {
     return "player " + cardsInWords(*player) + " (" + blackjackScoreInWords(playerScore) +
            "), dealer " + cardsInWords(*dealer) + " (" + blackjackScoreInWords(dealerScore) +
            "), bet " + std::to_string(*bet) + (doubled ? " doubled" : "") + ", " + outcome;
+}
+
+// ---- Casino BlackJack ----------------------------------------------------------------------
+
+// The table deals four hands at most and no hand, the dealer's neither, passes 21 cards (21
+// aces): a text beyond either is none of ours.
+constexpr std::size_t MostCasinoHands = 4;
+constexpr std::size_t MostCasinoCards = 21;
+
+struct CasinoResultName {
+    HandResult result;
+    char letter;
+    const char* words;
+};
+constexpr CasinoResultName CasinoResults[] = {
+    {HandResult::Win, 'W', "win"},   {HandResult::Blackjack, 'B', "blackjack"},
+    {HandResult::Push, 'P', "push"}, {HandResult::Lose, 'L', "lose"},
+    {HandResult::Bust, 'X', "bust"}, {HandResult::Surrendered, 'S', "surrendered"},
+};
+
+char casinoResultLetter(HandResult result) {
+    for (const CasinoResultName& name : CasinoResults)
+        if (name.result == result)
+            return name.letter;
+    return 'O'; // open: a round recorded before it settled, which the table never does
+}
+
+std::string shoeCardsToken(const std::vector<ShoeCard>& cards) {
+    std::vector<std::string> tokens;
+    for (const ShoeCard& card : cards) {
+        const bool known = card.rank >= 1 && card.rank <= 13 && card.suit <= 3;
+        tokens.push_back(known ? naturalToken(card.suit * 13 + card.rank) : std::string("?"));
+    }
+    return joined(tokens);
+}
+
+// Natural cards 1..52 (no joker at this table), 1 to MostCasinoCards of them.
+std::optional<std::vector<int>> casinoCards(const std::vector<std::string>& tokens) {
+    if (tokens.empty() || tokens.size() > MostCasinoCards)
+        return std::nullopt;
+    std::vector<int> cards;
+    for (const std::string& token : tokens) {
+        const auto card = parseCard(token);
+        if (!card || *card == 0)
+            return std::nullopt;
+        cards.push_back(*card);
+    }
+    return cards;
+}
+
+HandTotal casinoTotal(const std::vector<int>& cards) {
+    std::vector<int> values;
+    for (const int card : cards)
+        values.push_back(valueOfRank(cardRank(card)));
+    return handTotal(values);
+}
+
+std::optional<std::string> casinoHandInWords(const std::string& field) {
+    std::vector<std::string> tokens = words(field);
+    if (tokens.size() < 3)
+        return std::nullopt;
+    const std::string result = tokens.back();
+    tokens.pop_back();
+    const std::string doubled = tokens.back();
+    tokens.pop_back();
+    const auto cards = casinoCards(tokens);
+    const CasinoResultName* name = nullptr;
+    for (const CasinoResultName& n : CasinoResults)
+        if (result.size() == 1 && result[0] == n.letter)
+            name = &n;
+    if (!cards || !name || (doubled != "D" && doubled != "-"))
+        return std::nullopt;
+    return cardsInWords(*cards) + (doubled == "D" ? " doubled" : "") + " = " +
+           std::to_string(casinoTotal(*cards).total) + ", " + name->words;
+}
+
+std::optional<std::string> casinoBlackjackInWords(const std::string& table) {
+    const auto fields = split(table, '|');
+    if (fields.size() < 4)
+        return std::nullopt;
+    const auto dealer = casinoCards(words(fields[0]));
+    const auto bet = number(fields[1]);
+    const auto insurance = number(fields[2]);
+    const auto hands = split(fields[3], ';');
+    if (!dealer || !bet || !insurance || *bet < 0 || *insurance < 0 ||
+        hands.size() > MostCasinoHands)
+        return std::nullopt;
+    const HandTotal dealerTotal = casinoTotal(*dealer);
+    const bool dealerBlackjack = dealer->size() == 2 && dealerTotal.total == 21;
+    std::string text = "Dealer " + cardsInWords(*dealer) + " = " +
+                       (dealerBlackjack ? std::string("blackjack")
+                                        : std::to_string(dealerTotal.total) +
+                                              (dealerTotal.total > 21 ? ", bust" : ""));
+    // Insurance pays 2:1 on a dealer blackjack and is lost otherwise.
+    if (*insurance > 0)
+        text += "; insurance " + std::to_string(*insurance) + (dealerBlackjack ? " won" : " lost");
+    for (std::size_t k = 0; k < hands.size(); ++k) {
+        const auto hand = casinoHandInWords(hands[k]);
+        if (!hand)
+            return std::nullopt;
+        text += hands.size() == 1 ? "; player " : "; hand " + std::to_string(k + 1) + ": ";
+        text += *hand;
+    }
+    return text;
 }
 
 std::optional<std::vector<int>> parseNumbers(const std::string& text, int lowest, int highest) {
@@ -305,6 +412,23 @@ RoundRecord blackjackRecord(const BlackjackTable& table, const TableStep& settle
     return record;
 }
 
+RoundRecord casinoBlackjackRecord(const CasinoTable& table, const CasinoStep& settlement) {
+    RoundRecord record;
+    record.game = GameId::CasinoBlackJack;
+    // The settlement's sums are the round's; the table's running ones agree with them then and
+    // still give the round so far should a caller hand over a step that did not settle.
+    record.stake = settlement.settled ? settlement.roundStake : table.roundStaked;
+    record.returned = settlement.settled ? settlement.roundReturn : table.roundReturned;
+    record.variant = table.bet;
+    std::vector<std::string> hands;
+    for (const CasinoHand& hand : table.hands)
+        hands.push_back(shoeCardsToken(hand.cards) + " " + (hand.doubled ? "D" : "-") + " " +
+                        casinoResultLetter(hand.result));
+    record.table = shoeCardsToken(table.dealer) + "|" + std::to_string(table.bet) + "|" +
+                   std::to_string(table.insurance) + "|" + joined(hands, ";");
+    return record;
+}
+
 RoundRecord kenoRecord(const KenoGame& game, std::int32_t won) {
     RoundRecord record;
     record.game = GameId::Keno;
@@ -378,6 +502,11 @@ std::string handInWords(Machine machine, HandCategory category) {
 }
 
 std::string describeRound(GameId game, const std::string& table, std::int32_t returned) {
+    if (game == GameId::CasinoBlackJack) {
+        // Its clauses are parted by semicolons, a hand's own by commas.
+        const auto text = casinoBlackjackInWords(table);
+        return text ? *text + paidClause(returned, "; ") : table;
+    }
     std::optional<std::string> text;
     if (const auto machine = pokerMachine(game))
         text = pokerInWords(*machine, table);

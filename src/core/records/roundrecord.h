@@ -5,6 +5,7 @@
 #include "core/odds/coach.h"
 #include "core/records/ledger.h"
 #include "core/rules/blackjack.h"
+#include "core/rules/casinoblackjack.h"
 #include "core/rules/games.h"
 #include "core/rules/keno.h"
 #include "core/rules/scratch.h"
@@ -43,6 +44,11 @@ RoundRecord videoPokerRecord(const VideoPokerState& state, const Hand& dealt);
 // The table right after the step that settled it.
 RoundRecord blackjackRecord(const BlackjackTable& table, const TableStep& settlement);
 
+// The casino table right after the step that settled it (settlement.settled): every credit the
+// round staked (insurance, doubles and splits too) and paid back, the first bet as the variant,
+// the dealer's cards and each hand. The coach's values are left for the caller to fill.
+RoundRecord casinoBlackjackRecord(const CasinoTable& table, const CasinoStep& settlement);
+
 // The picks and the 20 balls of the finished draw.
 RoundRecord kenoRecord(const KenoGame& game, std::int32_t won);
 
@@ -53,8 +59,9 @@ RoundRecord scratchRecord(const ScratchGame& game, std::int32_t won);
 
 // ---- The table in words ---------------------------------------------------------------------
 
-// "Q♣ Q♦ 5♣ 2♠ 4♥ held Q Q → Q♣ Q♦ Q♥ 9♣ 3♦, three of a kind, paid 10". A table text the game
-// cannot read (a damaged row, a later version's) is given back as it is.
+// "Q♣ Q♦ 5♣ 2♠ 4♥ held Q Q → Q♣ Q♦ Q♥ 9♣ 3♦, three of a kind, paid 10"; Casino BlackJack's
+// "Dealer 10♠ 7♥ = 17; hand 1: 8♣ 3♦ 9♥ doubled = 20, win; hand 2: 8♥ 10♣ = 18, win; paid 60".
+// A table text the game cannot read (a damaged row, a later version's) is given back as it is.
 std::string describeRound(GameId game, const std::string& table, std::int32_t returned);
 
 // A card in words, "Q♣", "10♥", "Joker"; "?" for a number that is no card of the machine.

@@ -32,6 +32,8 @@ const char* gameDisplayName(GameId game) {
         return "Slots";
     case GameId::ScratchCard:
         return "Scratch Card";
+    case GameId::CasinoBlackJack:
+        return "Casino BlackJack";
     }
     return "";
 }

@@ -99,6 +99,58 @@ OddsWork blackjackOutcomesWork(std::function<OutcomeDistribution()> make) {
 
 namespace {
 
+// The rules as the analysis reads them, one word each.
+QString rulesId(const BlackjackRules& r) {
+    static constexpr const char* doubling[] = {"any", "9-11", "10-11"};
+    static constexpr const char* surrender[] = {"none", "late", "early"};
+    static constexpr const char* holeCard[] = {"peek", "enhc", "enhc-obo"};
+    return QStringLiteral("%1/%2/%3/%4/%5/%6/%7/%8/%9/%10")
+        .arg(r.decks)
+        .arg(QLatin1String(r.dealerHitsSoft17 ? "h17" : "s17"))
+        .arg(QLatin1String(doubling[std::size_t(r.doubling)]))
+        .arg(QLatin1String(r.doubleAfterSplit ? "das" : "nodas"))
+        .arg(r.splitHands)
+        .arg(QLatin1String(r.resplitAces ? "rsa" : "norsa"))
+        .arg(QLatin1String(r.hitSplitAces ? "hsa" : "nohsa"))
+        .arg(QLatin1String(surrender[std::size_t(r.surrender)]))
+        .arg(QLatin1String(holeCard[std::size_t(r.holeCard)]))
+        .arg(QLatin1String(r.blackjackPays == BlackjackPays::SixToFive ? "6:5" : "3:2"));
+}
+
+} // namespace
+
+QString casinoChartKey(const BlackjackRules& rules) {
+    return QStringLiteral("casino-chart/") + rulesId(rules);
+}
+
+OddsWork casinoChartWork(BlackjackRules rules, CasinoChartBuilder build) {
+    return [rules, build = std::move(build)](OddsTask&) -> OddsResult {
+        if (!validRules(rules))
+            return {{}, false}; // no chart for rules the table never deals
+        return {build(rules), true};
+    };
+}
+
+QString casinoEdgeKey(const BlackjackRules& rules, EdgeStrategy strategy) {
+    return QStringLiteral("casino-edge/%1/")
+               .arg(QLatin1String(strategy == EdgeStrategy::Basic ? "basic" : "composition")) +
+           rulesId(rules);
+}
+
+OddsWork casinoEdgeWork(BlackjackRules rules, EdgeStrategy strategy,
+                        CasinoEdgeCalculator calculate) {
+    return [rules, strategy, calculate = std::move(calculate)](OddsTask&) -> OddsResult {
+        if (!validRules(rules))
+            return {{}, false};
+        const double edge = calculate(rules, strategy);
+        if (!std::isfinite(edge))
+            return {{}, false}; // told as no figure, and asked again next time
+        return {edge, true};
+    };
+}
+
+namespace {
+
 bool refuse(std::string* why, const std::string& text) {
     if (why)
         *why = text;
@@ -291,6 +343,11 @@ QString sessionBandKey(std::int64_t session, std::int64_t rounds) {
 
 namespace {
 
+// Casino BlackJack's chances depend on the house's rules, which its rounds do not keep and the
+// player may change between them: a band drawn from any one rule set would be made up.
+const char* const CasinoBandRefusal = "it has Casino BlackJack rounds, whose chances depend on "
+                                      "the house's rules, which the history does not keep.";
+
 // One game of a session at its bet, as a best-play player meets it; empty, with `why`, for a
 // bet its table never takes (a history edited by hand).
 std::optional<OutcomeDistribution> bandOutcomes(const BandGame& played,
@@ -313,6 +370,9 @@ std::optional<OutcomeDistribution> bandOutcomes(const BandGame& played,
     }
     std::optional<OutcomeDistribution> perCredit;
     switch (played.game) {
+    case GameId::CasinoBlackJack:
+        why = CasinoBandRefusal;
+        return std::nullopt;
     case GameId::Keno:
         perCredit = kenoOutcomes(played.variant);
         break;
@@ -342,6 +402,13 @@ OddsWork sessionBandWork(std::vector<BandGame> games, std::vector<std::uint32_t>
     return [games = std::move(games), order = std::move(order), actualNet, maxPoints,
             analyse = std::move(analyse)](OddsTask& task) -> OddsResult {
         BandAnswer answer;
+        // Told before any machine's analysis is started for the session's other rounds.
+        if (std::any_of(games.begin(), games.end(), [](const BandGame& played) {
+                return played.game == GameId::CasinoBlackJack;
+            })) {
+            answer.why = CasinoBandRefusal;
+            return {std::move(answer), true};
+        }
         std::vector<OutcomeDistribution> distributions;
         for (const BandGame& played : games) {
             std::optional<OutcomeDistribution> made = bandOutcomes(

@@ -50,6 +50,19 @@ OddsWork blackjackReturnWork(std::function<double()> calculate = blackjackReturn
 QString blackjackOutcomesKey();
 OddsWork blackjackOutcomesWork(std::function<OutcomeDistribution()> make = blackjackOutcomes);
 
+// Casino BlackJack's basic-strategy chart for a rule set (a BasicStrategyChart), and its
+// house edge under basic or composition-dependent play (a double, the player's expected
+// result per initial bet; kept only when finite). Neither can be stopped half way. Keyed by
+// every rule the fresh-shoe analysis reads (the cut card is not one of them), so the page and
+// any other asker share one run per rule set.
+QString casinoChartKey(const BlackjackRules& rules);
+using CasinoChartBuilder = std::function<BasicStrategyChart(const BlackjackRules&)>;
+OddsWork casinoChartWork(BlackjackRules rules, CasinoChartBuilder build = basicStrategyChart);
+QString casinoEdgeKey(const BlackjackRules& rules, EdgeStrategy strategy);
+using CasinoEdgeCalculator = std::function<double(const BlackjackRules&, EdgeStrategy)>;
+OddsWork casinoEdgeWork(BlackjackRules rules, EdgeStrategy strategy,
+                        CasinoEdgeCalculator calculate = blackjackEdge);
+
 // A game as a risk question names it: a poker machine at 1..5 coins, or one of the fixed-bet
 // games (fixedBetGames(): keno-1 .. keno-10, slots, scratch, blackjack) at a bet in credits.
 struct RiskGame {
@@ -110,7 +123,8 @@ struct BandAnswer {
 
 // A session's band, worked out once per session and number of rounds (a BandAnswer, kept only
 // when complete): `games` the distinct games played, `order` the game of each round, oldest
-// first, `actualNet` what the rounds came to.
+// first, `actualNet` what the rounds came to. A session with Casino BlackJack rounds has none
+// (`why` says so): their chances depend on the house's rules, which the history does not keep.
 QString sessionBandKey(std::int64_t session, std::int64_t rounds);
 OddsWork sessionBandWork(std::vector<BandGame> games, std::vector<std::uint32_t> order,
                          std::int64_t actualNet, int maxPoints,

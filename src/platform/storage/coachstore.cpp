@@ -119,11 +119,11 @@ bool CoachStore::setEnabled(bool on) {
 }
 
 CoachRecord CoachStore::runRecord(GameId game) const {
-    return run_[static_cast<std::size_t>(game)];
+    return suiteGame(game) ? run_[static_cast<std::size_t>(game)] : CoachRecord{};
 }
 
 CoachRecord CoachStore::allRunsRecord(GameId game) const {
-    return allRuns_[static_cast<std::size_t>(game)];
+    return suiteGame(game) ? allRuns_[static_cast<std::size_t>(game)] : CoachRecord{};
 }
 
 bool CoachStore::anyRecord() const {
@@ -134,6 +134,10 @@ bool CoachStore::anyRecord() const {
 }
 
 void CoachStore::record(GameId game, const CoachVerdict& verdict) {
+    // The record is the statistics dialog's, of the seven games; Casino BlackJack's coach
+    // verdicts live in its rounds in the history.
+    if (!suiteGame(game))
+        return;
     const auto g = static_cast<std::size_t>(game);
     addBounded(run_[g], verdict);
     addBounded(allRuns_[g], verdict);

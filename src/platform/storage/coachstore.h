@@ -26,7 +26,8 @@ public:
     // Counts a judged decision, saved from the event loop soon after. A record at the largest
     // count kept stays there; one in the file that no player could have made (a count beyond
     // it, a cost not finite or beyond every stake) starts again from nothing, and the player is
-    // told.
+    // told. Only the seven games of the statistics dialog keep one (suiteGame()): another
+    // game's verdict is not counted and its records are empty.
     void record(GameId game, const CoachVerdict& verdict);
 
     // Tests: read the preferences again and start a new run.

@@ -19,15 +19,16 @@ namespace velmora {
 
 namespace {
 
-// Games are stored as their index in GameId's order, the order of orv.cfg's lines.
+// Games are stored as their index in GameId's order: the seven of orv.cfg's lines, then
+// Casino BlackJack as 7. A code beyond is a later version's game, whose rounds are skipped.
 std::int64_t gameCode(GameId game) {
     return static_cast<std::int64_t>(game);
 }
 
 std::optional<GameId> gameOf(std::int64_t code) {
-    if (code < 0 || code >= GameCount)
+    if (code < 0 || code >= HistoryGameCount)
         return std::nullopt;
-    return AllGames[std::size_t(code)];
+    return AllHistoryGames[std::size_t(code)];
 }
 
 // The first schema: the sessions and their rounds.
@@ -917,8 +918,8 @@ std::vector<SessionInfo> HistoryStore::sessions() {
     return list;
 }
 
-std::array<GameFigures, GameCount> HistoryStore::figures(std::int64_t scope) {
-    std::array<GameFigures, GameCount> all{};
+std::array<GameFigures, HistoryGameCount> HistoryStore::figures(std::int64_t scope) {
+    std::array<GameFigures, HistoryGameCount> all{};
     if (damaged_)
         return all;
     const auto bound = roundsBound();
@@ -1141,9 +1142,9 @@ std::vector<StoredRound> HistoryStore::rounds(const RoundFilter& filter, std::in
     return list;
 }
 
-std::array<GameFigures, GameCount> HistoryStore::figuresFromRounds(std::int64_t scope,
-                                                                   std::int64_t afterId) {
-    std::array<GameFigures, GameCount> all{};
+std::array<GameFigures, HistoryGameCount> HistoryStore::figuresFromRounds(std::int64_t scope,
+                                                                          std::int64_t afterId) {
+    std::array<GameFigures, HistoryGameCount> all{};
     if (damaged_)
         return all;
     std::string sql = "SELECT " + RoundColumns + " FROM rounds WHERE id > ?1";
@@ -1237,7 +1238,7 @@ ChartData HistoryStore::chart(std::int64_t scope, bool withGames, std::int64_t m
         query.bind(1, first).bind(2, last);
         if (scope != 0)
             query.bind(3, scope);
-        std::array<std::int64_t, GameCount> net{};
+        std::array<std::int64_t, HistoryGameCount> net{};
         std::int64_t x = 0;
         // No more than the caller's own bound, and a page of memory's worth at most ahead.
         data.bankroll.reserve(std::size_t(std::min<std::int64_t>(data.rounds, 1 << 16)));

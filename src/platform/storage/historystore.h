@@ -63,7 +63,8 @@ struct ChartData {
     std::int64_t rounds = 0;
     std::int64_t startCredits = 0; // before the first round of the scope
     std::vector<ChartSpan> bankroll;
-    std::array<std::vector<ChartSpan>, GameCount> games; // values are net results, not credits
+    // Per game of the history (AllHistoryGames); values are net results, not credits.
+    std::array<std::vector<ChartSpan>, HistoryGameCount> games;
 };
 
 // A round as a session's band reads it: the game, its variant (Keno's picks, the bet
@@ -185,8 +186,9 @@ public:
 
     // Every session that has rounds, and the current one; newest first.
     std::vector<SessionInfo> sessions();
-    // Per game, in GameId order, from the running totals: instant at any size.
-    std::array<GameFigures, GameCount> figures(std::int64_t scope);
+    // Per game of the history, in GameId order (Casino BlackJack after the seven), from the
+    // running totals: instant at any size.
+    std::array<GameFigures, HistoryGameCount> figures(std::int64_t scope);
     std::vector<VariantTotals> variants(std::int64_t scope);
     std::int64_t roundCount(const RoundFilter& filter);
     // Up to `limit` rounds older than `beforeId` (0: the newest), newest first.
@@ -196,7 +198,8 @@ public:
     // know are left out.
     std::vector<RoundPlay> plays(std::int64_t session, std::int64_t limit);
     // The same figures added up from the rounds themselves, for those after `afterId`.
-    std::array<GameFigures, GameCount> figuresFromRounds(std::int64_t scope, std::int64_t afterId);
+    std::array<GameFigures, HistoryGameCount> figuresFromRounds(std::int64_t scope,
+                                                                std::int64_t afterId);
     std::int64_t lastRoundId();
     ChartData chart(std::int64_t scope, bool withGames, std::int64_t maxSingle);
 

@@ -30,7 +30,7 @@ namespace {
 
 // A plausible round of any game, its table made by the game's own record function.
 RoundRecord randomRound(std::mt19937& rng, std::int32_t& credits) {
-    const GameId game = AllGames[rng() % GameCount];
+    const GameId game = AllHistoryGames[rng() % HistoryGameCount];
     const std::int32_t bet = 1 + std::int32_t(rng() % 5);
     RoundRecord r;
     switch (game) {
@@ -67,6 +67,29 @@ RoundRecord randomRound(std::mt19937& rng, std::int32_t& credits) {
         ScratchGame g;
         g.currentBet = 2 * bet;
         r = scratchRecord(g, rng() % 6 == 0 ? 10 * bet : 0);
+        break;
+    }
+    case GameId::CasinoBlackJack: {
+        // One hand or a split pair, sometimes doubled, sometimes insured.
+        CasinoTable t;
+        t.bet = 2 * bet;
+        t.dealer = {{10, 3}, {1, 2}};
+        for (std::uint32_t hands = 1 + rng() % 2, k = 0; k < hands; ++k) {
+            CasinoHand h;
+            h.cards = {{8, 0}, {std::uint8_t(2 + k), 1}};
+            h.doubled = rng() % 4 == 0;
+            h.stake = h.doubled ? 2 * t.bet : t.bet;
+            h.result = rng() % 2 ? HandResult::Win : HandResult::Lose;
+            t.hands.push_back(h);
+        }
+        t.insurance = rng() % 3 == 0 ? bet : 0;
+        CasinoStep s;
+        s.settled = true;
+        s.roundStake = t.insurance;
+        for (const CasinoHand& h : t.hands)
+            s.roundStake += h.stake;
+        s.roundReturn = rng() % 2 ? 2 * s.roundStake : 0;
+        r = casinoBlackjackRecord(t, s);
         break;
     }
     default: {
@@ -185,7 +208,7 @@ private slots:
         std::int32_t credits = 500;
         // Draw until every game has had a row, with and without the coach's values.
         std::set<std::pair<int, bool>> seen;
-        while (seen.size() < std::size_t(GameCount) + 3) {
+        while (seen.size() < std::size_t(HistoryGameCount) + 3) {
             const RoundRecord r = randomRound(rng, credits);
             if (!seen.insert({int(r.game), r.bestValue.has_value()}).second)
                 continue;
@@ -213,6 +236,112 @@ private slots:
         // The words come from the stored table as from the one recorded.
         QCOMPARE(describeRound(back.game, back.table, back.returned),
                  describeRound(round.game, round.table, round.returned));
+    }
+
+    // Casino BlackJack's rounds among the suite's: stored, read back in words, and counted in
+    // its own figures, variants and chart line, never in another game's.
+    void casinoBlackjackRounds() {
+        HistoryStore store;
+        QVERIFY(openFresh(store));
+        std::mt19937 rng(12);
+        std::int32_t credits = 500;
+        std::vector<RoundRecord> casino;
+        GameFigures keno, expected;
+        std::int64_t casinoNet = 0;
+        for (int i = 0; i < 40; ++i) {
+            RoundRecord r;
+            do
+                r = randomRound(rng, credits);
+            while (r.game != GameId::CasinoBlackJack && r.game != GameId::Keno);
+            QCOMPARE(store.record(r), HistoryStore::Write::Stored);
+            if (r.game == GameId::Keno) {
+                addRound(keno, r);
+                continue;
+            }
+            addRound(expected, r);
+            casinoNet += r.returned - r.stake;
+            casino.push_back(r);
+        }
+        QVERIFY(casino.size() >= 10 && std::int64_t(casino.size()) < 40);
+        for (const std::int64_t scope : {store.session(), std::int64_t{0}}) {
+            const auto totals = store.figures(scope);
+            compareFigures(totals[std::size_t(GameId::CasinoBlackJack)], expected, "casino");
+            compareFigures(totals[std::size_t(GameId::Keno)], keno, "keno beside it");
+            compareFigures(store.figuresFromRounds(scope, 0)[std::size_t(GameId::CasinoBlackJack)],
+                           expected, "casino counted");
+            for (const GameId other : AllGames)
+                if (other != GameId::Keno)
+                    QCOMPARE(totals[std::size_t(other)].rounds, std::int64_t(0));
+            QCOMPARE(store.roundCount({scope, GameId::CasinoBlackJack}), expected.rounds);
+            std::int64_t variantRounds = 0;
+            for (const VariantTotals& v : store.variants(scope))
+                if (v.game == GameId::CasinoBlackJack)
+                    variantRounds += v.rounds;
+            QCOMPARE(variantRounds, expected.rounds);
+            // Its chart line, round by round and from the stored blocks, ends at its net.
+            for (const std::int64_t single : {std::int64_t{1000}, std::int64_t{0}}) {
+                const ChartData chart = store.chart(scope, true, single);
+                const auto& line = chart.games[std::size_t(GameId::CasinoBlackJack)];
+                QVERIFY(!line.empty());
+                QCOMPARE(line.back().last, casinoNet);
+            }
+        }
+        const auto rows = store.rounds({0, GameId::CasinoBlackJack}, 0, 100);
+        QCOMPARE(rows.size(), casino.size());
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            const RoundRecord& back = rows[rows.size() - 1 - i].round;
+            QCOMPARE(back.game, GameId::CasinoBlackJack);
+            QCOMPARE(back.table, casino[i].table);
+            QCOMPARE(back.stake, casino[i].stake);
+            QCOMPARE(back.variant, casino[i].variant);
+            QVERIFY(describeRound(back.game, back.table, back.returned).starts_with("Dealer "));
+        }
+        const auto plays = store.plays(store.session(), 100);
+        QCOMPARE(
+            std::count_if(plays.begin(), plays.end(),
+                          [](const RoundPlay& p) { return p.game == GameId::CasinoBlackJack; }),
+            std::ptrdiff_t(casino.size()));
+    }
+
+    // Stored game codes: 7 is Casino BlackJack's, read like any game's; a code beyond the
+    // history's games is a later version's game, its rounds left out of every list and figure.
+    void storedGameCodes_data() {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<bool>("known");
+        QTest::newRow("7, Casino BlackJack") << 7 << true;
+        QTest::newRow("8, a later game") << 8 << false;
+    }
+    void storedGameCodes() {
+        QFETCH(int, code);
+        QFETCH(bool, known);
+        {
+            HistoryStore store;
+            QVERIFY(openFresh(store));
+        }
+        sql::Database db;
+        QCOMPARE(db.open(file(), SQLITE_OPEN_READWRITE), SQLITE_OK);
+        QCOMPARE(db.exec("INSERT INTO rounds(session, at, game, variant, stake, returned, credits, "
+                         "tabletext) VALUES(1, 5, " +
+                         std::to_string(code) + ", 10, 15, 30, 115, 'Ts 7h|10|5|8c 9d - W')"),
+                 SQLITE_OK);
+        db.close();
+        HistoryStore store;
+        QCOMPARE(store.open(file()).how, HistoryStore::Opened::Existing);
+        const auto rows = store.rounds({}, 0, 10);
+        QCOMPARE(rows.size(), std::size_t(known ? 1 : 0));
+        std::int64_t counted = 0;
+        for (const GameFigures& f : store.figures(0))
+            counted += f.rounds;
+        QCOMPARE(counted, std::int64_t(known ? 1 : 0));
+        QCOMPARE(store.plays(1, 10).size(), std::size_t(known ? 1 : 0));
+        if (known) {
+            QCOMPARE(rows[0].round.game, GameId::CasinoBlackJack);
+            QCOMPARE(store.figures(0)[7].staked, std::int64_t(15));
+            QCOMPARE(describeRound(rows[0].round.game, rows[0].round.table, rows[0].round.returned),
+                     std::string("Dealer 10♠ 7♥ = 17; insurance 5 lost; player 8♣ 9♦ = 17, win; "
+                                 "paid 30"));
+        }
+        QVERIFY(!store.damaged());
     }
 
     // A session's rounds read lean for its band: oldest first, only that session's, and
@@ -271,8 +400,9 @@ private slots:
         for (const std::int64_t scope : sessions) {
             const auto totals = store.figures(scope);
             const auto counted = store.figuresFromRounds(scope, 0);
-            std::array<GameFigures, GameCount> expected{};
-            std::array<std::map<int, std::pair<std::int64_t, std::int64_t>>, GameCount> variants;
+            std::array<GameFigures, HistoryGameCount> expected{};
+            std::array<std::map<int, std::pair<std::int64_t, std::int64_t>>, HistoryGameCount>
+                variants;
             for (const auto& [session, rounds] : played)
                 if (scope == 0 || session == scope)
                     for (const RoundRecord& r : rounds) {
@@ -281,10 +411,10 @@ private slots:
                         v.first += 1;
                         v.second += r.stake;
                     }
-            for (int g = 0; g < GameCount; ++g) {
+            for (int g = 0; g < HistoryGameCount; ++g) {
                 compareFigures(totals[g], expected[g], "totals");
                 compareFigures(counted[g], expected[g], "counted");
-                QCOMPARE(store.roundCount({scope, AllGames[g]}), expected[g].rounds);
+                QCOMPARE(store.roundCount({scope, AllHistoryGames[g]}), expected[g].rounds);
             }
             for (const VariantTotals& v : store.variants(scope)) {
                 const auto want = variants[std::size_t(v.game)][v.variant];
@@ -292,8 +422,8 @@ private slots:
                 QCOMPARE(v.staked, want.second);
             }
             // Newest first, 100 at a time, through every game filter.
-            for (int g = -1; g < GameCount; ++g) {
-                RoundFilter filter{scope, g < 0 ? std::nullopt : std::optional(AllGames[g])};
+            for (int g = -1; g < HistoryGameCount; ++g) {
+                RoundFilter filter{scope, g < 0 ? std::nullopt : std::optional(AllHistoryGames[g])};
                 std::int64_t before = 0, seen = 0;
                 for (;;) {
                     const auto page = store.rounds(filter, before, 100);
@@ -302,7 +432,7 @@ private slots:
                     for (const StoredRound& row : page) {
                         QVERIFY(before == 0 || row.id < before);
                         QVERIFY(scope == 0 || row.session == scope);
-                        QVERIFY(g < 0 || row.round.game == AllGames[g]);
+                        QVERIFY(g < 0 || row.round.game == AllHistoryGames[g]);
                         before = row.id;
                         ++seen;
                     }
@@ -356,9 +486,9 @@ private slots:
                                   });
             };
             QVERIFY(same(toBlocks(rounds.bankroll), blocks.bankroll));
-            for (int g = 0; g < GameCount; ++g)
+            for (int g = 0; g < HistoryGameCount; ++g)
                 QVERIFY2(same(toBlocks(rounds.games[g]), blocks.games[g]),
-                         gameDisplayName(AllGames[g]));
+                         gameDisplayName(AllHistoryGames[g]));
             // The first round's credits, less what it won, are the start.
             QCOMPARE(rounds.bankroll.front().last,
                      rounds.startCredits +
@@ -421,7 +551,7 @@ private slots:
         for (const std::int64_t scope : {0, 4, 9}) {
             const auto totals = store.figures(scope);
             const auto counted = store.figuresFromRounds(scope, 0);
-            for (int g = 0; g < GameCount; ++g)
+            for (int g = 0; g < HistoryGameCount; ++g)
                 compareFigures(totals[g], counted[g], "migrated totals");
         }
         const ChartData chart = store.chart(0, true, 0);
@@ -604,7 +734,7 @@ private slots:
         int damagedHandled = 0;
         store.setDamageHandler([&] { ++damagedHandled; });
         const std::int64_t stored = test::kCraftedRounds;
-        auto saneFigures = [&](const std::array<GameFigures, GameCount>& all) {
+        auto saneFigures = [&](const std::array<GameFigures, HistoryGameCount>& all) {
             std::int64_t rounds = 0;
             for (const GameFigures& f : all) {
                 QVERIFY(f.rounds >= 0 && f.staked >= 0 && f.returned >= 0);
@@ -642,7 +772,7 @@ private slots:
                 QVERIFY(v.variant >= 0 && v.rounds >= 0 && v.rounds <= stored && v.staked >= 0);
             const std::int64_t count = store.roundCount({scope, std::nullopt});
             QVERIFY(count >= 0 && count <= stored);
-            for (const GameId game : AllGames) {
+            for (const GameId game : AllHistoryGames) {
                 const std::int64_t n = store.roundCount({scope, game});
                 QVERIFY(n >= 0 && n <= count);
             }
@@ -690,7 +820,7 @@ private slots:
             // What reads sane agrees with itself.
             const auto totals = store.figures(0);
             const auto counted = store.figuresFromRounds(0, 0);
-            for (int g = 0; g < GameCount; ++g)
+            for (int g = 0; g < HistoryGameCount; ++g)
                 compareFigures(totals[g], counted[g], "crafted totals");
             QCOMPARE(store.roundCount({}), stored);
             QCOMPARE(std::int64_t(store.chart(0, false, 1'000'000).bankroll.size()), stored);

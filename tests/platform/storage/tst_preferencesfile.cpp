@@ -330,6 +330,23 @@ private slots:
         QCOMPARE(check.value("coach/game1/cost").toDouble(), 0.25);
     }
 
+    // The record is the seven games' of the statistics dialog: a verdict of Casino BlackJack,
+    // whose coach lives in its rounds in the history, is not counted anywhere, nor written.
+    void casinoVerdictNotCounted() {
+        const test::PrivateSettings home;
+        CoachStore& coach = CoachStore::instance();
+        coach.reloadForTest();
+        coach.record(GameId::CasinoBlackJack, verdict(0.5, 0.25));
+        QCOMPARE(coach.runRecord(GameId::CasinoBlackJack).decisions, std::int64_t(0));
+        QCOMPARE(coach.allRunsRecord(GameId::CasinoBlackJack).decisions, std::int64_t(0));
+        for (const GameId game : AllGames)
+            QCOMPARE(coach.runRecord(game).decisions, std::int64_t(0));
+        QVERIFY(!coach.anyRecord());
+        QCoreApplication::processEvents();
+        QVERIFY(!QSettings(settingsFile(home), QSettings::IniFormat)
+                     .contains(QStringLiteral("coach/game7/decisions")));
+    }
+
     // A record no player could have made (more decisions than a lifetime holds, a cost that is
     // not a number or beyond every stake) is damaged: that game's record starts again from
     // nothing, the player is told once, and the next decision counts from there. At the largest

@@ -1,0 +1,623 @@
+// The Casino BlackJack page: the rules' controls, the chart and the two edges from the odds
+// service, the grids coloured by move with their legend, and the export.
+#include "shell/casinochartpage.h"
+
+#include "core/records/showinfo.h"
+#include "platform/odds/oddsservice.h"
+#include "platform/storage/preferencesfile.h"
+#include "platform/widgets/aligngrid.h"
+#include "platform/widgets/bevelpanel.h"
+#include "platform/widgets/figures.h"
+#include "platform/widgets/label3d.h"
+#include "platform/widgets/palette.h"
+#include "shell/chartexport.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLabel>
+#include <QProgressBar>
+#include <QSettings>
+
+#include <cmath>
+#include <utility>
+
+namespace velmora {
+
+namespace {
+
+using namespace palette;
+
+constexpr int Margin = 16;
+constexpr int RulesTop = 54;
+constexpr int RuleHeight = 26;
+constexpr int RuleStep = 28;
+constexpr int EdgeTop = RulesTop + 3 * RuleStep + 2;
+constexpr int EdgeHeight = 42;
+constexpr int ChartTop = EdgeTop + EdgeHeight + 6;
+constexpr int ColumnGap = 12;
+constexpr int LabelWidth = 44; // a grid's row names
+constexpr int RowHeight = 16;  // a grid's rows, each with its line below
+constexpr int GridGap = 8;     // soft totals to pairs
+
+const QColor ChoiceColor(236, 236, 236);
+const QColor EmptyCell(64, 64, 64);
+const QString Working = QStringLiteral("\u2026");
+const QString Dash = QStringLiteral("\u2013");
+
+enum Slot { ChartSlot = 0, BasicSlot = 1, CompositionSlot = 2 };
+
+// The rules the table keeps, in the words it writes them in (those of velmora-odds).
+const QString TableGroup = QStringLiteral("casinoBlackjack/");
+
+template <typename T, std::size_t N> using Words = std::array<std::pair<T, const char*>, N>;
+
+constexpr Words<DoubleRule, 3> DoubleWords{{{DoubleRule::AnyTwo, "any"},
+                                            {DoubleRule::NineToEleven, "9-11"},
+                                            {DoubleRule::TenToEleven, "10-11"}}};
+constexpr Words<SurrenderRule, 3> SurrenderWords{{{SurrenderRule::None, "none"},
+                                                  {SurrenderRule::Late, "late"},
+                                                  {SurrenderRule::Early, "early"}}};
+constexpr Words<HoleCardRule, 3> HoleCardWords{{{HoleCardRule::Peek, "peek"},
+                                                {HoleCardRule::NoHoleCard, "enhc"},
+                                                {HoleCardRule::NoHoleCardOriginalBet, "enhc-obo"}}};
+constexpr Words<BlackjackPays, 2> PaysWords{
+    {{BlackjackPays::ThreeToTwo, "3:2"}, {BlackjackPays::SixToFive, "6:5"}}};
+constexpr Words<bool, 2> Soft17Words{{{false, "s17"}, {true, "h17"}}};
+constexpr Words<bool, 2> YesNoWords{{{true, "true"}, {false, "false"}}};
+
+struct Reading {
+    const QSettings& settings;
+    bool found = false; // any rule kept
+    bool bad = false;   // a rule that is not one of the table's
+
+    template <typename T, std::size_t N>
+    void word(const char* key, const Words<T, N>& words, T& to) {
+        const QString name = TableGroup + QLatin1String(key);
+        if (!settings.contains(name))
+            return;
+        found = true;
+        const QString kept = settings.value(name).toString();
+        for (const auto& [value, text] : words)
+            if (kept == QLatin1String(text)) {
+                to = value;
+                return;
+            }
+        bad = true;
+    }
+    void number(const char* key, int& to) {
+        const QString name = TableGroup + QLatin1String(key);
+        if (!settings.contains(name))
+            return;
+        found = true;
+        bool ok = false;
+        const int kept = settings.value(name).toString().toInt(&ok);
+        if (ok)
+            to = kept;
+        else
+            bad = true;
+    }
+};
+
+QLabel* caption(QWidget* parent, const QString& text, const QFont& font, const QRect& at) {
+    auto* label = new QLabel(text, parent);
+    label->setFont(font);
+    label->setGeometry(at);
+    return label;
+}
+
+} // namespace
+
+QString casinoChartPageName() {
+    return QStringLiteral("casinoblackjack");
+}
+
+std::optional<BlackjackRules> rememberedTableRules() {
+    Reading read{suiteSettings()};
+    BlackjackRules rules;
+    read.number("decks", rules.decks);
+    read.word("dealer", Soft17Words, rules.dealerHitsSoft17);
+    read.word("double", DoubleWords, rules.doubling);
+    read.word("doubleAfterSplit", YesNoWords, rules.doubleAfterSplit);
+    read.number("splitHands", rules.splitHands);
+    read.word("resplitAces", YesNoWords, rules.resplitAces);
+    read.word("hitSplitAces", YesNoWords, rules.hitSplitAces);
+    read.word("surrender", SurrenderWords, rules.surrender);
+    read.word("holeCard", HoleCardWords, rules.holeCard);
+    read.word("blackjackPays", PaysWords, rules.blackjackPays);
+    read.number("cutCardPercent", rules.penetrationPercent);
+    // Rules the table would not deal are not its rules: the page keeps its own.
+    if (!read.found || read.bad || !validRules(rules))
+        return std::nullopt;
+    return rules;
+}
+
+QColor chartMoveColor(ChartMove move) {
+    switch (move) {
+    case ChartMove::Hit:
+        return {235, 96, 88};
+    case ChartMove::Stand:
+        return {250, 220, 80};
+    case ChartMove::Double:
+    case ChartMove::DoubleStand:
+        return {100, 196, 100};
+    case ChartMove::Split:
+        return {110, 170, 240};
+    case ChartMove::SurrenderHit:
+    case ChartMove::SurrenderStand:
+    case ChartMove::SurrenderSplit:
+        return {205, 170, 235};
+    }
+    return Qt::white;
+}
+
+CasinoChartPage::CasinoChartPage(QWidget* parent, const LayoutScale& scale, int width, int height,
+                                 OddsService& service, CasinoChartBuilder build,
+                                 CasinoEdgeCalculator edge)
+    : QWidget(parent), scale_(scale), service_(service), build_(std::move(build)),
+      edge_(std::move(edge)) {
+    setObjectName(casinoChartPageName() + QStringLiteral("Page"));
+    const int inner = width - 2 * Margin;
+    auto* heading = new Label3D(this, QStringLiteral("heading"));
+    heading->setText(QStringLiteral("Casino BlackJack"));
+    heading->setColor(Green);
+    heading->setTransparent(true);
+    heading->setFont(scale_.font(suiteFont(), 30, true, true));
+    heading->setGeometry(scale_.rect(Margin, 6, inner - 290, 44));
+
+    constexpr int PdfWidth = 136;
+    constexpr int HtmlWidth = 146;
+    const QFont buttonFont = scale_.font(suiteFont(), 15, true);
+    pdfButton =
+        captionButton(this, QStringLiteral("exportPdf"), QStringLiteral("Export PDF\u2026"),
+                      scale_.rect(Margin + inner - HtmlWidth - 8 - PdfWidth, 10, PdfWidth, 34),
+                      buttonFont, scale_(2));
+    htmlButton = captionButton(
+        this, QStringLiteral("exportHtml"), QStringLiteral("Export HTML\u2026"),
+        scale_.rect(Margin + inner - HtmlWidth, 10, HtmlWidth, 34), buttonFont, scale_(2));
+    connect(pdfButton, &BevelPanel::clicked, this, [this] { exportAs(true); });
+    connect(htmlButton, &BevelPanel::clicked, this, [this] { exportAs(false); });
+
+    buildRules(RulesTop, inner);
+    buildEdges(EdgeTop, inner);
+    const int column = (inner - ColumnGap) / 2;
+    hardGrid = buildGrid(QStringLiteral("hardChart"), 17, QStringLiteral("Hard"), Margin, ChartTop,
+                         column);
+    softGrid = buildGrid(QStringLiteral("softChart"), 9, QStringLiteral("Soft"),
+                         Margin + column + ColumnGap, ChartTop, column);
+    pairGrid =
+        buildGrid(QStringLiteral("pairChart"), 10, QStringLiteral("Pair"),
+                  Margin + column + ColumnGap, ChartTop + 10 * (RowHeight + 1) + GridGap, column);
+    buildLegend(Margin, ChartTop + 18 * (RowHeight + 1) + 6, column);
+    // The grids are laid out to end inside the page's height.
+    Q_ASSERT(ChartTop + 21 * (RowHeight + 1) + GridGap <= height);
+    Q_UNUSED(height);
+
+    if (const std::optional<BlackjackRules> table = rememberedTableRules())
+        rules_ = *table;
+    showRules();
+    refresh();
+}
+
+// The tickets go with the page, and with them the work nobody else is waiting for.
+CasinoChartPage::~CasinoChartPage() = default;
+
+void CasinoChartPage::buildRules(int top, int inner) {
+    const QFont label = scale_.font(suiteFont(), 14, true);
+    const QFont field = scale_.font(suiteFont(), 14, true);
+    const QString style =
+        QStringLiteral("QComboBox { background: #ececec; color: navy; border: %1px outset #ffffff;"
+                       " padding-left: %2px; }"
+                       "QComboBox:focus { border-color: yellow; }"
+                       "QComboBox QAbstractItemView { background: black; color: white;"
+                       " selection-background-color: yellow; selection-color: navy; }")
+            .arg(scale_(2))
+            .arg(scale_(5));
+    auto combo = [&](const char* name, const QString& title, int x, int titleWidth, int boxWidth,
+                     int row, const QList<std::pair<QString, int>>& items) {
+        const int y = top + row * RuleStep;
+        caption(this, title, label, scale_.rect(x, y, titleWidth, RuleHeight));
+        auto* box = new QComboBox(this);
+        box->setObjectName(QString::fromLatin1(name));
+        box->setAccessibleName(title);
+        box->setFont(field);
+        box->setStyleSheet(style);
+        box->setGeometry(scale_.rect(x + titleWidth, y, boxWidth, RuleHeight));
+        for (const auto& [text, value] : items)
+            box->addItem(text, value);
+        connect(box, &QComboBox::currentIndexChanged, this, [this] { rulesChosen(); });
+        return box;
+    };
+    decksBox = combo("decksBox", QStringLiteral("Decks"), Margin, 54, 56, 0,
+                     {{QStringLiteral("1"), 1},
+                      {QStringLiteral("2"), 2},
+                      {QStringLiteral("4"), 4},
+                      {QStringLiteral("6"), 6},
+                      {QStringLiteral("8"), 8}});
+    soft17Box =
+        combo("soft17Box", QStringLiteral("Dealer"), Margin + 126, 58, 170, 0,
+              {{QStringLiteral("stands on soft 17"), 0}, {QStringLiteral("hits soft 17"), 1}});
+    splitBox = combo("splitBox", QStringLiteral("Split to"), Margin + 366, 62, 94, 0,
+                     {{QStringLiteral("2 hands"), 2},
+                      {QStringLiteral("3 hands"), 3},
+                      {QStringLiteral("4 hands"), 4}});
+    paysBox = combo("paysBox", QStringLiteral("Blackjack"), Margin + 532, 76, inner - 532 - 76, 0,
+                    {{QStringLiteral("3:2"), int(BlackjackPays::ThreeToTwo)},
+                     {QStringLiteral("6:5"), int(BlackjackPays::SixToFive)}});
+    doubleBox = combo("doubleBox", QStringLiteral("Double"), Margin, 62, 140, 1,
+                      {{QStringLiteral("any two cards"), int(DoubleRule::AnyTwo)},
+                       {QStringLiteral("9, 10, 11"), int(DoubleRule::NineToEleven)},
+                       {QStringLiteral("10, 11"), int(DoubleRule::TenToEleven)}});
+    surrenderBox = combo("surrenderBox", QStringLiteral("Surrender"), Margin + 214, 86, 90, 1,
+                         {{QStringLiteral("none"), int(SurrenderRule::None)},
+                          {QStringLiteral("late"), int(SurrenderRule::Late)},
+                          {QStringLiteral("early"), int(SurrenderRule::Early)}});
+    holeCardBox =
+        combo("holeCardBox", QStringLiteral("Hole card"), Margin + 402, 80, inner - 402 - 80, 1,
+              {{QStringLiteral("peek for blackjack"), int(HoleCardRule::Peek)},
+               {QStringLiteral("none, all bets lost"), int(HoleCardRule::NoHoleCard)},
+               {QStringLiteral("none, first bet lost"), int(HoleCardRule::NoHoleCardOriginalBet)}});
+    holeCardBox->setToolTip(QStringLiteral(
+        "Without a hole card the dealer's second card comes after the player's turn: a dealer "
+        "blackjack then takes every bet, or only the original one."));
+
+    auto check = [&](const char* name, const QString& text, int x, int w) {
+        auto* box = new QCheckBox(text, this);
+        box->setObjectName(QString::fromLatin1(name));
+        box->setFont(label);
+        box->setGeometry(scale_.rect(x, top + 2 * RuleStep, w, RuleHeight));
+        connect(box, &QCheckBox::toggled, this, [this] { rulesChosen(); });
+        return box;
+    };
+    dasBox = check("dasBox", QStringLiteral("Double after split"), Margin, 190);
+    rsaBox = check("rsaBox", QStringLiteral("Resplit aces"), Margin + 214, 150);
+    hsaBox = check("hsaBox", QStringLiteral("Hit split aces"), Margin + 402, 170);
+}
+
+void CasinoChartPage::buildEdges(int top, int inner) {
+    auto* panel = new BevelPanel(this, QStringLiteral("edgePanel"));
+    panel->setColor(Black);
+    panel->setBevels(BevelPanel::Bevel::Lowered, BevelPanel::Bevel::None, scale_(3));
+    panel->setGeometry(scale_.rect(Margin, top, inner, EdgeHeight));
+    auto label = [&](const QString& name, const QString& text, int size, const QColor& color,
+                     const QRect& at, Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter) {
+        auto* made = new QLabel(text, panel);
+        made->setObjectName(name);
+        made->setFont(scale_.font(suiteFont(), size, true));
+        made->setStyleSheet(QStringLiteral("color: %1;").arg(color.name()));
+        made->setAlignment(align);
+        made->setGeometry(at);
+        return made;
+    };
+    label(QStringLiteral("edgeTitle"), QStringLiteral("HOUSE EDGE"), 17, Red,
+          scale_.rect(12, 6, 130, 30));
+    label(QStringLiteral("basicTitle"), QStringLiteral("BASIC STRATEGY"), 11, Red,
+          scale_.rect(150, 3, 150, 16));
+    basicEdge =
+        label(QStringLiteral("basicEdge"), Working, 18, Yellow, scale_.rect(150, 17, 150, 22));
+    label(QStringLiteral("compositionTitle"), QStringLiteral("COMPOSITION-DEPENDENT"), 11, Red,
+          scale_.rect(310, 3, 180, 16));
+    compositionEdge = label(QStringLiteral("compositionEdge"), Working, 18, QColor(Qt::white),
+                            scale_.rect(310, 17, 180, 22));
+    status = label(QStringLiteral("status"), QString(), 11, QColor(Qt::white),
+                   scale_.rect(496, 3, inner - 506, 16));
+    progress = new QProgressBar(panel);
+    progress->setObjectName(QStringLiteral("progress"));
+    progress->setRange(0, 0); // each figure comes in one piece: a busy bar
+    progress->setTextVisible(false);
+    progress->setGeometry(scale_.rect(496, 23, inner - 506, 10));
+    progress->hide();
+}
+
+AlignGrid* CasinoChartPage::buildGrid(const QString& name, int rows, const QString& corner,
+                                      int left, int top, int columnWidth) {
+    auto* grid = new AlignGrid(11, rows + 1, this, name);
+    grid->setBaseColor(Black);
+    grid->setFontColor(Qt::white);
+    grid->setFont(scale_.font(suiteFont(), 12, true));
+    grid->setGridLines(true, QColor(30, 30, 30));
+    grid->setEnabled(false); // a chart to read: it takes no input
+    const int cell = (scale_(columnWidth) - scale_(LabelWidth) - 11) / 10;
+    grid->setColumnWidth(0, scale_(LabelWidth));
+    grid->setColumnAlignment(0, Qt::AlignRight | Qt::AlignVCenter);
+    for (int c = 1; c <= 10; ++c) {
+        grid->setColumnWidth(c, cell);
+        grid->setColumnAlignment(c, Qt::AlignCenter);
+    }
+    for (int r = 0; r <= rows; ++r)
+        grid->setRowHeight(r, scale_(RowHeight));
+    grid->setGeometry(scale_(left), scale_(top), scale_(LabelWidth) + 10 * cell + 11,
+                      (rows + 1) * (scale_(RowHeight) + 1));
+    grid->setCell(0, 0, corner);
+    grid->setCellFontColor(0, 0, Red);
+    const QStringList ups = chartUpCards();
+    for (int c = 0; c < 10; ++c) {
+        grid->setCell(c + 1, 0, ups[c]);
+        grid->setCellFontColor(c + 1, 0, Red);
+    }
+    return grid;
+}
+
+void CasinoChartPage::buildLegend(int left, int top, int width) {
+    const QFont font = scale_.font(suiteFont(), 12, true);
+    const QFont words = scale_.font(suiteFont(), 12);
+    struct Key {
+        ChartMove move;
+        const char* codes;
+        const char* text;
+    };
+    // Three lines: the plain moves, the doubles, the surrenders.
+    const std::array<std::array<Key, 3>, 3> lines = {{
+        {{{ChartMove::Hit, "H", "hit"},
+          {ChartMove::Stand, "S", "stand"},
+          {ChartMove::Split, "P", "split"}}},
+        {{{ChartMove::Double, "D", "double, else hit"},
+          {ChartMove::DoubleStand, "Ds", "double, else stand"},
+          {ChartMove::Double, nullptr, nullptr}}},
+        {{{ChartMove::SurrenderHit, "Rh Rs Rp", "surrender, else hit, stand, split"},
+          {ChartMove::Hit, nullptr, nullptr},
+          {ChartMove::Hit, nullptr, nullptr}}},
+    }};
+    const int step = RowHeight + 3;
+    for (std::size_t l = 0; l < lines.size(); ++l) {
+        int x = left;
+        for (const Key& key : lines[l]) {
+            if (!key.codes)
+                continue;
+            const QString codes = QString::fromLatin1(key.codes);
+            const int swatch = codes.size() > 2 ? 70 : 28;
+            auto* chip = new QLabel(codes, this);
+            chip->setObjectName(QStringLiteral("legend") + codes.left(1) +
+                                (codes == QLatin1String("Ds") ? QStringLiteral("s") : QString()));
+            chip->setFont(font);
+            chip->setAlignment(Qt::AlignCenter);
+            chip->setStyleSheet(QStringLiteral("background: %1; color: black;")
+                                    .arg(chartMoveColor(key.move).name()));
+            chip->setGeometry(scale_.rect(x, top + int(l) * step, swatch, RowHeight));
+            const QString text = QString::fromLatin1(key.text);
+            const int textWidth = l == 0 ? 62 : l == 1 ? 130 : width - swatch - 6;
+            caption(this, text, words,
+                    scale_.rect(x + swatch + 5, top + int(l) * step, textWidth, RowHeight));
+            x += swatch + 5 + textWidth + 8;
+        }
+    }
+}
+
+void CasinoChartPage::showRules() {
+    showing_ = true;
+    auto choose = [](QComboBox* box, int value) {
+        const int index = box->findData(value);
+        if (index >= 0)
+            box->setCurrentIndex(index);
+    };
+    choose(decksBox, rules_.decks);
+    choose(soft17Box, rules_.dealerHitsSoft17 ? 1 : 0);
+    choose(doubleBox, int(rules_.doubling));
+    choose(splitBox, rules_.splitHands);
+    choose(paysBox, int(rules_.blackjackPays));
+    choose(surrenderBox, int(rules_.surrender));
+    choose(holeCardBox, int(rules_.holeCard));
+    dasBox->setChecked(rules_.doubleAfterSplit);
+    rsaBox->setChecked(rules_.resplitAces);
+    hsaBox->setChecked(rules_.hitSplitAces);
+    showing_ = false;
+}
+
+void CasinoChartPage::rulesChosen() {
+    if (showing_)
+        return; // the controls are following rules_, not changing them
+    BlackjackRules chosen = rules_;
+    chosen.decks = decksBox->currentData().toInt();
+    chosen.dealerHitsSoft17 = soft17Box->currentData().toInt() == 1;
+    chosen.doubling = DoubleRule(doubleBox->currentData().toInt());
+    chosen.splitHands = splitBox->currentData().toInt();
+    chosen.blackjackPays = BlackjackPays(paysBox->currentData().toInt());
+    chosen.surrender = SurrenderRule(surrenderBox->currentData().toInt());
+    chosen.holeCard = HoleCardRule(holeCardBox->currentData().toInt());
+    chosen.doubleAfterSplit = dasBox->isChecked();
+    chosen.resplitAces = rsaBox->isChecked();
+    chosen.hitSplitAces = hsaBox->isChecked();
+    ownRules_ = true;
+    if (chosen == rules_)
+        return;
+    rules_ = chosen;
+    ensureWork();
+    refresh();
+}
+
+void CasinoChartPage::setRules(const BlackjackRules& rules) {
+    rules_ = rules;
+    showRules();
+    ensureWork();
+    refresh();
+}
+
+void CasinoChartPage::setActive(bool active) {
+    active_ = active;
+    if (active && !ownRules_) {
+        // The table's rules may have changed since the page was last shown.
+        if (const std::optional<BlackjackRules> table = rememberedTableRules();
+            table && *table != rules_) {
+            rules_ = *table;
+            showRules();
+        }
+    }
+    ensureWork();
+    refresh();
+}
+
+bool CasinoChartPage::busy() const {
+    for (const OddsTicket* ticket : tickets_)
+        if (ticket)
+            return true;
+    return false;
+}
+
+std::optional<double> CasinoChartPage::edge(EdgeStrategy strategy) const {
+    return edges_[strategy == EdgeStrategy::Basic ? 0 : 1];
+}
+
+void CasinoChartPage::stopWork() {
+    // Deleting a ticket tells the service nobody here wants its figure any more.
+    for (OddsTicket*& ticket : tickets_)
+        delete std::exchange(ticket, nullptr);
+}
+
+void CasinoChartPage::ensureWork() {
+    const std::array<QString, Slots> keys = {casinoChartKey(rules_),
+                                             casinoEdgeKey(rules_, EdgeStrategy::Basic),
+                                             casinoEdgeKey(rules_, EdgeStrategy::Composition)};
+    for (int slot = 0; slot < Slots; ++slot) {
+        const auto s = std::size_t(slot);
+        if (keys[s] != keys_[s]) {
+            // Other rules: what was under way or shown for the old ones goes.
+            delete std::exchange(tickets_[s], nullptr);
+            keys_[s] = keys[s];
+            failed_[s] = false;
+            if (slot == ChartSlot)
+                chart_.reset();
+            else
+                edges_[s - 1].reset();
+        }
+        const bool have = slot == ChartSlot ? chart_.has_value() : edges_[s - 1].has_value();
+        if (have || tickets_[s] || failed_[s])
+            continue;
+        if (const std::optional<std::any> kept = service_.cached(keys[s])) {
+            take(slot, keys[s], *kept);
+            continue;
+        }
+        if (!active_)
+            continue; // worked out when the page is looked at
+        OddsWork work = slot == ChartSlot
+                            ? casinoChartWork(rules_, build_)
+                            : casinoEdgeWork(rules_,
+                                             slot == BasicSlot ? EdgeStrategy::Basic
+                                                               : EdgeStrategy::Composition,
+                                             edge_);
+        OddsTicket* ticket = service_.submit(keys[s], std::move(work), this);
+        tickets_[s] = ticket;
+        connect(ticket, &OddsTicket::finished, this,
+                [this, slot, key = keys[s]](const std::any& value) {
+                    take(slot, key, value);
+                    refresh();
+                });
+    }
+}
+
+void CasinoChartPage::take(int slot, const QString& key, const std::any& value) {
+    const auto s = std::size_t(slot);
+    if (tickets_[s] && tickets_[s]->key() == key) {
+        tickets_[s]->deleteLater(); // it may be in the middle of telling this
+        tickets_[s] = nullptr;
+    }
+    if (key != keys_[s])
+        return;
+    if (slot == ChartSlot) {
+        if (const auto* chart = std::any_cast<BasicStrategyChart>(&value))
+            chart_ = *chart;
+        else
+            failed_[s] = true;
+    } else {
+        const auto* figure = std::any_cast<double>(&value);
+        if (figure && std::isfinite(*figure))
+            edges_[s - 1] = *figure;
+        else
+            failed_[s] = true;
+    }
+}
+
+void CasinoChartPage::refresh() {
+    basicEdge->setText(edges_[0] ? houseEdgeText(*edges_[0]) : failed_[BasicSlot] ? Dash : Working);
+    compositionEdge->setText(edges_[1]                  ? houseEdgeText(*edges_[1])
+                             : failed_[CompositionSlot] ? Dash
+                                                        : Working);
+    const bool working = busy();
+    progress->setVisible(working);
+    if (failed_[ChartSlot] || failed_[BasicSlot] || failed_[CompositionSlot])
+        status->setText(QStringLiteral("Not worked out for these rules."));
+    else if (working)
+        status->setText(chart_ ? QStringLiteral("Working out the edges\u2026")
+                               : QStringLiteral("Working out the chart\u2026"));
+    else
+        status->setText(QString());
+    fillGrid(hardGrid, 0);
+    fillGrid(softGrid, 1);
+    fillGrid(pairGrid, 2);
+    for (BevelPanel* button : {pdfButton, htmlButton}) {
+        button->setEnabled(chart_.has_value());
+        button->setColor(ChoiceColor);
+        button->setFontColor(chart_ ? Navy : QColor(Qt::gray));
+    }
+}
+
+void CasinoChartPage::fillGrid(AlignGrid* grid, int gridIndex) {
+    const auto which = ChartGrid(gridIndex);
+    const QStringList names = chartRowNames(which);
+    for (int r = 0; r < names.size() && r + 1 < grid->rowCount(); ++r) {
+        grid->setCell(0, r + 1, names[r]);
+        const ChartRow* row = chart_ ? &chartGridRow(*chart_, which, r) : nullptr;
+        for (int c = 0; c < 10; ++c) {
+            if (row) {
+                const ChartMove move = (*row)[std::size_t(c)];
+                grid->setCell(c + 1, r + 1, QLatin1String(chartMoveText(move)));
+                grid->setCellColor(c + 1, r + 1, chartMoveColor(move));
+                grid->setCellFontColor(c + 1, r + 1, Qt::black);
+            } else {
+                grid->setCell(c + 1, r + 1, QString());
+                grid->setCellColor(c + 1, r + 1, EmptyCell);
+            }
+        }
+    }
+}
+
+void CasinoChartPage::exportAs(bool pdf) {
+    if (!chart_)
+        return;
+    const QString suffix = pdf ? QStringLiteral("pdf") : QStringLiteral("html");
+    const QString suggested = QDir::home().filePath(
+        QStringLiteral("casino-blackjack-%1-decks-%2-chart.%3")
+            .arg(rules_.decks)
+            .arg(QLatin1String(rules_.dealerHitsSoft17 ? "h17" : "s17"), suffix));
+    const QString title = pdf ? QStringLiteral("Export the chart as PDF")
+                              : QStringLiteral("Export the chart as HTML");
+    const QString filter =
+        pdf ? QStringLiteral("PDF files (*.pdf)") : QStringLiteral("HTML files (*.html *.htm)");
+    QString path = choosePath_ ? choosePath_(title, suggested, filter)
+                               : QFileDialog::getSaveFileName(this, title, suggested, filter);
+    if (path.isEmpty())
+        return;
+    if (QFileInfo(path).suffix().isEmpty())
+        path += QLatin1Char('.') + suffix;
+    if (pdf)
+        exportPdf(path);
+    else
+        exportHtml(path);
+}
+
+bool CasinoChartPage::exportPdf(const QString& path) {
+    if (!chart_)
+        return false;
+    QString why;
+    return report(writeBlackjackChartPdf(path, rules_, *chart_, {edges_[0], edges_[1]}, &why), path,
+                  why);
+}
+
+bool CasinoChartPage::exportHtml(const QString& path) {
+    if (!chart_)
+        return false;
+    QString why;
+    return report(writeBlackjackChartHtml(path, rules_, *chart_, {edges_[0], edges_[1]}, &why),
+                  path, why);
+}
+
+bool CasinoChartPage::report(bool written, const QString& path, const QString& why) {
+    if (!written)
+        ShowInfo(QStringLiteral("The chart could not be written to\n%1\n(%2).")
+                     .arg(QDir::toNativeSeparators(path), why)
+                     .toStdString());
+    return written;
+}
+
+} // namespace velmora
