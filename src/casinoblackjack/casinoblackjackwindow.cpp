@@ -73,68 +73,6 @@ QString twoDecimals(double value) {
     return text == QLatin1String("-0.00") ? QStringLiteral("0.00") : text;
 }
 
-std::optional<double> valueOf(const MoveValues& values, CasinoMove move) {
-    switch (move) {
-    case CasinoMove::Stand:
-        return values.stand;
-    case CasinoMove::Hit:
-        return values.hit;
-    case CasinoMove::DoubleDown:
-        return values.doubleDown;
-    case CasinoMove::Split:
-        return values.split;
-    case CasinoMove::Surrender:
-        return values.surrender;
-    }
-    return std::nullopt;
-}
-
-// The chart's move as the player can make it now: "double else hit" hits a third card, a pair
-// that may not be split again is played by its total's row.
-std::optional<CasinoMove> chartAdvice(const BasicStrategyChart& chart, const MoveValues& values,
-                                      std::span<const int> hand, int up) {
-    ChartMove move = chartMoveFor(chart, hand, up);
-    const bool splitMove = move == ChartMove::Split || move == ChartMove::SurrenderSplit;
-    if (splitMove && !values.split && !(move == ChartMove::SurrenderSplit && values.surrender)) {
-        const HandTotal t = handTotal(hand);
-        const int column = chartColumn(up);
-        if (t.soft && t.total >= ChartSoftFirst)
-            move = chart.soft[std::size_t(t.total - ChartSoftFirst)][std::size_t(column)];
-        else if (!t.soft && t.total >= ChartHardFirst)
-            move = chart.hard[std::size_t(t.total - ChartHardFirst)][std::size_t(column)];
-    }
-    std::optional<CasinoMove> made;
-    switch (move) {
-    case ChartMove::Hit:
-        made = CasinoMove::Hit;
-        break;
-    case ChartMove::Stand:
-        made = CasinoMove::Stand;
-        break;
-    case ChartMove::Double:
-        made = values.doubleDown ? CasinoMove::DoubleDown : CasinoMove::Hit;
-        break;
-    case ChartMove::DoubleStand:
-        made = values.doubleDown ? CasinoMove::DoubleDown : CasinoMove::Stand;
-        break;
-    case ChartMove::Split:
-        made = CasinoMove::Split;
-        break;
-    case ChartMove::SurrenderHit:
-        made = values.surrender ? CasinoMove::Surrender : CasinoMove::Hit;
-        break;
-    case ChartMove::SurrenderStand:
-        made = values.surrender ? CasinoMove::Surrender : CasinoMove::Stand;
-        break;
-    case ChartMove::SurrenderSplit:
-        made = values.surrender ? CasinoMove::Surrender : CasinoMove::Split;
-        break;
-    }
-    if (made && !valueOf(values, *made))
-        made = values.hit ? CasinoMove::Hit : CasinoMove::Stand;
-    return made;
-}
-
 QString chartKey(const BlackjackRules& r) {
     return QStringLiteral("casinoblackjack-chart:%1:%2:%3:%4:%5:%6:%7:%8:%9:%10")
         .arg(r.decks)
@@ -778,16 +716,18 @@ void CasinoBlackjackWindow::showCoach() {
         if (chartbox->isChecked() && hand && !table.dealer.empty()) {
             if (!chart_) {
                 html += QStringLiteral("<br><i>Basic strategy: working out the chart\u2026</i>");
-            } else if (const auto move = chartAdvice(*chart_, coachValues_, hand->values(),
-                                                     table.dealer[0].value())) {
+            } else {
+                const CasinoMove move =
+                    chartPlay(*chart_, hand->values(), table.dealer[0].value(), coachValues_);
                 const CasinoMove best = ranked.front().first;
-                const double gap = *valueOf(coachValues_, best) - *valueOf(coachValues_, *move);
+                const double gap = *casinoMoveValue(coachValues_, best) -
+                                   casinoMoveValue(coachValues_, move).value_or(0);
                 html += gap <= CoachTolerance
                             ? QStringLiteral("<br>Basic strategy says %1, as the cards left do")
-                                  .arg(upper(*move))
+                                  .arg(upper(move))
                             : QStringLiteral("<br><span style=\"color:#FFD27F\">Basic strategy "
                                              "says %1; the cards left say %2</span>")
-                                  .arg(upper(*move), upper(best));
+                                  .arg(upper(move), upper(best));
             }
         }
     }
@@ -868,7 +808,7 @@ void CasinoBlackjackWindow::playMove(CasinoMove move) {
     std::optional<double> chosen, best;
     CasinoMove bestMove = move;
     if (judged) {
-        chosen = valueOf(coachValues_, move);
+        chosen = casinoMoveValue(coachValues_, move);
         const auto ranked = rankedMoves(coachValues_);
         bestMove = ranked.front().first;
         best = ranked.front().second;

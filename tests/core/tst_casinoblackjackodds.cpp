@@ -534,6 +534,45 @@ private slots:
             QCOMPARE(text(chart.pairs[i]), QString(pairs[i]));
     }
 
+    // The chart's move as the table lets it be made: a double or a split not allowed falls back
+    // as the chart's codes say, a pair not split is played by its total, and HIT on split aces
+    // that may not be hit gives way to STAND.
+    void chartPlayAllowed_data() {
+        QTest::addColumn<int>("first");
+        QTest::addColumn<int>("second");
+        QTest::addColumn<int>("up");
+        QTest::addColumn<QString>("allowed"); // of stand, hit, double, split, surrender: s h d p r
+        QTest::addColumn<int>("played");      // CasinoMove
+        QTest::newRow("11 v 6, double") << 6 << 5 << 6 << "shdp" << int(CasinoMove::DoubleDown);
+        QTest::newRow("11 v 6, no double") << 6 << 5 << 6 << "sh" << int(CasinoMove::Hit);
+        QTest::newRow("soft 18 v 3, no double") << 1 << 7 << 3 << "sh" << int(CasinoMove::Stand);
+        QTest::newRow("8-8 v T, split") << 8 << 8 << 10 << "shdp" << int(CasinoMove::Split);
+        QTest::newRow("8-8 v T, no split") << 8 << 8 << 10 << "shd" << int(CasinoMove::Hit);
+        QTest::newRow("A-A v 6, split aces not hit")
+            << 1 << 1 << 6 << "s" << int(CasinoMove::Stand);
+    }
+    void chartPlayAllowed() {
+        QFETCH(int, first);
+        QFETCH(int, second);
+        QFETCH(int, up);
+        QFETCH(QString, allowed);
+        QFETCH(int, played);
+        static const BasicStrategyChart chart = basicStrategyChart(BlackjackRules{});
+        MoveValues values;
+        if (allowed.contains('s'))
+            values.stand = 0;
+        if (allowed.contains('h'))
+            values.hit = 0;
+        if (allowed.contains('d'))
+            values.doubleDown = 0;
+        if (allowed.contains('p'))
+            values.split = 0;
+        if (allowed.contains('r'))
+            values.surrender = 0;
+        const std::array<int, 2> hand{first, second};
+        QCOMPARE(int(chartPlay(chart, hand, up, values)), played);
+    }
+
     // The surrender cells of the 6-deck H17 late-surrender chart, and its doubles that the
     // dealer's hitting soft 17 brings in.
     void chartSurrenderCells_data() {

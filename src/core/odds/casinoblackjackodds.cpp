@@ -580,22 +580,6 @@ MoveValues valuesNow(Solver& solver, std::span<const int> values, const HandPlac
     return result;
 }
 
-std::optional<double> valueOf(const MoveValues& values, CasinoMove move) {
-    switch (move) {
-    case CasinoMove::Stand:
-        return values.stand;
-    case CasinoMove::Hit:
-        return values.hit;
-    case CasinoMove::DoubleDown:
-        return values.doubleDown;
-    case CasinoMove::Split:
-        return values.split;
-    case CasinoMove::Surrender:
-        return values.surrender;
-    }
-    return std::nullopt;
-}
-
 bool validCounts(const ShoeCounts& counts) {
     for (int v = 1; v <= 10; ++v)
         if (counts[static_cast<std::size_t>(v)] < 0 || counts[static_cast<std::size_t>(v)] > 31 * 8)
@@ -702,11 +686,28 @@ const char* casinoMoveName(CasinoMove move) {
     return "";
 }
 
+std::optional<double> casinoMoveValue(const MoveValues& values, CasinoMove move) {
+    switch (move) {
+    case CasinoMove::Stand:
+        return values.stand;
+    case CasinoMove::Hit:
+        return values.hit;
+    case CasinoMove::DoubleDown:
+        return values.doubleDown;
+    case CasinoMove::Split:
+        return values.split;
+    case CasinoMove::Surrender:
+        return values.surrender;
+    }
+    return std::nullopt;
+}
+
 std::vector<std::pair<CasinoMove, double>> rankedMoves(const MoveValues& values) {
     std::vector<std::pair<CasinoMove, double>> moves;
     for (CasinoMove move : {CasinoMove::Surrender, CasinoMove::Stand, CasinoMove::Hit,
                             CasinoMove::DoubleDown, CasinoMove::Split})
-        if (const std::optional<double> value = valueOf(values, move); value && !std::isnan(*value))
+        if (const std::optional<double> value = casinoMoveValue(values, move);
+            value && !std::isnan(*value))
             moves.emplace_back(move, *value);
     std::stable_sort(moves.begin(), moves.end(),
                      [](const auto& a, const auto& b) { return a.second > b.second; });
@@ -784,6 +785,16 @@ ChartMove chartMoveFor(const BasicStrategyChart& chart, std::span<const int> han
     return rowMove(chart, handOf(hand), up);
 }
 
+CasinoMove chartPlay(const BasicStrategyChart& chart, std::span<const int> hand, int up,
+                     const MoveValues& values) {
+    const CasinoMove move = chartAction(chart, chartMoveFor(chart, hand, up), handOf(hand), up,
+                                        values.doubleDown.has_value(), values.split.has_value(),
+                                        values.surrender.has_value());
+    if (casinoMoveValue(values, move))
+        return move;
+    return values.hit ? CasinoMove::Hit : CasinoMove::Stand;
+}
+
 namespace {
 
 // The weighted sums of each move's value over the hands of one chart cell.
@@ -794,7 +805,7 @@ struct CellSums {
 
     void add(const MoveValues& values, double chance) {
         for (int m = 0; m < 5; ++m) {
-            const std::optional<double> value = valueOf(values, static_cast<CasinoMove>(m));
+            const std::optional<double> value = casinoMoveValue(values, static_cast<CasinoMove>(m));
             if (!value)
                 allowed[static_cast<std::size_t>(m)] = false;
             else
@@ -957,7 +968,7 @@ double blackjackEdge(const BlackjackRules& rules, EdgeStrategy strategy) {
                         chartAction(chart, chartMoveFor(chart, hand, up), player, up,
                                     values.doubleDown.has_value(), values.split.has_value(),
                                     values.surrender.has_value());
-                    decided = valueOf(values, move).value_or(*values.stand);
+                    decided = casinoMoveValue(values, move).value_or(*values.stand);
                 }
             }
             upValue += two.chance * roundValue(solver, decided, natural, beforePeek);

@@ -45,6 +45,9 @@ struct MoveValues {
 enum class CasinoMove { Stand, Hit, DoubleDown, Split, Surrender };
 const char* casinoMoveName(CasinoMove move); // "stand", "hit", "double", "split", "surrender"
 
+// A move's value; empty where the move is not allowed.
+std::optional<double> casinoMoveValue(const MoveValues& values, CasinoMove move);
+
 // The allowed moves, best first (a tie to the move that risks less: surrender, stand, hit,
 // double, split).
 std::vector<std::pair<CasinoMove, double>> rankedMoves(const MoveValues& values);
@@ -113,6 +116,12 @@ BasicStrategyChart basicStrategyChart(const BlackjackRules& rules);
 
 // The chart's move for a hand (both rows and pairs), as a player reads it.
 ChartMove chartMoveFor(const BasicStrategyChart& chart, std::span<const int> hand, int up);
+
+// The chart's move as it can be made now, `values` saying which moves are allowed: "double,
+// else hit" hits where DOUBLE is not allowed, a pair that may not be split is played by its
+// total's row, and a move left that is not allowed (HIT on split aces) gives way to STAND.
+CasinoMove chartPlay(const BasicStrategyChart& chart, std::span<const int> hand, int up,
+                     const MoveValues& values);
 
 // ---- The house edge ------------------------------------------------------------------------
 
