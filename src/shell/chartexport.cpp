@@ -312,8 +312,14 @@ void drawTable(QPainter& painter, const StrategyChart& chart, const TableLayout&
 
 } // namespace
 
-bool writeChartPdf(const QString& path, const QString& machineName, const StrategyChart& chart,
-                   QString* error) {
+namespace {
+
+// One A4 page written to `path` through a file that takes the name only once it is whole:
+// `lay` sets the page up (its orientation) on the writer, `paint` draws it. False, with `error`,
+// when the file cannot be written or the page cannot be drawn.
+bool writePdfPage(const QString& path, const QString& title, QString* error,
+                  const std::function<void(QPdfWriter&)>& lay,
+                  const std::function<void(QPainter&, QPdfWriter&)>& paint) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         if (error)
@@ -322,60 +328,19 @@ bool writeChartPdf(const QString& path, const QString& machineName, const Strate
     }
     QPdfWriter writer(&file);
     writer.setResolution(PdfResolution);
-    writer.setTitle(chartTitle(machineName, chart));
+    writer.setTitle(title);
     writer.setCreator(QStringLiteral("Velmora Casino"));
     writer.setPageSize(QPageSize(QPageSize::A4));
     writer.setPageMargins(QMarginsF(MarginMm, MarginMm, MarginMm, MarginMm),
                           QPageLayout::Millimeter);
-
-    // The largest type at which every line fits: upright in one column first, then in more
-    // columns, then sideways.
-    std::optional<TableLayout> layout;
-    Heading heading;
-    QPageLayout::Orientation orientation = QPageLayout::Portrait;
-    for (double points = LargestPoints; !layout && points >= SmallestPoints; points -= PointStep)
-        for (const auto turn : {QPageLayout::Portrait, QPageLayout::Landscape}) {
-            writer.setPageOrientation(turn);
-            const Heading head = measureHeading(machineName, chart, writer.width(), &writer);
-            for (int columns = 1; !layout && columns <= MostColumns; ++columns)
-                layout = layTable(chart, points, columns, writer.width(),
-                                  writer.height() - head.height, &writer);
-            if (layout) {
-                orientation = turn;
-                heading = head;
-                break;
-            }
-        }
-    double shrink = 1;
-    if (!layout) {
-        // Longer than a page holds even in the smallest type: drawn smaller still, whole.
-        orientation = QPageLayout::Landscape;
-        writer.setPageOrientation(orientation);
-        heading = measureHeading(machineName, chart, writer.width(), &writer);
-        layout = layTable(chart, SmallestPoints, MostColumns, writer.width(), 0, &writer);
-        const double tallest =
-            *std::max_element(layout->columnHeight.begin(), layout->columnHeight.end());
-        shrink = std::min(1.0, (writer.height() - heading.height) / tallest);
-    }
-    writer.setPageOrientation(orientation);
-
+    lay(writer);
     QPainter painter;
     if (!painter.begin(&writer)) {
         if (error)
             *error = QStringLiteral("the PDF could not be started");
         return false;
     }
-    painter.setPen(Qt::black);
-    double y = 0;
-    for (const Heading::Block& block : heading.blocks) {
-        painter.setFont(block.font);
-        painter.drawText(QRectF(0, y, writer.width(), block.height), Qt::TextWordWrap, block.text);
-        y += block.height + QFontMetricsF(block.font, &writer).lineSpacing() * 0.35;
-    }
-    y = heading.height;
-    painter.translate(0, y);
-    painter.scale(shrink, shrink);
-    drawTable(painter, chart, *layout, 0);
+    paint(painter, writer);
     if (!painter.end()) {
         if (error)
             *error = QStringLiteral("the PDF could not be finished");
@@ -387,6 +352,60 @@ bool writeChartPdf(const QString& path, const QString& machineName, const Strate
         return false;
     }
     return true;
+}
+
+} // namespace
+
+bool writeChartPdf(const QString& path, const QString& machineName, const StrategyChart& chart,
+                   QString* error) {
+    // The largest type at which every line fits: upright in one column first, then in more
+    // columns, then sideways.
+    std::optional<TableLayout> layout;
+    Heading heading;
+    double shrink = 1;
+    auto lay = [&](QPdfWriter& writer) {
+        QPageLayout::Orientation orientation = QPageLayout::Portrait;
+        for (double points = LargestPoints; !layout && points >= SmallestPoints;
+             points -= PointStep)
+            for (const auto turn : {QPageLayout::Portrait, QPageLayout::Landscape}) {
+                writer.setPageOrientation(turn);
+                const Heading head = measureHeading(machineName, chart, writer.width(), &writer);
+                for (int columns = 1; !layout && columns <= MostColumns; ++columns)
+                    layout = layTable(chart, points, columns, writer.width(),
+                                      writer.height() - head.height, &writer);
+                if (layout) {
+                    orientation = turn;
+                    heading = head;
+                    break;
+                }
+            }
+        if (!layout) {
+            // Longer than a page holds even in the smallest type: drawn smaller still, whole.
+            orientation = QPageLayout::Landscape;
+            writer.setPageOrientation(orientation);
+            heading = measureHeading(machineName, chart, writer.width(), &writer);
+            layout = layTable(chart, SmallestPoints, MostColumns, writer.width(), 0, &writer);
+            const double tallest =
+                *std::max_element(layout->columnHeight.begin(), layout->columnHeight.end());
+            shrink = std::min(1.0, (writer.height() - heading.height) / tallest);
+        }
+        writer.setPageOrientation(orientation);
+    };
+    auto paint = [&](QPainter& painter, QPdfWriter& writer) {
+        painter.setPen(Qt::black);
+        double y = 0;
+        for (const Heading::Block& block : heading.blocks) {
+            painter.setFont(block.font);
+            painter.drawText(QRectF(0, y, writer.width(), block.height), Qt::TextWordWrap,
+                             block.text);
+            y += block.height + QFontMetricsF(block.font, &writer).lineSpacing() * 0.35;
+        }
+        y = heading.height;
+        painter.translate(0, y);
+        painter.scale(shrink, shrink);
+        drawTable(painter, chart, *layout, 0);
+    };
+    return writePdfPage(path, chartTitle(machineName, chart), error, lay, paint);
 }
 
 } // namespace velmora
@@ -687,39 +706,12 @@ void paintBlackjackChart(QPainter& painter, double width, double height,
 bool writeBlackjackChartPdf(const QString& path, const BlackjackRules& rules,
                             const BasicStrategyChart& chart, const BlackjackChartEdges& edges,
                             QString* error) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
-    QPdfWriter writer(&file);
-    writer.setResolution(PdfResolution);
-    writer.setTitle(BlackjackChartTitle);
-    writer.setCreator(QStringLiteral("Velmora Casino"));
-    writer.setPageSize(QPageSize(QPageSize::A4));
-    writer.setPageOrientation(QPageLayout::Portrait);
-    writer.setPageMargins(QMarginsF(MarginMm, MarginMm, MarginMm, MarginMm),
-                          QPageLayout::Millimeter);
-
-    QPainter painter;
-    if (!painter.begin(&writer)) {
-        if (error)
-            *error = QStringLiteral("the PDF could not be started");
-        return false;
-    }
-    paintBlackjackChart(painter, writer.width(), writer.height(), rules, chart, edges);
-    if (!painter.end()) {
-        if (error)
-            *error = QStringLiteral("the PDF could not be finished");
-        return false;
-    }
-    if (!file.commit()) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
-    return true;
+    return writePdfPage(
+        path, BlackjackChartTitle, error,
+        [](QPdfWriter& writer) { writer.setPageOrientation(QPageLayout::Portrait); },
+        [&](QPainter& painter, QPdfWriter& writer) {
+            paintBlackjackChart(painter, writer.width(), writer.height(), rules, chart, edges);
+        });
 }
 
 } // namespace velmora
