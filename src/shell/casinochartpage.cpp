@@ -2,9 +2,9 @@
 // service, the grids coloured by move with their legend, and the export.
 #include "shell/casinochartpage.h"
 
+#include "casinoblackjack/casinorulesdialog.h"
 #include "core/records/showinfo.h"
 #include "platform/odds/oddsservice.h"
-#include "platform/storage/preferencesfile.h"
 #include "platform/widgets/aligngrid.h"
 #include "platform/widgets/bevelpanel.h"
 #include "platform/widgets/figures.h"
@@ -19,7 +19,6 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QProgressBar>
-#include <QSettings>
 
 #include <cmath>
 #include <utility>
@@ -49,58 +48,6 @@ const QString Dash = QStringLiteral("\u2013");
 
 enum Slot { ChartSlot = 0, BasicSlot = 1, CompositionSlot = 2 };
 
-// The rules the table keeps, in the words it writes them in (those of velmora-odds).
-const QString TableGroup = QStringLiteral("casinoBlackjack/");
-
-template <typename T, std::size_t N> using Words = std::array<std::pair<T, const char*>, N>;
-
-constexpr Words<DoubleRule, 3> DoubleWords{{{DoubleRule::AnyTwo, "any"},
-                                            {DoubleRule::NineToEleven, "9-11"},
-                                            {DoubleRule::TenToEleven, "10-11"}}};
-constexpr Words<SurrenderRule, 3> SurrenderWords{{{SurrenderRule::None, "none"},
-                                                  {SurrenderRule::Late, "late"},
-                                                  {SurrenderRule::Early, "early"}}};
-constexpr Words<HoleCardRule, 3> HoleCardWords{{{HoleCardRule::Peek, "peek"},
-                                                {HoleCardRule::NoHoleCard, "enhc"},
-                                                {HoleCardRule::NoHoleCardOriginalBet, "enhc-obo"}}};
-constexpr Words<BlackjackPays, 2> PaysWords{
-    {{BlackjackPays::ThreeToTwo, "3:2"}, {BlackjackPays::SixToFive, "6:5"}}};
-constexpr Words<bool, 2> Soft17Words{{{false, "s17"}, {true, "h17"}}};
-constexpr Words<bool, 2> YesNoWords{{{true, "true"}, {false, "false"}}};
-
-struct Reading {
-    const QSettings& settings;
-    bool found = false; // any rule kept
-    bool bad = false;   // a rule that is not one of the table's
-
-    template <typename T, std::size_t N>
-    void word(const char* key, const Words<T, N>& words, T& to) {
-        const QString name = TableGroup + QLatin1String(key);
-        if (!settings.contains(name))
-            return;
-        found = true;
-        const QString kept = settings.value(name).toString();
-        for (const auto& [value, text] : words)
-            if (kept == QLatin1String(text)) {
-                to = value;
-                return;
-            }
-        bad = true;
-    }
-    void number(const char* key, int& to) {
-        const QString name = TableGroup + QLatin1String(key);
-        if (!settings.contains(name))
-            return;
-        found = true;
-        bool ok = false;
-        const int kept = settings.value(name).toString().toInt(&ok);
-        if (ok)
-            to = kept;
-        else
-            bad = true;
-    }
-};
-
 QLabel* caption(QWidget* parent, const QString& text, const QFont& font, const QRect& at) {
     auto* label = new QLabel(text, parent);
     label->setFont(font);
@@ -112,26 +59,6 @@ QLabel* caption(QWidget* parent, const QString& text, const QFont& font, const Q
 
 QString casinoChartPageName() {
     return QStringLiteral("casinoblackjack");
-}
-
-std::optional<BlackjackRules> rememberedTableRules() {
-    Reading read{suiteSettings()};
-    BlackjackRules rules;
-    read.number("decks", rules.decks);
-    read.word("dealer", Soft17Words, rules.dealerHitsSoft17);
-    read.word("double", DoubleWords, rules.doubling);
-    read.word("doubleAfterSplit", YesNoWords, rules.doubleAfterSplit);
-    read.number("splitHands", rules.splitHands);
-    read.word("resplitAces", YesNoWords, rules.resplitAces);
-    read.word("hitSplitAces", YesNoWords, rules.hitSplitAces);
-    read.word("surrender", SurrenderWords, rules.surrender);
-    read.word("holeCard", HoleCardWords, rules.holeCard);
-    read.word("blackjackPays", PaysWords, rules.blackjackPays);
-    read.number("cutCardPercent", rules.penetrationPercent);
-    // Rules the table would not deal are not its rules: the page keeps its own.
-    if (!read.found || read.bad || !validRules(rules))
-        return std::nullopt;
-    return rules;
 }
 
 QColor chartMoveColor(ChartMove move) {
@@ -195,8 +122,7 @@ CasinoChartPage::CasinoChartPage(QWidget* parent, const LayoutScale& scale, int 
     Q_ASSERT(ChartTop + 21 * (RowHeight + 1) + GridGap <= height);
     Q_UNUSED(height);
 
-    if (const std::optional<BlackjackRules> table = rememberedTableRules())
-        rules_ = *table;
+    rules_ = savedCasinoRules();
     showRules();
     refresh();
 }
@@ -437,10 +363,10 @@ void CasinoChartPage::setRules(const BlackjackRules& rules) {
 void CasinoChartPage::setActive(bool active) {
     active_ = active;
     if (active && !ownRules_) {
-        // The table's rules may have changed since the page was last shown.
-        if (const std::optional<BlackjackRules> table = rememberedTableRules();
-            table && *table != rules_) {
-            rules_ = *table;
+        // The table's rules may have changed since the page was last shown; rules it cannot
+        // deal give the house's usual ones, which it then deals.
+        if (const BlackjackRules table = savedCasinoRules(); table != rules_) {
+            rules_ = table;
             showRules();
         }
     }

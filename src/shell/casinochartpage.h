@@ -31,10 +31,6 @@ class OddsTicket;
 // The page's name in links ("odds:casinoblackjack").
 QString casinoChartPageName();
 
-// The rules the Casino BlackJack table remembers in the preferences, when it keeps some the
-// table deals; otherwise nothing (the page then starts from the house's usual rules).
-std::optional<BlackjackRules> rememberedTableRules();
-
 // The colour a chart cell is painted for its move: hit, stand, double, split and surrender each
 // their own, as printed charts colour them.
 QColor chartMoveColor(ChartMove move);
