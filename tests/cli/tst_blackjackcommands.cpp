@@ -1,6 +1,7 @@
 // velmora-odds' Casino BlackJack commands run in-process: each form's JSON against the engine,
 // the rules options, the card notation, and the usage errors (exit 2) and bad cards (exit 1).
 #include "cli/oddscommands.h"
+#include "common/oddsrun.h"
 #include "core/odds/casinoblackjackodds.h"
 #include "core/rules/casinoblackjack.h"
 
@@ -11,28 +12,9 @@
 #include <sstream>
 
 using namespace velmora;
+using namespace velmora::test;
 
 namespace {
-
-struct OddsRun {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
-OddsRun runOdds(const QStringList& args) {
-    std::vector<std::string> words;
-    for (const QString& arg : args)
-        words.push_back(arg.toStdString());
-    std::istringstream in;
-    std::ostringstream out;
-    std::ostringstream err;
-    OddsRun run;
-    run.status = runOddsCommand(words, in, out, err);
-    run.out = out.str();
-    run.err = err.str();
-    return run;
-}
 
 // A JSON number or null against an engine value, to the last bit (17 digits are written).
 bool sameValue(const nlohmann::json& field, const std::optional<double>& value) {

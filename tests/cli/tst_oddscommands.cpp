@@ -3,6 +3,7 @@
 // hands (exit 1), each with its one message, and output that cannot be written reported as a
 // failure.
 #include "cli/oddscommands.h"
+#include "common/oddsrun.h"
 #include "core/odds/paytablefile.h"
 #include "core/odds/pokerengine.h"
 #include "core/odds/pokermachines.h"
@@ -22,40 +23,9 @@
 #include <sstream>
 
 using namespace velmora;
+using namespace velmora::test;
 
 namespace {
-
-struct OddsRun {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
-OddsRun runOdds(const QStringList& args, const std::string& input = {}) {
-    std::vector<std::string> words;
-    for (const QString& arg : args)
-        words.push_back(arg.toStdString());
-    std::istringstream in(input);
-    std::ostringstream out;
-    std::ostringstream err;
-    OddsRun run;
-    run.status = runOddsCommand(words, in, out, err);
-    run.out = out.str();
-    run.err = err.str();
-    return run;
-}
-
-QStringList linesOf(const std::string& text) {
-    QStringList lines = QString::fromStdString(text).split('\n');
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
-    return lines;
-}
-
-// A double to its last bit, readable when a comparison fails.
-QString exactly(double value) {
-    return QString::number(value, 'g', 17);
-}
 
 const VideoPokerMachine& builtIn(const QString& id) {
     const VideoPokerMachine* machine = findBuiltInMachine(id.toStdString());
@@ -63,19 +33,6 @@ const VideoPokerMachine& builtIn(const QString& id) {
         qFatal("no built-in machine %s", qPrintable(id));
     return *machine;
 }
-
-QStringList keysOf(const nlohmann::ordered_json& object) {
-    QStringList keys;
-    for (const auto& item : object.items())
-        keys << QString::fromStdString(item.key());
-    return keys;
-}
-
-// A stream buffer that refuses every byte, as a full disk does.
-class RefusingBuffer : public std::streambuf {
-protected:
-    int_type overflow(int_type) override { return traits_type::eof(); }
-};
 
 } // namespace
 

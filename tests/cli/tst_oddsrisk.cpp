@@ -2,6 +2,7 @@
 // in-process: every JSON field against the core's own figures to the last bit, the text a
 // player reads, and each bad figure or command line with its exit status and one message.
 #include "cli/oddscommands.h"
+#include "common/oddsrun.h"
 #include "core/odds/kenoodds.h"
 #include "core/odds/pokermachines.h"
 #include "core/odds/risk.h"
@@ -16,53 +17,7 @@
 #include <sstream>
 
 using namespace velmora;
-
-namespace {
-
-struct OddsRun {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
-OddsRun runOdds(const QStringList& args) {
-    std::vector<std::string> words;
-    for (const QString& arg : args)
-        words.push_back(arg.toStdString());
-    std::istringstream in;
-    std::ostringstream out;
-    std::ostringstream err;
-    OddsRun run;
-    run.status = runOddsCommand(words, in, out, err);
-    run.out = out.str();
-    run.err = err.str();
-    return run;
-}
-
-QStringList linesOf(const std::string& text) {
-    QStringList lines = QString::fromStdString(text).split('\n');
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
-    return lines;
-}
-
-QString exactly(double value) {
-    return QString::number(value, 'g', 17);
-}
-
-QStringList keysOf(const nlohmann::ordered_json& object) {
-    QStringList keys;
-    for (const auto& item : object.items())
-        keys << QString::fromStdString(item.key());
-    return keys;
-}
-
-class RefusingBuffer : public std::streambuf {
-protected:
-    int_type overflow(int_type) override { return traits_type::eof(); }
-};
-
-} // namespace
+using namespace velmora::test;
 
 class TestOddsRisk : public QObject {
     Q_OBJECT
