@@ -69,8 +69,7 @@ QString upper(CasinoMove move) {
 
 // The coach's two decimals, as the suite's coach notes write them.
 QString twoDecimals(double value) {
-    QString text = QString::asprintf("%.2f", value);
-    return text == QLatin1String("-0.00") ? QStringLiteral("0.00") : text;
+    return QString::fromStdString(coachFigure(value));
 }
 
 QString chartKey(const BlackjackRules& r) {

@@ -12,16 +12,8 @@ namespace velmora {
 
 namespace {
 
-std::string twoDecimals(double value) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.2f", value);
-    // A value that rounds to zero from below reads as 0.00, not -0.00.
-    return std::string(text) == "-0.00" ? "0.00" : text;
-}
-
 std::string noteFor(const std::string& bestName, const CoachVerdict& verdict) {
-    return "Best was " + bestName + ": " + twoDecimals(verdict.best) + "; yours " +
-           twoDecimals(verdict.played) + " \u2014 cost " + twoDecimals(verdict.cost()) + " credits";
+    return coachNote(bestName, verdict.best, verdict.played);
 }
 
 const char* rankName(int rank) {
@@ -31,6 +23,18 @@ const char* rankName(int rank) {
 }
 
 } // namespace
+
+std::string coachFigure(double credits) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f", credits);
+    // A value that rounds to zero from below reads as 0.00, not -0.00.
+    return std::string(text) == "-0.00" ? "0.00" : text;
+}
+
+std::string coachNote(const std::string& bestName, double best, double played) {
+    return "Best was " + bestName + ": " + coachFigure(best) + "; yours " + coachFigure(played) +
+           " \u2014 cost " + coachFigure(best - played) + " credits";
+}
 
 void addVerdict(CoachRecord& record, const CoachVerdict& verdict) {
     ++record.decisions;

@@ -40,6 +40,14 @@ constexpr double CoachTolerance = 1e-9;
 
 void addVerdict(CoachRecord& record, const CoachVerdict& verdict);
 
+// Credits as the coach writes them: two decimals, and 0.00 for a value that rounds to zero
+// from below.
+std::string coachFigure(double credits);
+
+// The coach's note on a choice worse than the best, both in credits: "Best was HOLD Q Q: 3.26;
+// yours 2.10 — cost 1.16 credits".
+std::string coachNote(const std::string& bestName, double best, double played);
+
 // ---- Video poker ---------------------------------------------------------------------------
 
 // Bit k set = slot k (0..4) held, as in holdValues.

@@ -19,13 +19,6 @@ namespace {
 // bound is reached about once in 10^16 deals.
 constexpr int DrillMaxRefusals = 200;
 
-std::string twoDecimals(double value) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.2f", value);
-    // A value that rounds to zero from below reads as 0.00, not -0.00.
-    return std::string(text) == "-0.00" ? "0.00" : text;
-}
-
 // A chance as a percentage: two decimals from 1 % up, else three significant digits, so a
 // royal flush's 0.000261 % does not read as 0.00 %.
 std::string percentText(double chance) {
@@ -64,12 +57,6 @@ std::string handFault(const VideoPokerMachine& machine, const Hand& hand) {
                std::to_string(deck) + " cards";
     }
     return {};
-}
-
-std::string noteFor(const std::string& bestName, const HoldJudgement& judgement) {
-    return "Best was " + bestName + ": " + twoDecimals(judgement.bestValue) + "; yours " +
-           twoDecimals(judgement.playedValue) + " \u2014 cost " + twoDecimals(judgement.cost()) +
-           " credits";
 }
 
 bool allowedHands(int hands) {
@@ -328,7 +315,8 @@ HoldJudgement TrainerSession::judge(int mask) const {
     judgement.mistake = judgement.playedValue < judgement.bestValue - CoachTolerance;
     judgement.line = decidingLine(hand_, best.mask);
     if (judgement.mistake)
-        judgement.note = noteFor(trainerHoldName(machine_, hand_, best.mask), judgement);
+        judgement.note = coachNote(trainerHoldName(machine_, hand_, best.mask), judgement.bestValue,
+                                   judgement.playedValue);
     return judgement;
 }
 
@@ -396,7 +384,7 @@ std::string holdsReport(const VideoPokerMachine& machine, const Hand& hand, int 
     std::string report = head + "Hold\tCredits per hand\tFinal lines\n";
     for (const HoldResult& hold : rankHolds(machine, hand, coins)) {
         report +=
-            trainerHoldName(machine, hand, hold.mask) + "\t" + twoDecimals(hold.value * coins);
+            trainerHoldName(machine, hand, hold.mask) + "\t" + coachFigure(hold.value * coins);
         for (std::size_t line = 0; line < hold.counts.size(); ++line) {
             if (hold.counts[line] == 0)
                 continue;
