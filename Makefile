@@ -37,13 +37,13 @@ DESTDIR ?=
 # packagers stage them with DESTDIR, e.g. make install PREFIX=/usr DESTDIR=/tmp/stage. Builds
 # what is installed, not the tests.
 install: configure
-	cmake --build $(BUILD) -j$(JOBS) --target velmora-casino velmora-odds velmora_appicon_pngs velmora_manpage velmora_odds_manpage velmora_changelog
+	cmake --build $(BUILD) -j$(JOBS) --target velmora-casino velmora-odds velmora_appicon_pngs velmora_manpage velmora_odds_manpage velmora_changelog velmora_translations
 	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
 
 # The Debian package, velmora-casino_<version>_<arch>.deb in $(BUILD)/, of what `make install`
 # installs to /usr; `lintian $(BUILD)/velmora-casino_*.deb` checks it as Debian's archive does.
 deb: deps configure
-	cmake --build $(BUILD) -j$(JOBS) --target velmora-casino velmora-odds velmora_appicon_pngs velmora_manpage velmora_odds_manpage velmora_changelog
+	cmake --build $(BUILD) -j$(JOBS) --target velmora-casino velmora-odds velmora_appicon_pngs velmora_manpage velmora_odds_manpage velmora_changelog velmora_translations
 	cd $(BUILD) && cpack -G DEB
 
 asan-test: deps
@@ -53,12 +53,17 @@ asan-test: deps
 
 # A PNG of every window of the suite, each game after a played round, in $(BUILD)/screenshots/;
 # the same on a screen of twice the density in $(BUILD)/screenshots-2x/, and with the windows
-# at 150 % (Options > Size) in $(BUILD)/screenshots-150/.
+# at 150 % (Options > Size) in $(BUILD)/screenshots-150/. In another language with LANG given
+# here (make screenshots LANG=de_DE.UTF-8), in $(BUILD)/screenshots-de/ and so on.
+ifeq ($(origin LANG),command line)
+SHOT_ENV := env LANG=$(LANG) LC_ALL= LC_MESSAGES= LANGUAGE=
+SHOT_SUFFIX := -$(firstword $(subst _, ,$(subst ., ,$(LANG))))
+endif
 screenshots: configure
-	cmake --build $(BUILD) -j$(JOBS) --target velmora-screenshots
-	$(BUILD)/velmora-screenshots $(BUILD)/screenshots
-	$(BUILD)/velmora-screenshots --ratio 2 $(BUILD)/screenshots-2x
-	$(BUILD)/velmora-screenshots --size 150 $(BUILD)/screenshots-150
+	cmake --build $(BUILD) -j$(JOBS) --target velmora-screenshots velmora_translations
+	$(SHOT_ENV) $(BUILD)/velmora-screenshots $(BUILD)/screenshots$(SHOT_SUFFIX)
+	$(SHOT_ENV) $(BUILD)/velmora-screenshots --ratio 2 $(BUILD)/screenshots$(SHOT_SUFFIX)-2x
+	$(SHOT_ENV) $(BUILD)/velmora-screenshots --size 150 $(BUILD)/screenshots$(SHOT_SUFFIX)-150
 
 format: deps
 	find src tests bench resources -name '*.cpp' -o -name '*.h' | xargs clang-format -i

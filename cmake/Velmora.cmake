@@ -38,8 +38,9 @@ endfunction()
 
 # One test executable per tst_*.cpp in the calling folder, linked with LIBS and run by CTest.
 # Window tests run on the offscreen platform and sound tests on SDL's dummy driver, set here
-# so nobody has to remember it by hand; and in one language whatever the desktop's, since the
-# manual (and later the windows) follow it: a test wanting another sets QLocale itself.
+# so nobody has to remember it by hand; and in English whatever the desktop's, since the
+# windows and the manual follow it: a test wanting another language installs its catalogue
+# (tests/common/language.h) from the build folder, VELMORA_BUILD_DIR.
 function(velmora_tests)
     cmake_parse_arguments(ARG "QT" "" "LIBS" ${ARGN})
     # No test reads or writes the real home: preferences, history and caches land in the build
@@ -55,6 +56,11 @@ function(velmora_tests)
         target_link_libraries(${target} PRIVATE ${ARG_LIBS})
         # The helpers the tests share live in tests/common.
         target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+        target_compile_definitions(${target} PRIVATE VELMORA_BUILD_DIR="${PROJECT_BINARY_DIR}"
+                                                     VELMORA_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+        if(TARGET velmora_translations)
+            add_dependencies(${target} velmora_translations)
+        endif()
         velmora_warnings(${target})
         if(ARG_QT)
             set_target_properties(${target} PROPERTIES AUTOMOC ON)

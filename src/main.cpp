@@ -8,6 +8,7 @@
 #include "platform/storage/roundhistory.h"
 #include "platform/system/quitsignals.h"
 #include "platform/system/singleinstance.h"
+#include "platform/system/translation.h"
 #include "platform/widgets/messages.h"
 #include "platform/widgets/noticebox.h"
 #include "shell/displaychoices.h"
@@ -46,6 +47,8 @@ int main(int argc, char** argv) {
     }
 
     QApplication app(argc, argv);
+    // The desktop's language, before any text is made; English loads no catalogue.
+    installTranslation(desktopLanguage());
     QApplication::setApplicationName("Velmora Casino");
     QGuiApplication::setDesktopFileName(QString::fromLatin1(ApplicationId));
     QApplication::setWindowIcon(applicationIcon());

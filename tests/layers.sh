@@ -2,7 +2,8 @@
 # Dependencies point one way. From the ground up: core; platform/system; platform/art, sound,
 # storage and odds beside each other; platform/widgets; one folder per game; shell; the
 # program (main.cpp, suite.*). Inside platform a folder may use only what it is given below;
-# a game never uses shell/ or a sibling game; cli/ (the command-line analyser) uses core alone.
+# a game never uses shell/ or a sibling game; cli/ (the command-line analyser) uses core alone,
+# and its program (cli/main.cpp) platform/system for the player's language too.
 # Fails on every include that breaks it, naming the file and line. Usage: layers.sh SRC_FOLDER
 cd "${1:?the src folder}" || exit 2
 find . -name '*.h' -o -name '*.cpp' | sort | sed 's|^\./||' | xargs awk '
@@ -26,7 +27,7 @@ function rank(u) {
 # Whether unit `own` may include unit `target`.
 function allowed(own, target) {
     if (own == target) return 1
-    if (own == "cli") return target == "core"
+    if (own == "cli") return target == "core" || (FILENAME == "cli/main.cpp" && target == "platform/system")
     if (target == "core") return own != "core"
     if (own == "platform/sound" || own == "platform/storage") return target == "platform/system"
     if (own == "platform/widgets") return target == "platform/art" || target == "platform/sound"

@@ -12,6 +12,7 @@
 //                                         main.png and stats.png for the ledger in CFGDIR/orv.cfg
 // --controls and --render use the display they are given, so their pixels are those the
 // program shows on it; --offscreen puts them on the same offscreen screen as the PNGs.
+#include "platform/system/translation.h"
 #include "appicon.h"
 #include "blackjack/blackjackwindow.h"
 #include "casinoblackjack/casinoblackjackwindow.h"
@@ -841,6 +842,8 @@ int main(int argc, char** argv) {
 
     qInstallMessageHandler(quietPlatformNotices);
     QApplication app(argc, argv);
+    // The desktop's language, as the suite picks it (make screenshots LANG=de_DE.UTF-8).
+    installTranslation(desktopLanguage());
     QApplication::setApplicationName(QStringLiteral("Velmora Casino"));
     QApplication::setApplicationDisplayName(QStringLiteral("Velmora Casino"));
 

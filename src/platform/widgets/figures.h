@@ -7,11 +7,13 @@
 
 namespace velmora {
 
-// The locale figures are written in: a point for the decimals and commas between the
-// thousands, on every desktop.
-const QLocale& figureLocale();
+// The locale figures and dates are written in: the language the windows speak (the default
+// locale, which the translation sets), and American English (a point for the decimals, commas
+// between the thousands) for English or when none is set.
+QLocale figureLocale();
 
-// A fraction as a percent with two decimals: 0.995439 reads "99.54 %". A value that is not a
+// A fraction as a percent with two decimals: 0.995439 reads "99.54 %" (in German "99,54 %", with
+// a space that does not break). A value that is not a
 // number reads "–".
 QString percentText(double fraction);
 // A chance as a percent; one below one in a hundred keeps three significant digits
