@@ -62,16 +62,16 @@ private slots:
     }
 
     void translatorOrEnglish() {
-        QCOMPARE(coreText("Keno", "%1 hits pay %2 to 1", {"5", "20"}),
+        QCOMPARE(fillArguments(coreText("Keno", "%1 hits pay %2 to 1"), {"5", "20"}),
                  std::string("5 hits pay 20 to 1"));
         QCOMPARE(nameText("Three of a kind"), std::string("Three of a kind"));
         setCoreTranslator(fake);
-        QCOMPARE(coreText("Keno", "%1 hits pay %2 to 1", {"5", "20"}),
+        QCOMPARE(fillArguments(coreText("Keno", "%1 hits pay %2 to 1"), {"5", "20"}),
                  std::string("zu 1 zahlen 20 bei 5 Treffern"));
         QCOMPARE(nameText("Three of a kind"), std::string("Drilling"));
         // No translation of a text, or of a context: the English as written.
         QCOMPARE(nameText("Full house"), std::string("Full house"));
-        QCOMPARE(coreText("Slots", "%1 hits pay %2 to 1", {"5", "20"}),
+        QCOMPARE(fillArguments(coreText("Slots", "%1 hits pay %2 to 1"), {"5", "20"}),
                  std::string("5 hits pay 20 to 1"));
     }
 

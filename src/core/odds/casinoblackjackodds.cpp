@@ -24,6 +24,8 @@
 //   pair card is taken from the shoe less the pair cards out at that moment.
 #include "core/odds/casinoblackjackodds.h"
 
+#include "core/text/text.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -673,15 +675,15 @@ DealerChances dealerChances(const ShoeCounts& shoe, int up, const BlackjackRules
 const char* casinoMoveName(CasinoMove move) {
     switch (move) {
     case CasinoMove::Stand:
-        return "stand";
+        return VELMORA_TEXT("Names", "stand");
     case CasinoMove::Hit:
-        return "hit";
+        return VELMORA_TEXT("Names", "hit");
     case CasinoMove::DoubleDown:
-        return "double";
+        return VELMORA_TEXT("Names", "double");
     case CasinoMove::Split:
-        return "split";
+        return VELMORA_TEXT("Names", "split");
     case CasinoMove::Surrender:
-        return "surrender";
+        return VELMORA_TEXT("Names", "surrender");
     }
     return "";
 }

@@ -2,6 +2,7 @@
 #include "core/odds/coach.h"
 
 #include "core/odds/pokerengine.h"
+#include "core/text/text.h"
 
 #include <algorithm>
 #include <cctype>
@@ -14,6 +15,11 @@ namespace {
 
 std::string noteFor(const std::string& bestName, const CoachVerdict& verdict) {
     return coachNote(bestName, verdict.best, verdict.played);
+}
+
+// coachFigure() in the player's language: "3,26" in German, the English as coachFigure writes it.
+std::string shownFigure(double credits) {
+    return coachFigure(credits) == "0.00" ? numberText(0.0, 2) : numberText(credits, 2);
 }
 
 const char* rankName(int rank) {
@@ -32,8 +38,9 @@ std::string coachFigure(double credits) {
 }
 
 std::string coachNote(const std::string& bestName, double best, double played) {
-    return "Best was " + bestName + ": " + coachFigure(best) + "; yours " + coachFigure(played) +
-           " \u2014 cost " + coachFigure(best - played) + " credits";
+    return fillArguments(
+        coreText("Coach", "Best was %1: %2; yours %3 \u2014 cost %4 credits"),
+        {bestName, shownFigure(best), shownFigure(played), shownFigure(best - played)});
 }
 
 void addVerdict(CoachRecord& record, const CoachVerdict& verdict) {
@@ -68,21 +75,22 @@ PokerAdvice advisePoker(const VideoPokerState& state) {
 
 std::string holdName(Machine machine, const Hand& hand, int mask) {
     if ((mask & 31) == 0)
-        return "DISCARD ALL";
-    std::string name = "HOLD";
+        return coreText("Coach", "DISCARD ALL");
+    std::string name;
     for (int slot = 0; slot < 5; ++slot) {
         if (!(mask & (1 << slot)))
             continue;
         const CardNumber card = hand[slot];
-        name += ' ';
+        if (!name.empty())
+            name += ' ';
         if (machine == Machine::JokersWild && card > 52)
-            name += "JOKER";
+            name += coreText("Coach", "JOKER");
         else if (machine == Machine::DeucesWild && card > 52)
             name += "2";
         else
             name += rankName(cardRank(card));
     }
-    return name;
+    return fillArguments(coreText("Coach", "HOLD %1"), {name});
 }
 
 CoachVerdict judgeHold(const VideoPokerState& state, const PokerAdvice& advice, int playerMask) {
@@ -99,17 +107,31 @@ std::string chartQuote(const StrategyChart& chart, const ChartDecision& decision
     const int lines = static_cast<int>(chart.lines.size());
     if (decision.line < 1 || decision.line > lines)
         return {};
-    std::string quote = "line " + std::to_string(decision.line) + ": " +
-                        chart.lines[static_cast<std::size_t>(decision.line - 1)].text;
+    // The chart's lines in the player's language where the family is known (a built-in table's
+    // chart, as the coach quotes); the chart's own English otherwise.
+    const VideoPokerMachine* machine = findBuiltInMachine(chart.machineId);
+    auto lineWords = [&](int rank) {
+        const ChartLine& line = chart.lines[static_cast<std::size_t>(rank - 1)];
+        if (machine && line.code != 0)
+            if (std::string text = patternText(machine->family, line.code, true); !text.empty())
+                return text;
+        return line.text;
+    };
+    const std::string rank = std::to_string(decision.line);
     if (decision.nextLine > decision.line && decision.nextLine <= lines) {
         std::string beaten = chart.lines[static_cast<std::size_t>(decision.nextLine - 1)].text;
         // "Low pair" reads "low pair" inside the sentence; "K Q J unsuited" keeps its capitals.
         if (beaten.size() > 1 && std::isupper(static_cast<unsigned char>(beaten[0])) &&
             std::islower(static_cast<unsigned char>(beaten[1])))
             beaten[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(beaten[0])));
-        quote += " beats " + beaten;
+        // A translated line keeps its own capitals (the translation may quote it).
+        const std::string next = lineWords(decision.nextLine);
+        const bool english =
+            next == chart.lines[static_cast<std::size_t>(decision.nextLine - 1)].text;
+        return fillArguments(coreText("Coach", "line %1: %2 beats %3"),
+                             {rank, lineWords(decision.line), english ? beaten : next});
     }
-    return quote;
+    return fillArguments(coreText("Coach", "line %1: %2"), {rank, lineWords(decision.line)});
 }
 
 ChartDecision chartDecision(const StrategyChart& chart, const VideoPokerState& state) {
@@ -141,13 +163,13 @@ void SeenCards::see(const TableStep& step) {
 const char* moveName(BlackjackMove move) {
     switch (move) {
     case BlackjackMove::Stand:
-        return "STAND";
+        return VELMORA_TEXT("Names", "STAND");
     case BlackjackMove::Hit:
-        return "HIT";
+        return VELMORA_TEXT("Names", "HIT");
     case BlackjackMove::DoubleDown:
         break;
     }
-    return "DOUBLE";
+    return VELMORA_TEXT("Names", "DOUBLE");
 }
 
 double moveValue(const BlackjackChoices& choices, BlackjackMove move) {
@@ -216,7 +238,7 @@ CoachVerdict BlackjackCoach::judge(const BlackjackAdvice& advice, BlackjackMove 
         verdict.played = verdict.best; // a move the table would not take is no decision
     verdict.mistake = verdict.played < verdict.best - CoachTolerance;
     if (verdict.mistake)
-        verdict.note = noteFor(moveName(advice.best), verdict);
+        verdict.note = noteFor(nameText(moveName(advice.best)), verdict);
     return verdict;
 }
 

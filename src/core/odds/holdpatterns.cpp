@@ -4,6 +4,8 @@
 // order of the cards.
 #include "core/odds/holdpatterns.h"
 
+#include "core/text/text.h"
+
 #include <algorithm>
 #include <bit>
 #include <cstring>
@@ -138,7 +140,6 @@ struct Facts {
     int straightFlush = 0;
     int fourDeuces = -1;
     bool twoPairPays = true;
-    const char* lowestMade = "two-pair"; // the lowest paying line that is not a pair
 };
 
 Facts factsOf(PokerFamily family) {
@@ -156,9 +157,7 @@ Facts factsOf(PokerFamily family) {
     f.fullHouse = lineIndex(family, "full-house");
     f.straightFlush = lineIndex(family, "straight-flush");
     f.fourDeuces = lineIndex(family, "four-deuces");
-    f.twoPairPays = lineIndex(family, "two-pair") >= 0;
-    if (!f.twoPairPays)
-        f.lowestMade = "three-of-a-kind";
+    f.twoPairPays = lineIndex(family, "two-pair") >= 0; // else three of a kind is the lowest made
     return f;
 }
 
@@ -536,6 +535,20 @@ Fields atLevel(const Facts& facts, Fields f, PatternLevel level) {
     return f;
 }
 
+// A chart's words: the English as written (what charts, files and scripts keep), or in the
+// player's language for a window. Every text passed is marked for the translators where written.
+struct Words {
+    bool translated = false;
+    std::string operator()(const char* english) const {
+        return translated ? coreText("Chart lines", english) : std::string(english);
+    }
+    std::string operator()(const char* english,
+                           std::initializer_list<std::string_view> args) const {
+        return translated ? fillArguments(coreText("Chart lines", english), args)
+                          : fillArguments(english, args);
+    }
+};
+
 char rankLetter(int rank) {
     static const char letters[] = "??23456789TJQKA";
     return rank >= 2 && rank <= Ace ? letters[rank] : '?';
@@ -560,66 +573,86 @@ std::string straightRanks(unsigned ranks, const char* separator) {
     return rankList(ranks & ~(1u << Ace), separator) + separator + rankLetter(Ace);
 }
 
-std::string rankName(int rank) {
+std::string rankName(const Words& say, int rank) {
     switch (rank) {
     case Ace:
-        return "ace";
+        return say(VELMORA_TEXT("Chart lines", "ace"));
     case 13:
-        return "king";
+        return say(VELMORA_TEXT("Chart lines", "king"));
     case 12:
-        return "queen";
+        return say(VELMORA_TEXT("Chart lines", "queen"));
     case 11:
-        return "jack";
+        return say(VELMORA_TEXT("Chart lines", "jack"));
     default:
         return std::to_string(rank);
     }
 }
 
-std::string lineText(const char* lineId) {
+std::string lineText(const Words& say, const char* lineId) {
     static const std::pair<const char*, const char*> names[] = {
-        {"royal-flush", "Royal flush"},
-        {"natural-royal-flush", "Natural royal flush"},
-        {"wild-royal-flush", "Wild royal flush"},
-        {"four-deuces", "Four deuces"},
-        {"five-of-a-kind", "Five of a kind"},
-        {"straight-flush", "Straight flush"},
-        {"four-aces-with-2-4", "Four aces with a 2, 3 or 4"},
-        {"four-2-4-with-a-4", "Four 2s, 3s or 4s with an ace, 2, 3 or 4"},
-        {"four-aces", "Four aces"},
-        {"four-2-4", "Four 2s, 3s or 4s"},
-        {"four-5-k", "Four 5s to kings"},
-        {"four-of-a-kind", "Four of a kind"},
-        {"full-house", "Full house"},
-        {"flush", "Flush"},
-        {"straight", "Straight"},
-        {"three-of-a-kind", "Three of a kind"},
-        {"two-pair", "Two pair"},
+        {"royal-flush", VELMORA_TEXT("Chart lines", "Royal flush")},
+        {"natural-royal-flush", VELMORA_TEXT("Chart lines", "Natural royal flush")},
+        {"wild-royal-flush", VELMORA_TEXT("Chart lines", "Wild royal flush")},
+        {"four-deuces", VELMORA_TEXT("Chart lines", "Four deuces")},
+        {"five-of-a-kind", VELMORA_TEXT("Chart lines", "Five of a kind")},
+        {"straight-flush", VELMORA_TEXT("Chart lines", "Straight flush")},
+        {"four-aces-with-2-4", VELMORA_TEXT("Chart lines", "Four aces with a 2, 3 or 4")},
+        {"four-2-4-with-a-4",
+         VELMORA_TEXT("Chart lines", "Four 2s, 3s or 4s with an ace, 2, 3 or 4")},
+        {"four-aces", VELMORA_TEXT("Chart lines", "Four aces")},
+        {"four-2-4", VELMORA_TEXT("Chart lines", "Four 2s, 3s or 4s")},
+        {"four-5-k", VELMORA_TEXT("Chart lines", "Four 5s to kings")},
+        {"four-of-a-kind", VELMORA_TEXT("Chart lines", "Four of a kind")},
+        {"full-house", VELMORA_TEXT("Chart lines", "Full house")},
+        {"flush", VELMORA_TEXT("Chart lines", "Flush")},
+        {"straight", VELMORA_TEXT("Chart lines", "Straight")},
+        {"three-of-a-kind", VELMORA_TEXT("Chart lines", "Three of a kind")},
+        {"two-pair", VELMORA_TEXT("Chart lines", "Two pair")},
     };
     for (const auto& [id, name] : names)
         if (std::strcmp(id, lineId) == 0)
-            return name;
+            return say(name);
     return lineId;
 }
 
-std::string count(int n, const char* one, const char* many) {
-    static const char* const words[] = {"no", "one", "two", "three", "four", "five"};
-    const std::string word = n >= 0 && n <= 5 ? words[n] : std::to_string(n);
-    return word + " " + (n == 1 ? one : many);
+// "no high cards", "one high card", "two high cards": the whole phrase for each count, as
+// languages that agree the number with its noun need.
+std::string highCount(const Words& say, int n) {
+    static const char* const phrases[] = {VELMORA_TEXT("Chart lines", "no high cards"),
+                                          VELMORA_TEXT("Chart lines", "one high card"),
+                                          VELMORA_TEXT("Chart lines", "two high cards"),
+                                          VELMORA_TEXT("Chart lines", "three high cards"),
+                                          VELMORA_TEXT("Chart lines", "four high cards"),
+                                          VELMORA_TEXT("Chart lines", "five high cards")};
+    return n >= 0 && n <= 5
+               ? say(phrases[n])
+               : say(VELMORA_TEXT("Chart lines", "%1 high cards"), {std::to_string(n)});
 }
 
-std::string penaltyText(const Fields& f) {
+// "no gaps", "one gap", "two gaps".
+std::string gapCount(const Words& say, int n) {
+    static const char* const phrases[] = {
+        VELMORA_TEXT("Chart lines", "no gaps"),   VELMORA_TEXT("Chart lines", "one gap"),
+        VELMORA_TEXT("Chart lines", "two gaps"),  VELMORA_TEXT("Chart lines", "three gaps"),
+        VELMORA_TEXT("Chart lines", "four gaps"), VELMORA_TEXT("Chart lines", "five gaps")};
+    return n >= 0 && n <= 5 ? say(phrases[n])
+                            : say(VELMORA_TEXT("Chart lines", "%1 gaps"), {std::to_string(n)});
+}
+
+std::string penaltyText(const Words& say, const Fields& f) {
     if (!f.penaltySaid)
         return {};
     if (f.penalty == 0)
-        return ", no penalty card";
-    std::string s = ", discarding ";
-    if (f.penalty & FlushPenalty)
-        s += "a card of the suit";
+        return say(VELMORA_TEXT("Chart lines", ", no penalty card"));
     if ((f.penalty & FlushPenalty) && (f.penalty & StraightPenalty))
-        s += " and ";
+        return say(
+            VELMORA_TEXT("Chart lines",
+                         ", discarding a card of the suit and a card that would fit the straight"));
+    if (f.penalty & FlushPenalty)
+        return say(VELMORA_TEXT("Chart lines", ", discarding a card of the suit"));
     if (f.penalty & StraightPenalty)
-        s += "a card that would fit the straight";
-    return s;
+        return say(VELMORA_TEXT("Chart lines", ", discarding a card that would fit the straight"));
+    return say(VELMORA_TEXT("Chart lines", ", discarding "));
 }
 
 // A rank group's part of a key: ":low", ":aces-up"; empty for none.
@@ -705,105 +738,142 @@ std::string keyBody(PokerFamily family, const Fields& f) {
     }
 }
 
-std::string textBody(PokerFamily family, const Facts& facts, const Fields& f) {
+std::string textBody(const Words& say, PokerFamily family, const Facts& facts, const Fields& f) {
     auto highPart = [&] {
-        return f.high >= 0 ? ", " + count(f.high, "high card", "high cards") : "";
+        return f.high >= 0 ? say(VELMORA_TEXT("Chart lines", ", %1"), {highCount(say, f.high)})
+                           : std::string();
     };
     auto topText = [&] {
-        return f.top ? std::string(", ") + rankLetter(f.top) + " the highest" : std::string();
+        return f.top ? say(VELMORA_TEXT("Chart lines", ", %1 the highest"),
+                           {std::string(1, rankLetter(f.top))})
+                     : std::string();
+    };
+    // The held ranks after a line's words: ": A K Q".
+    auto ranksPart = [&](const std::string& ranks) {
+        return say(VELMORA_TEXT("Chart lines", ": %1"), {ranks});
     };
     const std::string n = std::to_string(f.cards);
-    const std::string highName = facts.highRank == 13 ? "kings" : "jacks";
+    const bool kings = facts.highRank == 13;
     switch (f.kind) {
     case Kind::Redraw:
-        return "Redraw all";
+        return say(VELMORA_TEXT("Chart lines", "Redraw all"));
     case Kind::Made:
-        return lineText(familyInfo(family).lines[f.line].id);
+        return lineText(say, familyInfo(family).lines[f.line].id);
     case Kind::Paying:
         if (f.group == QuadsUpGroup)
-            return "Four of a kind or better: the cards that pay";
+            return say(VELMORA_TEXT("Chart lines", "Four of a kind or better: the cards that pay"));
         if (f.group == RoyalUpGroup)
-            return facts.deuces ? "Royal flush, four deuces or five of a kind: the cards that pay"
-                                : "Royal flush or five of a kind: the cards that pay";
-        return lineText(facts.lowestMade) + " or better: the cards that pay";
+            return facts.deuces
+                       ? say(VELMORA_TEXT(
+                             "Chart lines",
+                             "Royal flush, four deuces or five of a kind: the cards that pay"))
+                       : say(VELMORA_TEXT("Chart lines",
+                                          "Royal flush or five of a kind: the cards that pay"));
+        return facts.twoPairPays
+                   ? say(VELMORA_TEXT("Chart lines", "Two pair or better: the cards that pay"))
+                   : say(VELMORA_TEXT("Chart lines",
+                                      "Three of a kind or better: the cards that pay"));
     case Kind::Trips:
         switch (f.group) {
         case AcesGroup:
-            return "Three aces";
+            return say(VELMORA_TEXT("Chart lines", "Three aces"));
         case TwoToFourGroup:
-            return "Three 2s, 3s or 4s";
+            return say(VELMORA_TEXT("Chart lines", "Three 2s, 3s or 4s"));
         case FiveToKingGroup:
-            return "Three 5s to kings";
+            return say(VELMORA_TEXT("Chart lines", "Three 5s to kings"));
         default:
-            return "Three of a kind";
+            return say(VELMORA_TEXT("Chart lines", "Three of a kind"));
         }
     case Kind::TwoPair:
-        return f.group == AcesUpGroup ? "Two pair, aces up" : "Two pair";
+        return f.group == AcesUpGroup ? say(VELMORA_TEXT("Chart lines", "Two pair, aces up"))
+                                      : say(VELMORA_TEXT("Chart lines", "Two pair"));
     case Kind::Pair:
         switch (f.group) {
         case HighGroup:
-            return "High pair (" + highName + " or better)";
+            return kings ? say(VELMORA_TEXT("Chart lines", "High pair (kings or better)"))
+                         : say(VELMORA_TEXT("Chart lines", "High pair (jacks or better)"));
         case LowGroup:
-            return "Low pair (2s to " + (facts.highRank == 13 ? std::string("queens") : "10s") +
-                   ")";
+            return kings ? say(VELMORA_TEXT("Chart lines", "Low pair (2s to queens)"))
+                         : say(VELMORA_TEXT("Chart lines", "Low pair (2s to 10s)"));
         case AcesGroup:
-            return "Pair of aces";
+            return say(VELMORA_TEXT("Chart lines", "Pair of aces"));
         case JackToKingGroup:
-            return "High pair (jacks to kings)";
+            return say(VELMORA_TEXT("Chart lines", "High pair (jacks to kings)"));
         case TwoToFourGroup:
-            return "Low pair (2s to 4s)";
+            return say(VELMORA_TEXT("Chart lines", "Low pair (2s to 4s)"));
         case FiveToTenGroup:
-            return "Low pair (5s to 10s)";
+            return say(VELMORA_TEXT("Chart lines", "Low pair (5s to 10s)"));
         default:
-            return "A pair";
+            return say(VELMORA_TEXT("Chart lines", "A pair"));
         }
     case Kind::Royal:
         if (f.ranks && f.cards == 2 && f.wilds == 0)
-            return "Suited " + rankList(f.ranks, " ") + penaltyText(f);
-        return n + " to a royal flush" + highPart() +
-               (f.ranks ? ": " + rankList(f.ranks, " ") : "") + penaltyText(f);
+            return say(VELMORA_TEXT("Chart lines", "Suited %1"), {rankList(f.ranks, " ")}) +
+                   penaltyText(say, f);
+        return say(VELMORA_TEXT("Chart lines", "%1 to a royal flush"), {n}) + highPart() +
+               (f.ranks ? ranksPart(rankList(f.ranks, " ")) : std::string()) + penaltyText(say, f);
     case Kind::StraightFlush: {
-        std::string s = f.shape == OpenShape     ? n + " to an open straight flush"
-                        : f.shape == InsideShape ? n + " to an inside straight flush"
-                                                 : n + " to a straight flush";
+        std::string s =
+            f.shape == OpenShape
+                ? say(VELMORA_TEXT("Chart lines", "%1 to an open straight flush"), {n})
+            : f.shape == InsideShape
+                ? say(VELMORA_TEXT("Chart lines", "%1 to an inside straight flush"), {n})
+                : say(VELMORA_TEXT("Chart lines", "%1 to a straight flush"), {n});
         if (f.gaps >= 0)
-            s += ", " + count(f.gaps, "gap", "gaps");
+            s += say(VELMORA_TEXT("Chart lines", ", %1"), {gapCount(say, f.gaps)});
         s += highPart();
         if (f.edge == 1)
-            s += ", blocked at one end (ace low or 2 3 4)";
+            s += say(VELMORA_TEXT("Chart lines", ", blocked at one end (ace low or 2 3 4)"));
         if (f.ranks)
-            s += ": " + straightRanks(f.ranks, " ");
-        return s + topText() + penaltyText(f);
+            s += ranksPart(straightRanks(f.ranks, " "));
+        return s + topText() + penaltyText(say, f);
     }
     case Kind::Flush:
-        return n + " to a flush" + highPart() + topText();
+        return say(VELMORA_TEXT("Chart lines", "%1 to a flush"), {n}) + highPart() + topText();
     case Kind::Straight:
-        return (f.shape == OpenShape     ? n + " to an outside straight"
-                : f.shape == InsideShape ? n + " to an inside straight"
-                                         : n + " to a straight") +
-               highPart() + topText() + (f.ranks ? ": " + straightRanks(f.ranks, " ") : "");
+        return (f.shape == OpenShape
+                    ? say(VELMORA_TEXT("Chart lines", "%1 to an outside straight"), {n})
+                : f.shape == InsideShape
+                    ? say(VELMORA_TEXT("Chart lines", "%1 to an inside straight"), {n})
+                    : say(VELMORA_TEXT("Chart lines", "%1 to a straight"), {n})) +
+               highPart() + topText() +
+               (f.ranks ? ranksPart(straightRanks(f.ranks, " ")) : std::string());
     case Kind::High:
         if (f.ranks)
-            return rankList(f.ranks, " ") + (f.cards == 1 ? " alone" : " unsuited") +
-                   penaltyText(f);
+            return (f.cards == 1
+                        ? say(VELMORA_TEXT("Chart lines", "%1 alone"), {rankList(f.ranks, " ")})
+                        : say(VELMORA_TEXT("Chart lines", "%1 unsuited"),
+                              {rankList(f.ranks, " ")})) +
+                   penaltyText(say, f);
         if (f.top)
-            return (f.cards == 1 ? std::string("One high card, ") : n + " unsuited high cards, ") +
-                   rankName(f.top) + " highest";
-        return f.cards == 1 ? std::string("One high card") : n + " high cards";
+            return f.cards == 1
+                       ? say(VELMORA_TEXT("Chart lines", "One high card, %1 highest"),
+                             {rankName(say, f.top)})
+                       : say(VELMORA_TEXT("Chart lines", "%1 unsuited high cards, %2 highest"),
+                             {n, rankName(say, f.top)});
+        return f.cards == 1 ? say(VELMORA_TEXT("Chart lines", "One high card"))
+                            : say(VELMORA_TEXT("Chart lines", "%1 high cards"), {n});
     default:
         return {};
     }
 }
 
-std::string wildPrefix(const Facts& facts, int wilds, bool key) {
+std::string wildKey(const Facts& facts, int wilds) {
     if (wilds == 0)
         return {};
-    if (key)
-        return (facts.deuces ? "d" : "j") + (wilds == AnyWilds ? "" : std::to_string(wilds));
+    return (facts.deuces ? "d" : "j") + (wilds == AnyWilds ? "" : std::to_string(wilds));
+}
+
+std::string wildPrefix(const Words& say, const Facts& facts, int wilds) {
+    if (wilds == 0)
+        return {};
+    const std::string count = std::to_string(wilds);
     if (facts.jokers)
-        return facts.deckSize == 53 ? std::string("Joker")
-                                    : std::to_string(wilds) + (wilds == 1 ? " joker" : " jokers");
-    return std::to_string(wilds) + (wilds == 1 ? " deuce" : " deuces");
+        return facts.deckSize == 53 ? say(VELMORA_TEXT("Chart lines", "Joker"))
+               : wilds == 1         ? say(VELMORA_TEXT("Chart lines", "%1 joker"), {count})
+                                    : say(VELMORA_TEXT("Chart lines", "%1 jokers"), {count});
+    return wilds == 1 ? say(VELMORA_TEXT("Chart lines", "%1 deuce"), {count})
+                      : say(VELMORA_TEXT("Chart lines", "%1 deuces"), {count});
 }
 
 } // namespace
@@ -862,46 +932,53 @@ std::string patternKey(PokerFamily family, PatternCode code) {
     if (f.kind == Kind::None)
         return {};
     const Facts& facts = velmora::facts(family);
-    const std::string prefix = wildPrefix(facts, f.wilds, true);
+    const std::string prefix = wildKey(facts, f.wilds);
     if (f.kind == Kind::Wilds)
         return f.wilds == AnyWilds ? prefix + ":alone" + groupPart(f.group) : prefix;
     const std::string body = keyBody(family, f);
     return prefix.empty() ? body : prefix + ":" + body;
 }
 
-std::string patternText(PokerFamily family, PatternCode code) {
+std::string patternText(PokerFamily family, PatternCode code, bool translated) {
     const Fields f = unpack(code);
     if (f.kind == Kind::None)
         return {};
+    const Words say{translated};
     const Facts& facts = velmora::facts(family);
     if (f.wilds == AnyWilds) {
         // Every wild card held, however many: "4 to a royal flush, deuces counted". Pairs and
         // high cards hold none, so they are the hands without one.
         if (f.kind == Kind::Wilds && f.group == TwoUpGroup)
-            return "Two or three deuces alone";
+            return say(VELMORA_TEXT("Chart lines", "Two or three deuces alone"));
         if (f.kind == Kind::Wilds)
-            return facts.deuces           ? "Deuces alone, every one"
-                   : facts.deckSize == 53 ? "Joker alone"
-                                          : "Jokers alone, every one";
-        const std::string body = textBody(family, facts, f);
+            return facts.deuces ? say(VELMORA_TEXT("Chart lines", "Deuces alone, every one"))
+                   : facts.deckSize == 53
+                       ? say(VELMORA_TEXT("Chart lines", "Joker alone"))
+                       : say(VELMORA_TEXT("Chart lines", "Jokers alone, every one"));
+        const std::string body = textBody(say, family, facts, f);
         if (f.kind == Kind::Pair || f.kind == Kind::TwoPair || f.kind == Kind::High)
-            return body + (facts.deuces ? ", no deuce" : ", no joker");
+            return facts.deuces ? say(VELMORA_TEXT("Chart lines", "%1, no deuce"), {body})
+                                : say(VELMORA_TEXT("Chart lines", "%1, no joker"), {body});
         if (f.kind == Kind::Paying)
             return body; // "the cards that pay" counts them
-        return body + (facts.deuces           ? ", deuces counted"
-                       : facts.deckSize == 53 ? ", the joker counted"
-                                              : ", jokers counted");
+        return facts.deuces ? say(VELMORA_TEXT("Chart lines", "%1, deuces counted"), {body})
+               : facts.deckSize == 53
+                   ? say(VELMORA_TEXT("Chart lines", "%1, the joker counted"), {body})
+                   : say(VELMORA_TEXT("Chart lines", "%1, jokers counted"), {body});
     }
-    const std::string prefix = wildPrefix(facts, f.wilds, false);
+    const std::string prefix = wildPrefix(say, facts, f.wilds);
     if (f.kind == Kind::Wilds)
-        return facts.deckSize == 53 ? "Joker alone" : prefix + " alone";
-    std::string body = textBody(family, facts, f);
+        return facts.deckSize == 53 ? say(VELMORA_TEXT("Chart lines", "Joker alone"))
+                                    : say(VELMORA_TEXT("Chart lines", "%1 alone"), {prefix});
+    std::string body = textBody(say, family, facts, f);
     if (prefix.empty())
         return body;
-    // "2 deuces, 4 to a royal flush": a word that opens the line loses its capital.
-    if (body.size() > 1 && body[0] >= 'A' && body[0] <= 'Z' && body[1] >= 'a' && body[1] <= 'z')
+    // "2 deuces, 4 to a royal flush": a word that opens the line loses its capital. A
+    // translation keeps its own capitals (German nouns keep theirs) and its own pattern.
+    if (body.size() > 1 && body[0] >= 'A' && body[0] <= 'Z' && body[1] >= 'a' && body[1] <= 'z' &&
+        (!translated || body == textBody(Words{}, family, facts, f)))
         body[0] = static_cast<char>(body[0] - 'A' + 'a');
-    return prefix + ", " + body;
+    return say(VELMORA_TEXT("Chart lines", "%1, %2"), {prefix, body});
 }
 
 std::uint32_t holdPreference(PokerFamily family, const Hand& hand, int mask) {

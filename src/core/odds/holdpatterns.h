@@ -53,8 +53,9 @@ HoldPattern holdPattern(PokerFamily family, const Hand& hand, int mask);
 std::string patternKey(PokerFamily family, PatternCode code);
 // "4 to a royal flush", "3 to a straight flush, one gap, one high card", "Low pair (2s to 10s)",
 // "Suited Q J", "K Q J unsuited", "2 deuces, 4 to a royal flush", "4 to a royal flush, deuces
-// counted", "Four of a kind or better: the cards that pay", "Redraw all"; empty for 0.
-std::string patternText(PokerFamily family, PatternCode code);
+// counted", "Four of a kind or better: the cards that pay", "Redraw all"; empty for 0. In
+// English as written unless `translated` (a window's words: charts kept or sent out stay English).
+std::string patternText(PokerFamily family, PatternCode code, bool translated = false);
 
 // The code of a full redraw: the one pattern every hand has.
 PatternCode redrawPattern();

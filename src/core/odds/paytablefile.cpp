@@ -1,6 +1,8 @@
 // Pay table files: a player's table read strictly from JSON, and a machine written back as one.
 #include "core/odds/paytablefile.h"
 
+#include "core/text/text.h"
+
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -39,11 +41,11 @@ std::string shown(std::string_view text) {
 std::string kindOf(const Json& value) {
     switch (value.type()) {
     case Json::value_t::object:
-        return "an object";
+        return coreText("Pay tables", "an object");
     case Json::value_t::array:
-        return "an array";
+        return coreText("Pay tables", "an array");
     case Json::value_t::string:
-        return "a string";
+        return coreText("Pay tables", "a string");
     case Json::value_t::boolean:
         return value.get<bool>() ? "true" : "false";
     case Json::value_t::null:
@@ -75,10 +77,10 @@ std::string parseProblem(const nlohmann::json::parse_error& error) {
     const std::size_t column = what.find("column ");
     std::size_t start = column == std::string::npos ? what.npos : what.find(": ", column);
     if (start == std::string::npos)
-        return "syntax error";
+        return coreText("Pay tables", "syntax error");
     start += 2;
     const std::string problem = printable(what, start, what.find("; last read", start));
-    return problem.empty() ? "syntax error" : problem;
+    return problem.empty() ? coreText("Pay tables", "syntax error") : problem;
 }
 
 // Any other refusal of the parser's, such as a number beyond a double ("1e400"), without its
@@ -100,8 +102,9 @@ std::string placeOf(std::string_view text, std::size_t byte) {
             lineStart = i + 1;
         }
     }
-    return "byte " + std::to_string(byte) + " (line " + std::to_string(line) + ", column " +
-           std::to_string(before - lineStart + 1) + ")";
+    return fillArguments(
+        coreText("Pay tables", "byte %1 (line %2, column %3)"),
+        {std::to_string(byte), std::to_string(line), std::to_string(before - lineStart + 1)});
 }
 
 // The first key that an object of the text names twice. The parsed value keeps only one of
@@ -193,12 +196,13 @@ std::optional<std::string> cleanName(const std::string& raw, std::string* why) {
                         static_cast<unsigned char>(name[i + 1]) >= 0x80 &&
                         static_cast<unsigned char>(name[i + 1]) <= 0x9F;
         if (c < 0x20 || c == 0x7F || c1) {
-            *why = "\"name\" has a control character";
+            *why = coreText("Pay tables", "\"name\" has a control character");
             return std::nullopt;
         }
     }
     if (chars > MaxNameChars) {
-        *why = "\"name\" is longer than " + std::to_string(MaxNameChars) + " characters";
+        *why = fillArguments(coreText("Pay tables", "\"name\" is longer than %1 characters"),
+                             {std::to_string(MaxNameChars)});
         return std::nullopt;
     }
     return name;
@@ -207,15 +211,16 @@ std::optional<std::string> cleanName(const std::string& raw, std::string* why) {
 // One line's five pays; a reason in `why` when the value is not five whole numbers in range.
 std::optional<std::array<std::int64_t, MachineMaxCoins>>
 linePays(const std::string& line, const Json& value, std::string* why) {
-    const std::string rule = "line " + shown(line) +
-                             ": pays must be five whole numbers from 0 to " +
-                             std::to_string(MaxLinePay);
+    const std::string rule = fillArguments(
+        coreText("Pay tables", "line %1: pays must be five whole numbers from 0 to %2"),
+        {shown(line), std::to_string(MaxLinePay)});
     if (!value.is_array()) {
-        *why = rule + ", not " + kindOf(value);
+        *why = fillArguments(coreText("Pay tables", "%1, not %2"), {rule, kindOf(value)});
         return std::nullopt;
     }
     if (value.size() != MachineMaxCoins) {
-        *why = rule + " (" + std::to_string(value.size()) + " given)";
+        *why = fillArguments(coreText("Pay tables", "%1 (%2 given)"),
+                             {rule, std::to_string(value.size())});
         return std::nullopt;
     }
     std::array<std::int64_t, MachineMaxCoins> pays{};
@@ -229,8 +234,10 @@ linePays(const std::string& line, const Json& value, std::string* why) {
         else if (pay.is_number_integer())
             good = pay.get<std::int64_t>() >= 0 && pay.get<std::int64_t>() <= MaxLinePay;
         if (!good) {
-            *why = rule + " (" + kindOf(pay) + " at " + std::to_string(coins) +
-                   (coins == 1 ? " coin)" : " coins)");
+            *why = coins == 1 ? fillArguments(coreText("Pay tables", "%1 (%2 at %3 coin)"),
+                                              {rule, kindOf(pay), std::to_string(coins)})
+                              : fillArguments(coreText("Pay tables", "%1 (%2 at %3 coins)"),
+                                              {rule, kindOf(pay), std::to_string(coins)});
             return std::nullopt;
         }
         pays[static_cast<std::size_t>(coins - 1)] =
@@ -272,8 +279,10 @@ int nestingOf(std::string_view text) {
 PayTableRead parsePayTable(std::string_view text, const std::string& id,
                            const std::string& fallbackName) {
     if (nestingOf(text) > MaxNesting)
-        return failure("not a pay table: arrays and objects nested more than " +
-                       std::to_string(MaxNesting) + " levels deep");
+        return failure(fillArguments(
+            coreText("Pay tables",
+                     "not a pay table: arrays and objects nested more than %1 levels deep"),
+            {std::to_string(MaxNesting)}));
     DuplicateFinder duplicates;
     Json root;
     try {
@@ -282,38 +291,51 @@ PayTableRead parsePayTable(std::string_view text, const std::string& id,
                                return duplicates.event(event, parsed);
                            });
     } catch (const nlohmann::json::parse_error& error) {
-        return failure("not JSON: " + parseProblem(error) + " at " + placeOf(text, error.byte));
+        return failure(fillArguments(coreText("Pay tables", "not JSON: %1 at %2"),
+                                     {parseProblem(error), placeOf(text, error.byte)}));
     } catch (const nlohmann::json::exception& error) {
-        return failure("not JSON: " + otherProblem(error));
+        return failure(
+            fillArguments(coreText("Pay tables", "not JSON: %1"), {otherProblem(error)}));
     }
     if (!root.is_object())
-        return failure("not a pay table: the text is " + kindOf(root) +
-                       ", not an object with \"family\" and \"pays\"");
+        return failure(fillArguments(
+            coreText("Pay tables",
+                     "not a pay table: the text is %1, not an object with \"family\" and \"pays\""),
+            {kindOf(root)}));
     if (const auto& twice = duplicates.found())
-        return failure(twice->inPays ? "line " + shown(twice->key) + " is given twice"
-                                     : shown(twice->key) + " is given twice");
+        return failure(
+            twice->inPays
+                ? fillArguments(coreText("Pay tables", "line %1 is given twice"),
+                                {shown(twice->key)})
+                : fillArguments(coreText("Pay tables", "%1 is given twice"), {shown(twice->key)}));
 
     for (const auto& [key, value] : root.items()) {
         if (key != "family" && key != "name" && key != "pays" && key != "id")
-            return failure("unknown key " + shown(key) +
-                           " (a table has \"family\", \"name\" and \"pays\")");
+            return failure(fillArguments(
+                coreText("Pay tables",
+                         "unknown key %1 (a table has \"family\", \"name\" and \"pays\")"),
+                {shown(key)}));
     }
 
     const auto familyAt = root.find("family");
     if (familyAt == root.end())
-        return failure("\"family\" is missing (one of " + knownFamilies() + ")");
+        return failure(fillArguments(coreText("Pay tables", "\"family\" is missing (one of %1)"),
+                                     {knownFamilies()}));
     if (!familyAt->is_string())
-        return failure("\"family\" must be a string, not " + kindOf(*familyAt));
+        return failure(fillArguments(coreText("Pay tables", "\"family\" must be a string, not %1"),
+                                     {kindOf(*familyAt)}));
     const std::string familyId = familyAt->get<std::string>();
     const std::optional<PokerFamily> family = familyFromId(familyId);
     if (!family)
-        return failure("unknown family " + shown(familyId) + " (one of " + knownFamilies() + ")");
+        return failure(fillArguments(coreText("Pay tables", "unknown family %1 (one of %2)"),
+                                     {shown(familyId), knownFamilies()}));
     const PokerFamilyInfo& info = familyInfo(*family);
 
     std::string name = fallbackName;
     if (const auto nameAt = root.find("name"); nameAt != root.end()) {
         if (!nameAt->is_string())
-            return failure("\"name\" must be a string, not " + kindOf(*nameAt));
+            return failure(fillArguments(
+                coreText("Pay tables", "\"name\" must be a string, not %1"), {kindOf(*nameAt)}));
         std::string why;
         const std::optional<std::string> clean = cleanName(nameAt->get<std::string>(), &why);
         if (!clean)
@@ -324,9 +346,11 @@ PayTableRead parsePayTable(std::string_view text, const std::string& id,
 
     const auto paysAt = root.find("pays");
     if (paysAt == root.end())
-        return failure("\"pays\" is missing");
+        return failure(coreText("Pay tables", "\"pays\" is missing"));
     if (!paysAt->is_object())
-        return failure("\"pays\" must be an object of each line's pays, not " + kindOf(*paysAt));
+        return failure(fillArguments(
+            coreText("Pay tables", "\"pays\" must be an object of each line's pays, not %1"),
+            {kindOf(*paysAt)}));
 
     VideoPokerMachine machine;
     machine.id = id;
@@ -337,7 +361,8 @@ PayTableRead parsePayTable(std::string_view text, const std::string& id,
     for (const auto& [line, value] : paysAt->items()) {
         const int index = lineIndex(*family, line);
         if (index < 0 || index >= static_cast<int>(info.lines.size()))
-            return failure("unknown line " + shown(line) + " in family " + shown(info.id));
+            return failure(fillArguments(coreText("Pay tables", "unknown line %1 in family %2"),
+                                         {shown(line), shown(info.id)}));
         std::string why;
         const auto pays = linePays(line, value, &why);
         if (!pays)
@@ -347,7 +372,8 @@ PayTableRead parsePayTable(std::string_view text, const std::string& id,
     }
     for (std::size_t line = 0; line < info.lines.size(); ++line) {
         if (!given[line])
-            return failure("line " + shown(info.lines[line].id) + " is missing");
+            return failure(fillArguments(coreText("Pay tables", "line %1 is missing"),
+                                         {shown(info.lines[line].id)}));
     }
 
     std::string why;
@@ -373,15 +399,20 @@ PayTableRead readPayTableFile(const std::string& path) {
     }
     if (!S_ISREG(st.st_mode)) {
         ::close(fd);
-        const char* what = S_ISDIR(st.st_mode)                          ? "a folder"
-                           : S_ISFIFO(st.st_mode)                       ? "a FIFO"
-                           : S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode) ? "a device"
-                           : S_ISSOCK(st.st_mode)                       ? "a socket"
-                                                                        : "not a regular file";
-        return failure(prefix + "not a pay table file: it is " + what);
+        const std::string what =
+            S_ISDIR(st.st_mode)                          ? coreText("Pay tables", "a folder")
+            : S_ISFIFO(st.st_mode)                       ? coreText("Pay tables", "a FIFO")
+            : S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode) ? coreText("Pay tables", "a device")
+            : S_ISSOCK(st.st_mode)                       ? coreText("Pay tables", "a socket")
+                                   : coreText("Pay tables", "not a regular file");
+        return failure(
+            prefix +
+            fillArguments(coreText("Pay tables", "not a pay table file: it is %1"), {what}));
     }
-    const std::string tooBig = prefix + "too big for a pay table file (more than " +
-                               std::to_string(MaxPayTableFileBytes) + " bytes)";
+    const std::string tooBig =
+        prefix +
+        fillArguments(coreText("Pay tables", "too big for a pay table file (more than %1 bytes)"),
+                      {std::to_string(MaxPayTableFileBytes)});
     if (st.st_size > MaxPayTableFileBytes) {
         ::close(fd);
         return failure(tooBig);

@@ -3,6 +3,7 @@
 #include "core/odds/pokermachines.h"
 
 #include "core/rules/poker.h"
+#include "core/text/text.h"
 
 #include <string>
 #include <utility>
@@ -37,9 +38,12 @@ VideoPokerMachine preset(const char* id, const char* name, PokerFamily family,
 std::vector<VideoPokerMachine> makeBuiltIns() {
     using F = PokerFamily;
     std::vector<VideoPokerMachine> all;
-    all.push_back(suiteTable(Machine::JacksOrBetter, "suite-jacks", "Velmora Jacks or Better"));
-    all.push_back(suiteTable(Machine::JokersWild, "suite-jokers", "Velmora Jokers Wild"));
-    all.push_back(suiteTable(Machine::DeucesWild, "suite-deuces", "Velmora Deuces Wild"));
+    all.push_back(suiteTable(Machine::JacksOrBetter, "suite-jacks",
+                             VELMORA_TEXT("Names", "Velmora Jacks or Better")));
+    all.push_back(suiteTable(Machine::JokersWild, "suite-jokers",
+                             VELMORA_TEXT("Names", "Velmora Jokers Wild")));
+    all.push_back(suiteTable(Machine::DeucesWild, "suite-deuces",
+                             VELMORA_TEXT("Names", "Velmora Deuces Wild")));
     const std::pair<int, int> jacksPays[] = {{9, 6}, {9, 5}, {8, 6}, {8, 5}, {7, 5}, {6, 5}};
     for (const auto& [fullHouse, flush] : jacksPays) {
         const std::string tag = std::to_string(fullHouse) + "-" + std::to_string(flush);
@@ -48,25 +52,26 @@ std::vector<VideoPokerMachine> makeBuiltIns() {
         all.push_back(machineFromPerCoin("jacks-" + tag, "Jacks or Better " + title,
                                          F::JacksOrBetter, perCoin));
     }
-    all.push_back(preset("bonus-8-5", "Bonus Poker 8/5", F::BonusPoker,
+    all.push_back(preset("bonus-8-5", VELMORA_TEXT("Names", "Bonus Poker 8/5"), F::BonusPoker,
                          {250, 50, 80, 40, 25, 8, 5, 4, 3, 2, 1}));
-    all.push_back(preset("bonus-deluxe-9-6", "Bonus Poker Deluxe 9/6", F::BonusPokerDeluxe,
-                         {250, 50, 80, 9, 6, 4, 3, 1, 1}));
-    all.push_back(preset("double-bonus-10-7", "Double Bonus 10/7", F::DoubleBonus,
-                         {250, 50, 160, 80, 50, 10, 7, 5, 3, 1, 1}));
-    all.push_back(preset("double-bonus-9-7", "Double Bonus 9/7", F::DoubleBonus,
-                         {250, 50, 160, 80, 50, 9, 7, 5, 3, 1, 1}));
-    all.push_back(preset("double-double-bonus-9-6", "Double Double Bonus 9/6", F::DoubleDoubleBonus,
+    all.push_back(preset("bonus-deluxe-9-6", VELMORA_TEXT("Names", "Bonus Poker Deluxe 9/6"),
+                         F::BonusPokerDeluxe, {250, 50, 80, 9, 6, 4, 3, 1, 1}));
+    all.push_back(preset("double-bonus-10-7", VELMORA_TEXT("Names", "Double Bonus 10/7"),
+                         F::DoubleBonus, {250, 50, 160, 80, 50, 10, 7, 5, 3, 1, 1}));
+    all.push_back(preset("double-bonus-9-7", VELMORA_TEXT("Names", "Double Bonus 9/7"),
+                         F::DoubleBonus, {250, 50, 160, 80, 50, 9, 7, 5, 3, 1, 1}));
+    all.push_back(preset("double-double-bonus-9-6",
+                         VELMORA_TEXT("Names", "Double Double Bonus 9/6"), F::DoubleDoubleBonus,
                          {250, 50, 400, 160, 160, 80, 50, 9, 6, 4, 3, 1, 1}));
-    all.push_back(preset("double-double-bonus-10-6", "Double Double Bonus 10/6",
-                         F::DoubleDoubleBonus,
+    all.push_back(preset("double-double-bonus-10-6",
+                         VELMORA_TEXT("Names", "Double Double Bonus 10/6"), F::DoubleDoubleBonus,
                          {250, 50, 400, 160, 160, 80, 50, 10, 6, 4, 3, 1, 1}));
-    all.push_back(preset("deuces-full-pay", "Deuces Wild (full pay)", F::DeucesWild,
-                         {250, 200, 25, 15, 9, 5, 3, 2, 2, 1}));
-    all.push_back(preset("deuces-nsu", "Deuces Wild (not so ugly)", F::DeucesWild,
-                         {250, 200, 25, 16, 10, 4, 4, 3, 2, 1}));
-    all.push_back(preset("joker-kings", "Joker Poker (kings or better)", F::JokerPoker,
-                         {250, 200, 100, 50, 20, 7, 5, 3, 2, 1, 1}));
+    all.push_back(preset("deuces-full-pay", VELMORA_TEXT("Names", "Deuces Wild (full pay)"),
+                         F::DeucesWild, {250, 200, 25, 15, 9, 5, 3, 2, 2, 1}));
+    all.push_back(preset("deuces-nsu", VELMORA_TEXT("Names", "Deuces Wild (not so ugly)"),
+                         F::DeucesWild, {250, 200, 25, 16, 10, 4, 4, 3, 2, 1}));
+    all.push_back(preset("joker-kings", VELMORA_TEXT("Names", "Joker Poker (kings or better)"),
+                         F::JokerPoker, {250, 200, 100, 50, 20, 7, 5, 3, 2, 1, 1}));
     return all;
 }
 
@@ -119,16 +124,18 @@ bool validMachine(const VideoPokerMachine& machine, std::string* why) {
         return false;
     };
     if (machine.pays.size() != lines.size())
-        return fail(std::string(familyInfo(machine.family).name) + " has " +
-                    std::to_string(lines.size()) + " lines, the table " +
-                    std::to_string(machine.pays.size()));
+        return fail(
+            fillArguments(coreText("Pay tables", "%1 has %2 lines, the table %3"),
+                          {nameText(familyInfo(machine.family).name), std::to_string(lines.size()),
+                           std::to_string(machine.pays.size())}));
     for (std::size_t line = 0; line < lines.size(); ++line)
         for (int coins = 1; coins <= MachineMaxCoins; ++coins) {
             const std::int64_t pay = machine.pays[line][static_cast<std::size_t>(coins - 1)];
             if (pay < 0 || pay > MaxLinePay)
-                return fail("line \"" + std::string(lines[line].id) + "\": pay " +
-                            std::to_string(pay) + " at " + std::to_string(coins) +
-                            " coins is outside 0 to " + std::to_string(MaxLinePay));
+                return fail(fillArguments(
+                    coreText("Pay tables", "line \"%1\": pay %2 at %3 coins is outside 0 to %4"),
+                    {lines[line].id, std::to_string(pay), std::to_string(coins),
+                     std::to_string(MaxLinePay)}));
         }
     return true;
 }

@@ -17,6 +17,7 @@
 #include "core/odds/slotsodds.h"
 #include "core/rules/blackjack.h"
 #include "core/rules/keno.h"
+#include "core/text/text.h"
 
 #include <algorithm>
 #include <charconv>
@@ -75,24 +76,38 @@ std::int64_t lostBy(const std::vector<NetOutcome>& outcomes) {
     return lost;
 }
 
-bool chancesValid(const std::vector<NetOutcome>& outcomes, const char* which, std::string* why) {
+// `shortRoll`: the outcomes of a short bankroll rather than the round's own.
+bool chancesValid(const std::vector<NetOutcome>& outcomes, bool shortRoll, std::string* why) {
     auto fail = [&](const std::string& text) {
         if (why)
             *why = text;
         return false;
     };
     if (outcomes.empty())
-        return fail(std::string("the game has no ") + which);
+        return fail(shortRoll ? coreText("Risk", "the game has no outcomes of a short bankroll")
+                              : coreText("Risk", "the game has no outcomes"));
     double total = 0;
     for (const NetOutcome& outcome : outcomes) {
         if (!std::isfinite(outcome.chance) || outcome.chance < 0 || outcome.chance > 1)
-            return fail(std::string("a chance of the ") + which + " is not between 0 and 1");
+            return fail(
+                shortRoll
+                    ? coreText(
+                          "Risk",
+                          "a chance of the outcomes of a short bankroll is not between 0 and 1")
+                    : coreText("Risk", "a chance of the outcomes is not between 0 and 1"));
         if (outcome.net < -MaxLinePay || outcome.net > MaxLinePay)
-            return fail(std::string("a result of the ") + which + " is out of range");
+            return fail(
+                shortRoll ? coreText("Risk",
+                                     "a result of the outcomes of a short bankroll is out of range")
+                          : coreText("Risk", "a result of the outcomes is out of range"));
         total += outcome.chance;
     }
     if (std::abs(total - 1) > ChanceTolerance)
-        return fail(std::string("the chances of the ") + which + " do not add up to 1");
+        return fail(
+            shortRoll
+                ? coreText("Risk",
+                           "the chances of the outcomes of a short bankroll do not add up to 1")
+                : coreText("Risk", "the chances of the outcomes do not add up to 1"));
     return true;
 }
 
@@ -273,18 +288,19 @@ bool validOutcomes(const OutcomeDistribution& game, std::string* why) {
         return false;
     };
     if (game.stake <= 0)
-        return fail("the bet is " + countText(game.stake) + " credits; a round needs a stake");
+        return fail(fillArguments(coreText("Risk", "the bet is %1 credits; a round needs a stake"),
+                                  {countText(game.stake)}));
     if (game.stake > MaxRiskCredits)
-        return fail("the bet is out of range");
-    if (!chancesValid(game.outcomes, "outcomes", why))
+        return fail(coreText("Risk", "the bet is out of range"));
+    if (!chancesValid(game.outcomes, false, why))
         return false;
     if (lostBy(game.outcomes) > game.stake) {
         // A bankroll between the stake and the most a round loses needs outcomes of its own,
         // and those may not lose more than the stake: such a bankroll cannot pay more.
-        if (!chancesValid(game.shortOutcomes, "outcomes of a short bankroll", why))
+        if (!chancesValid(game.shortOutcomes, true, why))
             return false;
         if (lostBy(game.shortOutcomes) > game.stake)
-            return fail("a short bankroll's round loses more than its stake");
+            return fail(coreText("Risk", "a short bankroll's round loses more than its stake"));
     }
     return true;
 }
@@ -385,7 +401,9 @@ std::optional<OutcomeDistribution> gameOutcomes(std::string_view machine, int co
     const std::string id(machine);
     if (isFixedBetGame(machine)) {
         if (coins != 1)
-            return fail(id + " is played at a bet of 1 credit; coins are for poker machines");
+            return fail(fillArguments(
+                coreText("Risk", "%1 is played at a bet of 1 credit; coins are for poker machines"),
+                {id}));
         if (const std::optional<int> picks = kenoPicksOf(machine))
             return kenoOutcomes(*picks);
         if (machine == "slots")
@@ -396,12 +414,14 @@ std::optional<OutcomeDistribution> gameOutcomes(std::string_view machine, int co
     }
     const VideoPokerMachine* poker = findBuiltInMachine(machine);
     if (!poker)
-        return fail("unknown machine \"" + id + "\"");
+        return fail(fillArguments(coreText("Risk", "unknown machine \"%1\""), {id}));
     if (coins < 1 || coins > MachineMaxCoins)
-        return fail("a poker machine takes 1 to 5 coins, not " + std::to_string(coins));
+        return fail(fillArguments(coreText("Risk", "a poker machine takes 1 to 5 coins, not %1"),
+                                  {std::to_string(coins)}));
     std::optional<OutcomeDistribution> game = pokerOutcomes(*poker, coins);
     if (!game)
-        return fail("the analysis of \"" + id + "\" did not complete");
+        return fail(
+            fillArguments(coreText("Risk", "the analysis of \"%1\" did not complete"), {id}));
     return game;
 }
 
@@ -481,16 +501,18 @@ bankrollRisk(const OutcomeDistribution& game, const RiskQuestion& question, std:
     if (!validOutcomes(game, why))
         return std::nullopt;
     if (question.bankroll < 1 || question.bankroll > MaxRiskCredits)
-        return fail("the bankroll must be 1 to " + countText(MaxRiskCredits) + " credits, not " +
-                    countText(question.bankroll));
+        return fail(fillArguments(coreText("Risk", "the bankroll must be 1 to %1 credits, not %2"),
+                                  {countText(MaxRiskCredits), countText(question.bankroll)}));
     if (question.rounds < 1 || question.rounds > MaxRiskRounds)
-        return fail("the rounds must be 1 to " + countText(MaxRiskRounds) + ", not " +
-                    countText(question.rounds));
+        return fail(fillArguments(coreText("Risk", "the rounds must be 1 to %1, not %2"),
+                                  {countText(MaxRiskRounds), countText(question.rounds)}));
     if (question.target &&
         (*question.target <= question.bankroll || *question.target > MaxRiskCredits))
-        return fail("the target must be above the bankroll of " + countText(question.bankroll) +
-                    " credits and at most " + countText(MaxRiskCredits) + ", not " +
-                    countText(*question.target));
+        return fail(fillArguments(
+            coreText("Risk",
+                     "the target must be above the bankroll of %1 credits and at most %2, not %3"),
+            {countText(question.bankroll), countText(MaxRiskCredits),
+             countText(*question.target)}));
 
     RiskResult result;
     const std::int64_t bankroll = question.bankroll;
@@ -556,8 +578,11 @@ bankrollRisk(const OutcomeDistribution& game, const RiskQuestion& question, std:
         const double* here = cells.data() + at;
         work += double(count) * double(full.size());
         if (work > MaxWork)
-            return fail("the bankroll spreads too far to follow " + countText(question.rounds) +
-                        " rounds of " + game.machine + "; ask fewer rounds");
+            return fail(fillArguments(
+                coreText(
+                    "Risk",
+                    "the bankroll spreads too far to follow %1 rounds of %2; ask fewer rounds"),
+                {countText(question.rounds), game.machine}));
         // The whole game: each outcome moves the run of cells from fullCells up at once.
         const std::int64_t fullFrom = std::max(lo, fullCells);
         if (fullFrom <= hi)

@@ -7,6 +7,8 @@
 // and grows like the square root of the rounds rather than with them.
 #include "core/odds/sessionband.h"
 
+#include "core/text/text.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -121,17 +123,21 @@ bool fail(std::string* why, const std::string& text) {
 
 bool usable(const OutcomeDistribution& game, std::string* why) {
     if (game.outcomes.empty())
-        return fail(why, "a game of the session has no outcomes");
+        return fail(why, coreText("Risk", "a game of the session has no outcomes"));
     double total = 0;
     for (const NetOutcome& outcome : game.outcomes) {
         if (!std::isfinite(outcome.chance) || outcome.chance < 0 || outcome.chance > 1)
-            return fail(why, "a chance of " + game.machine + " is not between 0 and 1");
+            return fail(why,
+                        fillArguments(coreText("Risk", "a chance of %1 is not between 0 and 1"),
+                                      {game.machine}));
         if (outcome.net < -MaxNet || outcome.net > MaxNet)
-            return fail(why, "a result of " + game.machine + " is out of range");
+            return fail(why, fillArguments(coreText("Risk", "a result of %1 is out of range"),
+                                           {game.machine}));
         total += outcome.chance;
     }
     if (std::abs(total - 1) > ChanceTolerance)
-        return fail(why, "the chances of " + game.machine + " do not add up to 1");
+        return fail(why, fillArguments(coreText("Risk", "the chances of %1 do not add up to 1"),
+                                       {game.machine}));
     return true;
 }
 
@@ -189,7 +195,7 @@ sessionBand(const std::vector<OutcomeDistribution>& games, const std::vector<std
             return std::nullopt;
     for (const std::uint32_t index : order)
         if (index >= games.size()) {
-            fail(why, "a round of the session names no game");
+            fail(why, coreText("Risk", "a round of the session names no game"));
             return std::nullopt;
         }
 
@@ -257,7 +263,7 @@ sessionBand(const std::vector<OutcomeDistribution>& games, const std::vector<std
         const UnitGame& game = steps[order[std::size_t(r)]];
         const std::int64_t width = std::int64_t(count) + game.down + game.up;
         if (width > MaxCells) {
-            fail(why, "the session's results spread too widely to follow");
+            fail(why, coreText("Risk", "the session's results spread too widely to follow"));
             return std::nullopt;
         }
         if (next.size() < std::size_t(width) + 2 * pad)

@@ -5,6 +5,7 @@
 #include "core/odds/coach.h"
 #include "core/odds/holdpatterns.h"
 #include "core/rules/cardtext.h"
+#include "core/text/text.h"
 
 #include <algorithm>
 #include <cmath>
@@ -31,32 +32,58 @@ std::string percentText(double chance) {
     return text;
 }
 
+// A sentence in English as written (the analyser's report, copied out as tab-separated text),
+// or in the player's language for a window.
+std::string say(bool translated, const char* english,
+                std::initializer_list<std::string_view> args = {}) {
+    return translated ? fillArguments(coreText("Trainer", english), args)
+                      : fillArguments(english, args);
+}
+
 // Why a hand is not five different cards of the machine's deck; empty when it is.
-std::string handFault(const VideoPokerMachine& machine, const Hand& hand) {
+std::string handFault(const VideoPokerMachine& machine, const Hand& hand, bool translated) {
     const int deck = familyInfo(machine.family).deckSize;
     for (std::size_t slot = 0; slot < hand.size(); ++slot) {
         const CardNumber card = hand[slot];
         if (card >= 1 && card <= deck) {
             for (std::size_t other = 0; other < slot; ++other)
                 if (hand[other] == card)
-                    return (card > 52 ? std::string("a joker") : cardText(card, deck)) +
-                           " appears twice";
+                    return card > 52
+                               ? say(translated, VELMORA_TEXT("Trainer", "a joker appears twice"))
+                               : say(translated, VELMORA_TEXT("Trainer", "%1 appears twice"),
+                                     {cardText(card, deck)});
             continue;
         }
         if (card == 0)
-            return "5 cards expected, got " +
-                   std::to_string(std::count_if(hand.begin(), hand.end(),
-                                                [](CardNumber n) { return n != 0; }));
+            return say(translated, VELMORA_TEXT("Trainer", "5 cards expected, got %1"),
+                       {std::to_string(std::count_if(hand.begin(), hand.end(),
+                                                     [](CardNumber n) { return n != 0; }))});
         if (machine.family == PokerFamily::SuiteDeuces && card >= 53 && card <= 56)
-            return cardText(card, 52) + " is marked wild: give the deuce as dealt";
+            return say(translated,
+                       VELMORA_TEXT("Trainer", "%1 is marked wild: give the deuce as dealt"),
+                       {cardText(card, 52)});
         if (card > 52 && card <= 54)
-            return deck == 52   ? "this machine has no joker"
-                   : deck == 53 ? "this machine has only one joker"
-                                : "this machine has only two jokers";
-        return "card number " + std::to_string(card) + " is not in this machine's deck of " +
-               std::to_string(deck) + " cards";
+            return deck == 52
+                       ? say(translated, VELMORA_TEXT("Trainer", "this machine has no joker"))
+                   : deck == 53
+                       ? say(translated, VELMORA_TEXT("Trainer", "this machine has only one joker"))
+                       : say(translated,
+                             VELMORA_TEXT("Trainer", "this machine has only two jokers"));
+        return say(
+            translated,
+            VELMORA_TEXT("Trainer", "card number %1 is not in this machine's deck of %2 cards"),
+            {std::to_string(card), std::to_string(deck)});
     }
     return {};
+}
+
+// The hold as trainerHoldName() says it, in English or in the player's language.
+std::string holdWords(const VideoPokerMachine& machine, const Hand& hand, int mask,
+                      bool translated) {
+    if ((mask & 31) == 0)
+        return say(translated, VELMORA_TEXT("Trainer", "DISCARD ALL"));
+    return say(translated, VELMORA_TEXT("Trainer", "HOLD %1"),
+               {handText(hand, familyInfo(machine.family).deckSize, mask & 31)});
 }
 
 bool allowedHands(int hands) {
@@ -123,12 +150,11 @@ void addTrainerRound(LineTallies& tallies, const TrainerRound& round) {
     if (round.judgement.mistake)
         ++tally.missed;
     tally.text = line.text;
+    tally.code = line.code;
 }
 
 std::string trainerHoldName(const VideoPokerMachine& machine, const Hand& hand, int mask) {
-    if ((mask & 31) == 0)
-        return "DISCARD ALL";
-    return "HOLD " + handText(hand, familyInfo(machine.family).deckSize, mask & 31);
+    return holdWords(machine, hand, mask, true);
 }
 
 // ---- The session ---------------------------------------------------------------------------
@@ -214,12 +240,14 @@ Hand TrainerSession::uniformHand() {
 
 std::string TrainerSession::dealRefusal() const {
     if (inProgress_)
-        return "A hand is already dealt: draw it first.";
+        return coreText("Trainer", "A hand is already dealt: draw it first.");
     std::string why;
     if (!validMachine(machine_, &why))
-        return "This machine's pay table cannot be played: " + why + ".";
+        return fillArguments(coreText("Trainer", "This machine's pay table cannot be played: %1."),
+                             {why});
     if (credits_ < static_cast<std::int64_t>(coins_) * hands_)
-        return TrainerNotEnoughCredits;
+        return coreText("Refusals", "You do not have enough practice credits for that bet. Reset "
+                                    "the practice credits to go on.");
     return {};
 }
 
@@ -246,15 +274,16 @@ TrainerDeal TrainerSession::deal() {
 TrainerDeal TrainerSession::dealHand(const Hand& hand) {
     if (std::string why = dealRefusal(); !why.empty())
         return refusedDeal(std::move(why));
-    if (const std::string fault = handFault(machine_, hand); !fault.empty())
-        return refusedDeal("Not a hand of this machine: " + fault + ".");
+    if (const std::string fault = handFault(machine_, hand, true); !fault.empty())
+        return refusedDeal(
+            fillArguments(coreText("Trainer", "Not a hand of this machine: %1."), {fault}));
     return startHand(hand, rankHolds(machine_, hand, coins_), false);
 }
 
 TrainerDeal TrainerSession::startHand(const Hand& hand, std::vector<HoldResult> ranked,
                                       bool drilled) {
     if (ranked.size() != 32)
-        return refusedDeal("This hand cannot be analysed on this machine.");
+        return refusedDeal(coreText("Trainer", "This hand cannot be analysed on this machine."));
     credits_ -= static_cast<std::int64_t>(coins_) * hands_;
     inProgress_ = true;
     dealtByDrill_ = drilled;
@@ -282,6 +311,7 @@ DecidingLine TrainerSession::decidingLine(const Hand& hand, int bestMask) const 
             line.rank = decision.line;
             line.key = chartLine.pattern;
             line.text = chartLine.text;
+            line.code = chartLine.code;
             return line;
         }
     }
@@ -294,6 +324,7 @@ DecidingLine TrainerSession::decidingLine(const Hand& hand, int bestMask) const 
         if (code != 0) {
             line.key = patternKey(machine_.family, code);
             line.text = patternText(machine_.family, code);
+            line.code = code;
             break;
         }
     }
@@ -375,7 +406,7 @@ std::string holdsReport(const VideoPokerMachine& machine, const Hand& hand, int 
                        std::to_string(coins) + (coins == 1 ? " coin" : " coins") + "\n";
     if (coins < 1 || coins > MachineMaxCoins)
         return head + "Coins must be 1 to " + std::to_string(MachineMaxCoins) + ".\n";
-    if (const std::string fault = handFault(machine, hand); !fault.empty())
+    if (const std::string fault = handFault(machine, hand, false); !fault.empty())
         return head + "Not a hand of this machine: " + fault + ".\n";
     std::string why;
     if (!validMachine(machine, &why))
@@ -384,7 +415,7 @@ std::string holdsReport(const VideoPokerMachine& machine, const Hand& hand, int 
     std::string report = head + "Hold\tCredits per hand\tFinal lines\n";
     for (const HoldResult& hold : rankHolds(machine, hand, coins)) {
         report +=
-            trainerHoldName(machine, hand, hold.mask) + "\t" + coachFigure(hold.value * coins);
+            holdWords(machine, hand, hold.mask, false) + "\t" + coachFigure(hold.value * coins);
         for (std::size_t line = 0; line < hold.counts.size(); ++line) {
             if (hold.counts[line] == 0)
                 continue;

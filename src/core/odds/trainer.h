@@ -38,7 +38,8 @@ enum class TrainerCoach { Off, AfterDraw, BeforeDraw };
 struct LineTally {
     std::int64_t met = 0;
     std::int64_t missed = 0;
-    std::string text; // the line's words, as last met
+    std::string text;     // the line's words, as last met
+    PatternCode code = 0; // patternText(family, code, true): the words in the player's language
 };
 // By the line's pattern key ("pair:low", "royal4").
 using LineTallies = std::map<std::string, LineTally>;
@@ -49,6 +50,9 @@ struct DecidingLine {
     int rank = 0;     // 1-based in the expert chart; 0 when it came from the pattern
     std::string key;  // the pattern key: "pair:low"
     std::string text; // "Low pair (2s to 10s)"
+    // The pattern's code, for the line's words in the player's language:
+    // patternText(family, code, true).
+    PatternCode code = 0;
 };
 
 // One hold of the dealt hand judged against the best one, in credits per hand at the coins.

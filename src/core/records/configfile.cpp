@@ -3,6 +3,7 @@
 
 #include "core/records/atomicfile.h"
 #include "core/records/showinfo.h"
+#include "core/text/text.h"
 
 #include <cerrno>
 #include <climits>
@@ -27,8 +28,12 @@ constexpr std::size_t ReadChunk = 64 * 1024;
 constexpr const char* FileName = "orv.cfg";
 constexpr const char* UserFolder = "velmora-casino/";
 
-const char* const ReadError = "Error reading config file. Using defaults";
-const char* const WriteError = "Error writing config file. Credits and stats not saved";
+// Told to the player (in the player's language where ShowInfo shows them); the file itself
+// holds no words.
+const char* const ReadError =
+    VELMORA_TEXT("Config file", "Error reading config file. Using defaults");
+const char* const WriteError =
+    VELMORA_TEXT("Config file", "Error writing config file. Credits and stats not saved");
 
 std::string& programDirOverride() {
     static std::string dir;
@@ -291,7 +296,7 @@ ConfigRead readConfigFile(const std::string& path) {
 void LoadConfig() {
     const std::string path = configReadPath();
     if (!path.empty() && readConfigFile(path) == ConfigRead::Bad)
-        ShowInfo(ReadError);
+        ShowInfo(coreText("Config file", ReadError));
 }
 
 std::string configText() {
@@ -337,7 +342,7 @@ void configSaved() {
 }
 
 void reportConfigWriteError() {
-    ShowInfo(WriteError);
+    ShowInfo(coreText("Config file", WriteError));
 }
 
 bool SaveConfig() {

@@ -14,6 +14,8 @@
 // a field at the end.
 #include "core/records/roundrecord.h"
 
+#include "core/text/text.h"
+
 #include <algorithm>
 #include <array>
 #include <cctype>
@@ -30,6 +32,20 @@ const char* const SuitSymbols[] = {"\u2663", "\u2666", "\u2665", "\u2660"}; // â
 const char* const RankWords[] = {"A", "2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K"};
 constexpr const char* Arrow = " \u2192 "; // â†’
 constexpr const char* JokerToken = "Jo";
+
+// The table in words: English as written for the rounds' export (a file other programs read),
+// or in the player's language for the History window. Every text passed is marked where written.
+struct Words {
+    bool translated = false;
+    std::string operator()(const char* english) const {
+        return translated ? coreText("History", english) : std::string(english);
+    }
+    std::string operator()(const char* english,
+                           std::initializer_list<std::string_view> args) const {
+        return translated ? fillArguments(coreText("History", english), args)
+                          : fillArguments(english, args);
+    }
+};
 
 std::vector<std::string> split(const std::string& text, char separator) {
     std::vector<std::string> parts;
@@ -108,14 +124,15 @@ std::optional<int> parseCard(const std::string& token) {
     return int(suit - SuitLetters) * 13 + int(rank - RankLetters) + 1;
 }
 
-std::string naturalInWords(int natural) {
+std::string naturalInWords(const Words& say, int natural) {
     if (natural == 0)
-        return "Joker";
+        return say(VELMORA_TEXT("History", "Joker"));
     return std::string(RankWords[cardRank(natural) - 1]) + SuitSymbols[cardSuit(natural)];
 }
 
-std::string rankInWords(int natural) {
-    return natural == 0 ? std::string("Joker") : std::string(RankWords[cardRank(natural) - 1]);
+std::string rankInWords(const Words& say, int natural) {
+    return natural == 0 ? say(VELMORA_TEXT("History", "Joker"))
+                        : std::string(RankWords[cardRank(natural) - 1]);
 }
 
 // Cards in words, or nothing when a token is no card. `count`, when given, must match.
@@ -132,20 +149,65 @@ std::optional<std::vector<int>> parseCards(const std::string& text, std::size_t 
     return cards;
 }
 
-std::string cardsInWords(const std::vector<int>& cards) {
+std::string cardsInWords(const Words& say, const std::vector<int>& cards) {
     std::vector<std::string> parts;
     for (const int card : cards)
-        parts.push_back(naturalInWords(card));
+        parts.push_back(naturalInWords(say, card));
     return joined(parts);
 }
 
-std::string paidClause(std::int32_t returned, const char* separator = ", ") {
-    return separator + (returned > 0 ? "paid " + std::to_string(returned) : std::string("no win"));
+// The round's last clause with its separator: a comma, or a semicolon where the clauses hold
+// commas of their own (Casino BlackJack's), so a translation can space it its own way.
+std::string paidClause(const Words& say, std::int32_t returned, bool semicolon = false) {
+    const std::string paid = std::to_string(returned);
+    if (semicolon)
+        return returned > 0 ? say(VELMORA_TEXT("History", "; paid %1"), {paid})
+                            : say(VELMORA_TEXT("History", "; no win"));
+    return returned > 0 ? say(VELMORA_TEXT("History", ", paid %1"), {paid})
+                        : say(VELMORA_TEXT("History", ", no win"));
+}
+
+std::string handWords(const Words& say, Machine machine, HandCategory category) {
+    // Bottom line first, as the categories count.
+    static const char* const jacks[] = {
+        VELMORA_TEXT("History", "jacks or better"), VELMORA_TEXT("History", "two pair"),
+        VELMORA_TEXT("History", "three of a kind"), VELMORA_TEXT("History", "straight"),
+        VELMORA_TEXT("History", "flush"),           VELMORA_TEXT("History", "full house"),
+        VELMORA_TEXT("History", "four of a kind"),  VELMORA_TEXT("History", "straight flush"),
+        VELMORA_TEXT("History", "royal flush")};
+    static const char* const jokers[] = {VELMORA_TEXT("History", "two pair"),
+                                         VELMORA_TEXT("History", "three of a kind"),
+                                         VELMORA_TEXT("History", "straight"),
+                                         VELMORA_TEXT("History", "flush"),
+                                         VELMORA_TEXT("History", "full house"),
+                                         VELMORA_TEXT("History", "four of a kind"),
+                                         VELMORA_TEXT("History", "straight flush"),
+                                         VELMORA_TEXT("History", "five of a kind"),
+                                         VELMORA_TEXT("History", "royal flush with the joker"),
+                                         VELMORA_TEXT("History", "royal flush")};
+    static const char* const deuces[] = {VELMORA_TEXT("History", "three of a kind"),
+                                         VELMORA_TEXT("History", "straight"),
+                                         VELMORA_TEXT("History", "flush"),
+                                         VELMORA_TEXT("History", "full house"),
+                                         VELMORA_TEXT("History", "four of a kind"),
+                                         VELMORA_TEXT("History", "straight flush"),
+                                         VELMORA_TEXT("History", "five of a kind"),
+                                         VELMORA_TEXT("History", "royal flush with deuces"),
+                                         VELMORA_TEXT("History", "four deuces"),
+                                         VELMORA_TEXT("History", "royal flush")};
+    const char* const* names = machine == Machine::JacksOrBetter ? jacks
+                               : machine == Machine::JokersWild  ? jokers
+                                                                 : deuces;
+    const int count = machine == Machine::JacksOrBetter ? 9 : 10;
+    if (category < 1 || category > count)
+        return say(VELMORA_TEXT("History", "no paying hand"));
+    return say(names[category - 1]);
 }
 
 // ---- Each game's table in words ------------------------------------------------------------
 
-std::optional<std::string> pokerInWords(Machine machine, const std::string& table) {
+std::optional<std::string> pokerInWords(const Words& say, Machine machine,
+                                        const std::string& table) {
     const auto fields = split(table, '|');
     if (fields.size() < 4)
         return std::nullopt;
@@ -159,23 +221,27 @@ std::optional<std::string> pokerInWords(Machine machine, const std::string& tabl
     std::vector<std::string> held;
     for (int k = 0; k < VideoPokerSlots; ++k)
         if (holds[k] == '1')
-            held.push_back(rankInWords((*dealt)[k]));
-    std::string heldText = held.empty()                     ? std::string("nothing")
-                           : held.size() == VideoPokerSlots ? std::string("all")
-                                                            : joined(held);
-    return cardsInWords(*dealt) + " held " + heldText + Arrow + cardsInWords(*final) + ", " +
-           handInWords(machine, *category);
+            held.push_back(rankInWords(say, (*dealt)[k]));
+    const std::string dealtText = cardsInWords(say, *dealt);
+    const std::string finalText =
+        cardsInWords(say, *final) + ", " + handWords(say, machine, *category);
+    if (held.empty())
+        return say(VELMORA_TEXT("History", "%1 held nothing%2%3"), {dealtText, Arrow, finalText});
+    if (held.size() == VideoPokerSlots)
+        return say(VELMORA_TEXT("History", "%1 held all%2%3"), {dealtText, Arrow, finalText});
+    return say(VELMORA_TEXT("History", "%1 held %2%3%4"),
+               {dealtText, joined(held), Arrow, finalText});
 }
 
-std::string blackjackScoreInWords(int score) {
+std::string blackjackScoreInWords(const Words& say, int score) {
     if (score == BlackjackMark)
-        return "blackjack";
+        return say(VELMORA_TEXT("History", "blackjack"));
     if (score > 21)
-        return std::to_string(score) + ", bust";
+        return say(VELMORA_TEXT("History", "%1, bust"), {std::to_string(score)});
     return std::to_string(score);
 }
 
-std::optional<std::string> blackjackInWords(const std::string& table) {
+std::optional<std::string> blackjackInWords(const Words& say, const std::string& table) {
     const auto fields = split(table, '|');
     if (fields.size() < 4)
         return std::nullopt;
@@ -195,12 +261,22 @@ std::optional<std::string> blackjackInWords(const std::string& table) {
     };
     const int playerScore = score(*player);
     const int dealerScore = score(*dealer);
-    std::string outcome = settleRound(playerScore, dealerScore, *bet).text;
-    std::transform(outcome.begin(), outcome.end(), outcome.begin(),
-                   [](unsigned char c) { return char(std::tolower(c)); });
-    return "player " + cardsInWords(*player) + " (" + blackjackScoreInWords(playerScore) +
-           "), dealer " + cardsInWords(*dealer) + " (" + blackjackScoreInWords(dealerScore) +
-           "), bet " + std::to_string(*bet) + (doubled ? " doubled" : "") + ", " + outcome;
+    const std::string outcome = settleRound(playerScore, dealerScore, *bet).text;
+    // The outcome as the sentence says it: "player wins", "dealer wins", "push".
+    const std::string outcomeText = outcome == "PUSH" ? say(VELMORA_TEXT("History", "push"))
+                                    : outcome == "DEALER WINS"
+                                        ? say(VELMORA_TEXT("History", "dealer wins"))
+                                        : say(VELMORA_TEXT("History", "player wins"));
+    const std::string playerCards = cardsInWords(say, *player);
+    const std::string dealerCards = cardsInWords(say, *dealer);
+    const std::string playerTotal = blackjackScoreInWords(say, playerScore);
+    const std::string dealerTotal = blackjackScoreInWords(say, dealerScore);
+    const std::string betText = std::to_string(*bet);
+    return doubled
+               ? say(VELMORA_TEXT("History", "player %1 (%2), dealer %3 (%4), bet %5 doubled, %6"),
+                     {playerCards, playerTotal, dealerCards, dealerTotal, betText, outcomeText})
+               : say(VELMORA_TEXT("History", "player %1 (%2), dealer %3 (%4), bet %5, %6"),
+                     {playerCards, playerTotal, dealerCards, dealerTotal, betText, outcomeText});
 }
 
 // ---- Casino BlackJack ----------------------------------------------------------------------
@@ -216,9 +292,12 @@ struct CasinoResultName {
     const char* words;
 };
 constexpr CasinoResultName CasinoResults[] = {
-    {HandResult::Win, 'W', "win"},   {HandResult::Blackjack, 'B', "blackjack"},
-    {HandResult::Push, 'P', "push"}, {HandResult::Lose, 'L', "lose"},
-    {HandResult::Bust, 'X', "bust"}, {HandResult::Surrendered, 'S', "surrendered"},
+    {HandResult::Win, 'W', VELMORA_TEXT("History", "win")},
+    {HandResult::Blackjack, 'B', VELMORA_TEXT("History", "blackjack")},
+    {HandResult::Push, 'P', VELMORA_TEXT("History", "push")},
+    {HandResult::Lose, 'L', VELMORA_TEXT("History", "lose")},
+    {HandResult::Bust, 'X', VELMORA_TEXT("History", "bust")},
+    {HandResult::Surrendered, 'S', VELMORA_TEXT("History", "surrendered")},
 };
 
 char casinoResultLetter(HandResult result) {
@@ -258,7 +337,7 @@ HandTotal casinoTotal(const std::vector<int>& cards) {
     return handTotal(values);
 }
 
-std::optional<std::string> casinoHandInWords(const std::string& field) {
+std::optional<std::string> casinoHandInWords(const Words& say, const std::string& field) {
     std::vector<std::string> tokens = words(field);
     if (tokens.size() < 3)
         return std::nullopt;
@@ -273,11 +352,15 @@ std::optional<std::string> casinoHandInWords(const std::string& field) {
             name = &n;
     if (!cards || !name || (doubled != "D" && doubled != "-"))
         return std::nullopt;
-    return cardsInWords(*cards) + (doubled == "D" ? " doubled" : "") + " = " +
-           std::to_string(casinoTotal(*cards).total) + ", " + name->words;
+    const std::string cardsText = cardsInWords(say, *cards);
+    const std::string total = std::to_string(casinoTotal(*cards).total);
+    const std::string resultText = say(name->words);
+    return doubled == "D"
+               ? say(VELMORA_TEXT("History", "%1 doubled = %2, %3"), {cardsText, total, resultText})
+               : say(VELMORA_TEXT("History", "%1 = %2, %3"), {cardsText, total, resultText});
 }
 
-std::optional<std::string> casinoBlackjackInWords(const std::string& table) {
+std::optional<std::string> casinoBlackjackInWords(const Words& say, const std::string& table) {
     const auto fields = split(table, '|');
     if (fields.size() < 4)
         return std::nullopt;
@@ -290,19 +373,26 @@ std::optional<std::string> casinoBlackjackInWords(const std::string& table) {
         return std::nullopt;
     const HandTotal dealerTotal = casinoTotal(*dealer);
     const bool dealerBlackjack = dealer->size() == 2 && dealerTotal.total == 21;
-    std::string text = "Dealer " + cardsInWords(*dealer) + " = " +
-                       (dealerBlackjack ? std::string("blackjack")
-                                        : std::to_string(dealerTotal.total) +
-                                              (dealerTotal.total > 21 ? ", bust" : ""));
+    const std::string dealerCards = cardsInWords(say, *dealer);
+    const std::string dealerText = std::to_string(dealerTotal.total);
+    std::string text =
+        dealerBlackjack ? say(VELMORA_TEXT("History", "Dealer %1 = blackjack"), {dealerCards})
+        : dealerTotal.total > 21
+            ? say(VELMORA_TEXT("History", "Dealer %1 = %2, bust"), {dealerCards, dealerText})
+            : say(VELMORA_TEXT("History", "Dealer %1 = %2"), {dealerCards, dealerText});
     // Insurance pays 2:1 on a dealer blackjack and is lost otherwise.
     if (*insurance > 0)
-        text += "; insurance " + std::to_string(*insurance) + (dealerBlackjack ? " won" : " lost");
+        text +=
+            dealerBlackjack
+                ? say(VELMORA_TEXT("History", "; insurance %1 won"), {std::to_string(*insurance)})
+                : say(VELMORA_TEXT("History", "; insurance %1 lost"), {std::to_string(*insurance)});
     for (std::size_t k = 0; k < hands.size(); ++k) {
-        const auto hand = casinoHandInWords(hands[k]);
+        const auto hand = casinoHandInWords(say, hands[k]);
         if (!hand)
             return std::nullopt;
-        text += hands.size() == 1 ? "; player " : "; hand " + std::to_string(k + 1) + ": ";
-        text += *hand;
+        text += hands.size() == 1
+                    ? say(VELMORA_TEXT("History", "; player %1"), {*hand})
+                    : say(VELMORA_TEXT("History", "; hand %1: %2"), {std::to_string(k + 1), *hand});
     }
     return text;
 }
@@ -325,7 +415,7 @@ std::string numbersInWords(const std::vector<int>& values) {
     return joined(parts);
 }
 
-std::optional<std::string> kenoInWords(const std::string& table) {
+std::optional<std::string> kenoInWords(const Words& say, const std::string& table) {
     const auto fields = split(table, '|');
     if (fields.size() < 2)
         return std::nullopt;
@@ -338,14 +428,31 @@ std::optional<std::string> kenoInWords(const std::string& table) {
     for (const int pick : *picks)
         if (std::find(drawn->begin(), drawn->end(), pick) != drawn->end())
             hits.push_back(pick);
-    std::string text = "picked " + numbersInWords(*picks) + "; drawn " + numbersInWords(*drawn) +
-                       "; " + std::to_string(hits.size()) + (hits.size() == 1 ? " hit" : " hits");
-    if (!hits.empty())
-        text += " (" + numbersInWords(hits) + ")";
-    return text;
+    const std::string picked = numbersInWords(*picks);
+    const std::string balls = numbersInWords(*drawn);
+    const std::string count = std::to_string(hits.size());
+    if (hits.empty())
+        return say(VELMORA_TEXT("History", "picked %1; drawn %2; %3 hits"), {picked, balls, count});
+    const std::string which = numbersInWords(hits);
+    return hits.size() == 1 ? say(VELMORA_TEXT("History", "picked %1; drawn %2; %3 hit (%4)"),
+                                  {picked, balls, count, which})
+                            : say(VELMORA_TEXT("History", "picked %1; drawn %2; %3 hits (%4)"),
+                                  {picked, balls, count, which});
 }
 
-std::optional<std::string> slotsInWords(const std::string& table) {
+// A slot symbol's picture name ("cherry") as the sentence says it.
+std::string symbolWords(const Words& say, const std::string& symbol) {
+    static const char* const names[] = {
+        VELMORA_TEXT("History", "cherry"), VELMORA_TEXT("History", "face"),
+        VELMORA_TEXT("History", "star"),   VELMORA_TEXT("History", "ant"),
+        VELMORA_TEXT("History", "chick"),  VELMORA_TEXT("History", "dollar")};
+    for (const char* name : names)
+        if (symbol == name)
+            return say(name);
+    return symbol;
+}
+
+std::optional<std::string> slotsInWords(const Words& say, const std::string& table) {
     const auto symbols = words(split(table, '|')[0]);
     if (symbols.size() != ReelCount)
         return std::nullopt;
@@ -356,10 +463,13 @@ std::optional<std::string> slotsInWords(const std::string& table) {
         if (!known)
             return std::nullopt;
     }
-    return "line " + joined(symbols);
+    std::vector<std::string> shown;
+    for (const std::string& symbol : symbols)
+        shown.push_back(symbolWords(say, symbol));
+    return say(VELMORA_TEXT("History", "line %1"), {joined(shown)});
 }
 
-std::optional<std::string> scratchInWords(const std::string& table) {
+std::optional<std::string> scratchInWords(const Words& say, const std::string& table) {
     const auto squares = parseNumbers(split(table, '|')[0], 1, ScratchHighestValue);
     if (!squares || int(squares->size()) != ScratchSquares)
         return std::nullopt;
@@ -367,10 +477,13 @@ std::optional<std::string> scratchInWords(const std::string& table) {
     for (const int value : ScratchValues) {
         const auto shown = std::count(squares->begin(), squares->end(), value);
         if (shown >= ScratchMarks)
-            threes.push_back(std::to_string(value) + " shown " + std::to_string(shown) + " times");
+            threes.push_back(say(VELMORA_TEXT("History", "%1 shown %2 times"),
+                                 {std::to_string(value), std::to_string(shown)}));
     }
-    return "squares " + numbersInWords(*squares) + ", " +
-           (threes.empty() ? std::string("nothing three times") : joined(threes, ", "));
+    return say(VELMORA_TEXT("History", "squares %1, %2"),
+               {numbersInWords(*squares), threes.empty()
+                                              ? say(VELMORA_TEXT("History", "nothing three times"))
+                                              : joined(threes, ", ")});
 }
 
 } // namespace
@@ -475,50 +588,33 @@ RoundRecord scratchRecord(const ScratchGame& game, std::int32_t won) {
 
 std::string cardInWords(Machine machine, CardNumber card) {
     const int natural = naturalCard(machine, card);
-    return natural < 0 ? std::string("?") : naturalInWords(natural);
+    return natural < 0 ? std::string("?") : naturalInWords(Words{}, natural);
 }
 
 std::string handInWords(Machine machine, HandCategory category) {
-    // Bottom line first, as the categories count.
-    static const char* const jacks[] = {"jacks or better", "two pair",       "three of a kind",
-                                        "straight",        "flush",          "full house",
-                                        "four of a kind",  "straight flush", "royal flush"};
-    static const char* const jokers[] = {
-        "two pair",       "three of a kind", "straight",
-        "flush",          "full house",      "four of a kind",
-        "straight flush", "five of a kind",  "royal flush with the joker",
-        "royal flush"};
-    static const char* const deuces[] = {
-        "three of a kind", "straight",       "flush",          "full house",
-        "four of a kind",  "straight flush", "five of a kind", "royal flush with deuces",
-        "four deuces",     "royal flush"};
-    const char* const* names = machine == Machine::JacksOrBetter ? jacks
-                               : machine == Machine::JokersWild  ? jokers
-                                                                 : deuces;
-    const int count = machine == Machine::JacksOrBetter ? 9 : 10;
-    if (category < 1 || category > count)
-        return "no paying hand";
-    return names[category - 1];
+    return handWords(Words{}, machine, category);
 }
 
-std::string describeRound(GameId game, const std::string& table, std::int32_t returned) {
+std::string describeRound(GameId game, const std::string& table, std::int32_t returned,
+                          bool translated) {
+    const Words say{translated};
     if (game == GameId::CasinoBlackJack) {
         // Its clauses are parted by semicolons, a hand's own by commas.
-        const auto text = casinoBlackjackInWords(table);
-        return text ? *text + paidClause(returned, "; ") : table;
+        const auto text = casinoBlackjackInWords(say, table);
+        return text ? *text + paidClause(say, returned, true) : table;
     }
     std::optional<std::string> text;
     if (const auto machine = pokerMachine(game))
-        text = pokerInWords(*machine, table);
+        text = pokerInWords(say, *machine, table);
     else if (game == GameId::BlackJack)
-        text = blackjackInWords(table);
+        text = blackjackInWords(say, table);
     else if (game == GameId::Keno)
-        text = kenoInWords(table);
+        text = kenoInWords(say, table);
     else if (game == GameId::Slots)
-        text = slotsInWords(table);
+        text = slotsInWords(say, table);
     else if (game == GameId::ScratchCard)
-        text = scratchInWords(table);
-    return text ? *text + paidClause(returned) : table;
+        text = scratchInWords(say, table);
+    return text ? *text + paidClause(say, returned) : table;
 }
 
 // ---- Figures -------------------------------------------------------------------------------

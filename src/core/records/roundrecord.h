@@ -62,7 +62,10 @@ RoundRecord scratchRecord(const ScratchGame& game, std::int32_t won);
 // "Q♣ Q♦ 5♣ 2♠ 4♥ held Q Q → Q♣ Q♦ Q♥ 9♣ 3♦, three of a kind, paid 10"; Casino BlackJack's
 // "Dealer 10♠ 7♥ = 17; hand 1: 8♣ 3♦ 9♥ doubled = 20, win; hand 2: 8♥ 10♣ = 18, win; paid 60".
 // A table text the game cannot read (a damaged row, a later version's) is given back as it is.
-std::string describeRound(GameId game, const std::string& table, std::int32_t returned);
+// English as written (the rounds' export keeps it so) unless `translated`: the History window's
+// words in the player's language.
+std::string describeRound(GameId game, const std::string& table, std::int32_t returned,
+                          bool translated = false);
 
 // A card in words, "Q♣", "10♥", "Joker"; "?" for a number that is no card of the machine.
 std::string cardInWords(Machine machine, CardNumber card);

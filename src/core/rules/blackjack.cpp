@@ -2,6 +2,7 @@
 #include "core/rules/blackjack.h"
 
 #include "core/rules/random.h"
+#include "core/text/text.h"
 
 namespace velmora {
 
@@ -62,15 +63,15 @@ bool dealerMustDraw(int playerScore, int dealerScore) {
 }
 
 RoundOutcome settleRound(int playerScore, int dealerScore, std::int32_t stake) {
-    const RoundOutcome push{"PUSH", stake, CueNone};
-    const RoundOutcome dealerWins{"DEALER WINS", 0, CueNoWin};
-    const RoundOutcome playerWins{"PLAYER WINS", 2 * stake, CueWinner};
+    const RoundOutcome push{VELMORA_TEXT("Names", "PUSH"), stake, CueNone};
+    const RoundOutcome dealerWins{VELMORA_TEXT("Names", "DEALER WINS"), 0, CueNoWin};
+    const RoundOutcome playerWins{VELMORA_TEXT("Names", "PLAYER WINS"), 2 * stake, CueWinner};
     if (playerScore == BlackjackMark && dealerScore == BlackjackMark)
         return push;
     if (dealerScore == BlackjackMark)
         return dealerWins;
     if (playerScore == BlackjackMark)
-        return {"PLAYER WINS", 4 * stake, CueWinner};
+        return {VELMORA_TEXT("Names", "PLAYER WINS"), 4 * stake, CueWinner};
     if (playerScore > 21)
         return dealerWins;
     if (dealerScore > 21)
@@ -171,7 +172,7 @@ TableStep dealRound(BlackjackTable& table, PlayerLedger& ledger) {
     if (table.phase != TablePhase::Betting)
         return step;
     if (ledger.credits < table.currentBet) {
-        step.refusal = NotEnoughToBet;
+        step.refusal = coreText("Refusals", "You do not have enough credits to bet that much.");
         return step;
     }
     step.accepted = true;
@@ -219,7 +220,7 @@ TableStep doublePlayer(BlackjackTable& table, PlayerLedger& ledger) {
     if (!tableButtons(table).doubleDown)
         return step;
     if (ledger.credits < table.currentBet) {
-        step.refusal = NotEnoughToDouble;
+        step.refusal = coreText("Refusals", "You do not have enough credits to double");
         return step;
     }
     step.accepted = true;

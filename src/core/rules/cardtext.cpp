@@ -1,6 +1,8 @@
 // Cards and hands as text ("Ah Kh Qh Jh 2c", "Jo" a joker), printed and read back.
 #include "core/rules/cardtext.h"
 
+#include "core/text/text.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdio>
@@ -131,24 +133,28 @@ HandParse parseHand(std::string_view text, int deckSize) {
             // Jokers are interchangeable: the first is 53, the next 54.
             const int allowed = jokersIn(deckSize);
             if (jokers >= allowed)
-                return failure(allowed == 0   ? "this machine has no joker"
-                               : allowed == 1 ? "this machine has only one joker"
-                                              : "this machine has only two jokers");
+                return failure(allowed == 0 ? coreText("Cards", "this machine has no joker")
+                               : allowed == 1
+                                   ? coreText("Cards", "this machine has only one joker")
+                                   : coreText("Cards", "this machine has only two jokers"));
             card = FirstJoker + jokers++;
         } else {
             card = naturalCard(word);
             if (card == 0)
-                return failure(shown(word) +
-                               " is not a card (a rank A K Q J T 9 8 7 6 5 4 3 2 and a suit "
-                               "c d h s, or Jo)");
+                return failure(fillArguments(
+                    coreText("Cards", "%1 is not a card (a rank A K Q J T 9 8 7 6 5 4 3 2 and a "
+                                      "suit c d h s, or Jo)"),
+                    {shown(word)}));
             if (seen[static_cast<std::size_t>(card)])
-                return failure(cardText(card, deckSize) + " appears twice");
+                return failure(fillArguments(coreText("Cards", "%1 appears twice"),
+                                             {cardText(card, deckSize)}));
         }
         seen[static_cast<std::size_t>(card)] = true;
         cards.push_back(card);
     }
     if (cards.size() != 5)
-        return failure("5 cards expected, got " + std::to_string(cards.size()));
+        return failure(fillArguments(coreText("Cards", "5 cards expected, got %1"),
+                                     {std::to_string(cards.size())}));
     HandParse parse;
     parse.hand = Hand{cards[0], cards[1], cards[2], cards[3], cards[4]};
     return parse;

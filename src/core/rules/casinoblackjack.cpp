@@ -1,24 +1,26 @@
 // Casino BlackJack as casinos deal it: the house's rules, the shoe and the table's round.
 #include "core/rules/casinoblackjack.h"
 
+#include "core/text/text.h"
+
 #include <algorithm>
 #include <limits>
 
 namespace velmora {
 
 bool validRules(const BlackjackRules& rules, std::string* why) {
-    auto fail = [&](const char* text) {
+    auto fail = [&](std::string text) {
         if (why)
-            *why = text;
+            *why = std::move(text);
         return false;
     };
     const int decks = rules.decks;
     if (decks != 1 && decks != 2 && decks != 4 && decks != 6 && decks != 8)
-        return fail("the shoe holds 1, 2, 4, 6 or 8 decks");
+        return fail(coreText("Casino BlackJack", "the shoe holds 1, 2, 4, 6 or 8 decks"));
     if (rules.splitHands < 2 || rules.splitHands > 4)
-        return fail("splits go to 2, 3 or 4 hands");
+        return fail(coreText("Casino BlackJack", "splits go to 2, 3 or 4 hands"));
     if (rules.penetrationPercent < 50 || rules.penetrationPercent > 90)
-        return fail("the cut card goes 50 to 90 % into the shoe");
+        return fail(coreText("Casino BlackJack", "the cut card goes 50 to 90 % into the shoe"));
     return true;
 }
 
@@ -201,7 +203,8 @@ ShoeCard drawCard(CasinoTable& table, CasinoStep& step) {
         shoe.next = 0;
         shoe.cutCard = 0; // the whole shoe is shuffled before the next round
         step.reshuffled = true;
-        step.text.push_back("the shoe ran out: the cards not on the table were shuffled");
+        step.text.push_back(coreText("Casino BlackJack",
+                                     "the shoe ran out: the cards not on the table were shuffled"));
     }
     return shoe.cards[shoe.next++];
 }
@@ -247,7 +250,10 @@ bool dealerMustDraw(const CasinoTable& table) {
 }
 
 std::string creditsText(std::int32_t amount) {
-    return std::to_string(amount) + (amount == 1 ? " credit" : " credits");
+    return amount == 1
+               ? fillArguments(coreText("Casino BlackJack", "%1 credit"), {std::to_string(amount)})
+               : fillArguments(coreText("Casino BlackJack", "%1 credits"),
+                               {std::to_string(amount)});
 }
 
 // Every hand settled against the dealer's final hand; the round ends.
@@ -294,7 +300,8 @@ void settle(CasinoTable& table, PlayerLedger& ledger, CasinoStep& step) {
     step.settled = true;
     step.roundStake = table.roundStaked;
     step.roundReturn = table.roundReturned;
-    step.text.push_back("paid " + std::to_string(table.roundReturned));
+    step.text.push_back(fillArguments(coreText("Casino BlackJack", "paid %1"),
+                                      {std::to_string(table.roundReturned)}));
     table.phase = CasinoPhase::Betting;
 }
 
@@ -465,15 +472,17 @@ CasinoStep casinoDeal(CasinoTable& table, PlayerLedger& ledger) {
     if (table.phase != CasinoPhase::Betting)
         return step;
     if (ledger.credits < table.bet) {
-        step.refusal = CasinoNotEnoughToBet;
-        step.text.push_back(std::string("refused: ") + CasinoNotEnoughToBet);
+        step.refusal = coreText("Refusals", "You do not have enough credits to bet that much.");
+        step.text.push_back(
+            fillArguments(coreText("Casino BlackJack", "refused: %1"), {step.refusal}));
         return step;
     }
     step.accepted = true;
     if (table.shoe.cutPassed()) {
         reshuffleShoe(table.shoe, table.rules);
         step.reshuffled = true;
-        step.text.push_back("the cut card came out: the shoe was shuffled");
+        step.text.push_back(
+            coreText("Casino BlackJack", "the cut card came out: the shoe was shuffled"));
     }
     table.hands.assign(1, CasinoHand{});
     table.dealer.clear();
@@ -507,8 +516,9 @@ CasinoStep casinoPeek(CasinoTable& table, PlayerLedger& ledger, bool takeInsuran
         if (table.dealer[0].value() != 1 || stake < 1)
             return step;
         if (ledger.credits < stake) {
-            step.refusal = CasinoNotEnoughToInsure;
-            step.text.push_back(std::string("refused: ") + CasinoNotEnoughToInsure);
+            step.refusal = coreText("Refusals", "You do not have enough credits for insurance.");
+            step.text.push_back(
+                fillArguments(coreText("Casino BlackJack", "refused: %1"), {step.refusal}));
             return step;
         }
         takeStake(table, ledger, step, stake);
@@ -519,13 +529,14 @@ CasinoStep casinoPeek(CasinoTable& table, PlayerLedger& ledger, bool takeInsuran
         step.dealerBlackjack = true;
         if (table.insurance > 0) {
             pay(table, ledger, step, 3 * table.insurance); // 2:1 and the stake back
-            step.text.push_back("insurance paid " + creditsText(3 * table.insurance));
+            step.text.push_back(fillArguments(coreText("Casino BlackJack", "insurance paid %1"),
+                                              {creditsText(3 * table.insurance)}));
         }
         settle(table, ledger, step);
         return step;
     }
     if (table.insurance > 0)
-        step.text.push_back("insurance lost");
+        step.text.push_back(coreText("Casino BlackJack", "insurance lost"));
     startPlayerTurn(table, ledger, step);
     return step;
 }
@@ -560,8 +571,9 @@ CasinoStep casinoDouble(CasinoTable& table, PlayerLedger& ledger) {
         !mayDoubleOn(table.rules, current->values(), current->fromSplit))
         return step;
     if (ledger.credits < table.bet) {
-        step.refusal = CasinoNotEnoughToDouble;
-        step.text.push_back(std::string("refused: ") + CasinoNotEnoughToDouble);
+        step.refusal = coreText("Refusals", "You do not have enough credits to double.");
+        step.text.push_back(
+            fillArguments(coreText("Casino BlackJack", "refused: %1"), {step.refusal}));
         return step;
     }
     step.accepted = true;
@@ -581,8 +593,9 @@ CasinoStep casinoSplit(CasinoTable& table, PlayerLedger& ledger) {
     if (!current || current->done || !maySplit(table, *current))
         return step;
     if (ledger.credits < table.bet) {
-        step.refusal = CasinoNotEnoughToSplit;
-        step.text.push_back(std::string("refused: ") + CasinoNotEnoughToSplit);
+        step.refusal = coreText("Refusals", "You do not have enough credits to split.");
+        step.text.push_back(
+            fillArguments(coreText("Casino BlackJack", "refused: %1"), {step.refusal}));
         return step;
     }
     step.accepted = true;
@@ -609,7 +622,8 @@ CasinoStep casinoSurrender(CasinoTable& table, PlayerLedger& ledger) {
     hand.done = true;
     hand.returned = hand.stake / 2; // the odd credit stays with the house
     pay(table, ledger, step, hand.returned);
-    step.text.push_back("surrendered: " + creditsText(hand.returned) + " back");
+    step.text.push_back(fillArguments(coreText("Casino BlackJack", "surrendered: %1 back"),
+                                      {creditsText(hand.returned)}));
     settle(table, ledger, step);
     return step;
 }

@@ -1,6 +1,8 @@
 // The games' names and the one table pairing each video poker machine with its game.
 #include "core/rules/games.h"
 
+#include "core/text/text.h"
+
 #include <utility>
 
 namespace velmora {
@@ -19,21 +21,21 @@ constexpr std::array<std::pair<Machine, GameId>, 3> PokerGames = {{
 const char* gameDisplayName(GameId game) {
     switch (game) {
     case GameId::Keno:
-        return "Keno";
+        return VELMORA_TEXT("Names", "Keno");
     case GameId::BlackJack:
-        return "BlackJack";
+        return VELMORA_TEXT("Names", "BlackJack");
     case GameId::JacksOrBetter:
-        return "Jacks or Better";
+        return VELMORA_TEXT("Names", "Jacks or Better");
     case GameId::JokersWild:
-        return "Jokers Wild";
+        return VELMORA_TEXT("Names", "Jokers Wild");
     case GameId::DeucesWild:
-        return "Deuces Wild";
+        return VELMORA_TEXT("Names", "Deuces Wild");
     case GameId::Slots:
-        return "Slots";
+        return VELMORA_TEXT("Names", "Slots");
     case GameId::ScratchCard:
-        return "Scratch Card";
+        return VELMORA_TEXT("Names", "Scratch Card");
     case GameId::CasinoBlackJack:
-        return "Casino BlackJack";
+        return VELMORA_TEXT("Names", "Casino BlackJack");
     }
     return "";
 }

@@ -3,6 +3,7 @@
 
 #include "core/records/ledger.h"
 #include "core/rules/random.h"
+#include "core/text/text.h"
 
 #include <algorithm>
 
@@ -75,7 +76,8 @@ std::array<std::string, KenoPayLines> kenoPayLines(int pickCount) {
     for (int hits = 1; hits <= KenoPayLines; ++hits) {
         const std::int32_t pays = kenoMultiplier(hits, pickCount);
         if (hits <= pickCount && pays > 0)
-            lines[hits - 1] = std::to_string(hits) + " hits pay " + std::to_string(pays) + " to 1";
+            lines[hits - 1] = fillArguments(coreText("Keno", "%1 hits pay %2 to 1"),
+                                            {std::to_string(hits), std::to_string(pays)});
     }
     return lines;
 }
@@ -87,7 +89,8 @@ KenoPickResult kenoPick(KenoGame& game, int spot) {
     bool& picked = game.picked[spot];
     if (!picked) {
         if (game.pickCount >= KenoMaxPicks) {
-            result.refusals.push_back(KenoTooManyPicks);
+            result.refusals.push_back(
+                coreText("Refusals", "You have already selected the maxmimum of 10 spots"));
             return result;
         }
         picked = true;
@@ -128,9 +131,11 @@ KenoPlayResult kenoPlay(KenoGame& game, PlayerLedger& ledger) {
     if (drawRunning(game))
         return result;
     if (game.pickCount == 0)
-        result.refusals.push_back(KenoNoPicks);
+        result.refusals.push_back(coreText(
+            "Refusals", "You have not selected any spots. Click on the spots you wish to select."));
     if (game.currentBet > ledger.credits)
-        result.refusals.push_back(KenoNotEnoughCredits);
+        result.refusals.push_back(
+            coreText("Refusals", "You do not have enough credits to bet that much."));
     if (!result.refusals.empty())
         return result;
 

@@ -1,6 +1,8 @@
 // The three machines' evaluation routines over suit and rank counts, and their pay tables.
 #include "core/rules/poker.h"
 
+#include "core/text/text.h"
+
 #include <algorithm>
 
 namespace velmora {
@@ -98,41 +100,41 @@ int pairCount(const HandCounts& c) {
 }
 
 constexpr PayRow jacksRows[] = {
-    {9, "Royal flush", {750, 1500, 2250, 3000, 4000}},
-    {8, "Straight flush", {200, 400, 600, 800, 1000}},
-    {7, "4 of a kind", {100, 200, 300, 400, 500}},
-    {6, "fullhouse", {50, 100, 150, 200, 250}},
-    {5, "Flush", {17, 34, 51, 68, 85}},
-    {4, "Straight", {7, 14, 21, 28, 35}},
-    {3, "3 of a kind", {5, 10, 15, 20, 25}},
-    {2, "2 pair", {3, 6, 9, 12, 15}},
-    {1, "Jacks or better", {2, 4, 6, 8, 10}},
+    {9, VELMORA_TEXT("Names", "Royal flush"), {750, 1500, 2250, 3000, 4000}},
+    {8, VELMORA_TEXT("Names", "Straight flush"), {200, 400, 600, 800, 1000}},
+    {7, VELMORA_TEXT("Names", "4 of a kind"), {100, 200, 300, 400, 500}},
+    {6, VELMORA_TEXT("Names", "fullhouse"), {50, 100, 150, 200, 250}},
+    {5, VELMORA_TEXT("Names", "Flush"), {17, 34, 51, 68, 85}},
+    {4, VELMORA_TEXT("Names", "Straight"), {7, 14, 21, 28, 35}},
+    {3, VELMORA_TEXT("Names", "3 of a kind"), {5, 10, 15, 20, 25}},
+    {2, VELMORA_TEXT("Names", "2 pair"), {3, 6, 9, 12, 15}},
+    {1, VELMORA_TEXT("Names", "Jacks or better"), {2, 4, 6, 8, 10}},
 };
 
 constexpr PayRow jokersRows[] = {
-    {10, "Royal flush", {750, 1500, 2250, 3000, 4000}},
-    {9, "Royal flush (J)", {200, 400, 600, 800, 1000}},
-    {8, "5 of a kind", {100, 200, 300, 400, 500}},
-    {7, "Straight flush", {50, 100, 150, 200, 250}},
-    {6, "4 of a kind", {17, 34, 51, 68, 85}},
-    {5, "Fullhouse", {7, 14, 21, 28, 35}},
-    {4, "Flush", {5, 10, 15, 20, 25}},
-    {3, "Straight", {3, 6, 9, 12, 15}},
-    {2, "3 of a kind", {2, 4, 6, 8, 10}},
-    {1, "2 pair", {1, 2, 3, 4, 5}},
+    {10, VELMORA_TEXT("Names", "Royal flush"), {750, 1500, 2250, 3000, 4000}},
+    {9, VELMORA_TEXT("Names", "Royal flush (J)"), {200, 400, 600, 800, 1000}},
+    {8, VELMORA_TEXT("Names", "5 of a kind"), {100, 200, 300, 400, 500}},
+    {7, VELMORA_TEXT("Names", "Straight flush"), {50, 100, 150, 200, 250}},
+    {6, VELMORA_TEXT("Names", "4 of a kind"), {17, 34, 51, 68, 85}},
+    {5, VELMORA_TEXT("Names", "Fullhouse"), {7, 14, 21, 28, 35}},
+    {4, VELMORA_TEXT("Names", "Flush"), {5, 10, 15, 20, 25}},
+    {3, VELMORA_TEXT("Names", "Straight"), {3, 6, 9, 12, 15}},
+    {2, VELMORA_TEXT("Names", "3 of a kind"), {2, 4, 6, 8, 10}},
+    {1, VELMORA_TEXT("Names", "2 pair"), {1, 2, 3, 4, 5}},
 };
 
 constexpr PayRow deucesRows[] = {
-    {10, "Royal flush", {250, 500, 750, 1000, 1500}},
-    {9, "4 Deuces", {200, 400, 600, 800, 1000}},
-    {8, "Royal flush (D)", {25, 50, 75, 100, 125}},
-    {7, "5 of a kind", {16, 32, 48, 64, 80}},
-    {6, "Straight Flush", {13, 26, 39, 52, 65}},
-    {5, "4 of a kind", {5, 10, 15, 20, 25}},
-    {4, "Fullhouse", {4, 8, 12, 16, 20}},
-    {3, "Flush", {3, 6, 9, 12, 15}},
-    {2, "Straight", {2, 4, 6, 8, 10}},
-    {1, "3 of a kind", {1, 2, 3, 4, 5}},
+    {10, VELMORA_TEXT("Names", "Royal flush"), {250, 500, 750, 1000, 1500}},
+    {9, VELMORA_TEXT("Names", "4 Deuces"), {200, 400, 600, 800, 1000}},
+    {8, VELMORA_TEXT("Names", "Royal flush (D)"), {25, 50, 75, 100, 125}},
+    {7, VELMORA_TEXT("Names", "5 of a kind"), {16, 32, 48, 64, 80}},
+    {6, VELMORA_TEXT("Names", "Straight Flush"), {13, 26, 39, 52, 65}},
+    {5, VELMORA_TEXT("Names", "4 of a kind"), {5, 10, 15, 20, 25}},
+    {4, VELMORA_TEXT("Names", "Fullhouse"), {4, 8, 12, 16, 20}},
+    {3, VELMORA_TEXT("Names", "Flush"), {3, 6, 9, 12, 15}},
+    {2, VELMORA_TEXT("Names", "Straight"), {2, 4, 6, 8, 10}},
+    {1, VELMORA_TEXT("Names", "3 of a kind"), {1, 2, 3, 4, 5}},
 };
 
 const PayTable jacksTable{9, jacksRows};

@@ -3,6 +3,7 @@
 
 #include "core/records/ledger.h"
 #include "core/rules/random.h"
+#include "core/text/text.h"
 
 #include <algorithm>
 #include <limits>
@@ -62,7 +63,8 @@ ScratchPlayResult scratchPlay(ScratchGame& game, PlayerLedger& ledger) {
     if (game.uncovering)
         return result;
     if (game.currentBet > ledger.credits) {
-        result.refusals.push_back(ScratchNotEnoughCredits);
+        result.refusals.push_back(
+            coreText("Refusals", "You do not have enough credits to bet that much."));
         return result;
     }
     GameStats& stats = ledger.stats(GameId::ScratchCard);

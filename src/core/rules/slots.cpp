@@ -3,6 +3,7 @@
 
 #include "core/records/ledger.h"
 #include "core/rules/random.h"
+#include "core/text/text.h"
 
 #include <algorithm>
 #include <limits>
@@ -11,7 +12,8 @@ namespace velmora {
 
 namespace {
 
-const char* const NotEnoughCredits = "You do not have enough credits to bet that much.";
+const char* const NotEnoughCredits =
+    VELMORA_TEXT("Refusals", "You do not have enough credits to bet that much.");
 
 SlotSymbol drawSymbol() {
     return reelSymbols[static_cast<std::size_t>(randomBelow(static_cast<int>(reelSymbols.size())))];
@@ -75,7 +77,7 @@ SpinStart startSpin(SlotState& state, PlayerLedger& ledger) {
         return result;
     }
     if (state.currentBet > ledger.credits) {
-        result.refusal = NotEnoughCredits;
+        result.refusal = coreText("Refusals", NotEnoughCredits);
         return result;
     }
     GameStats& stats = ledger.stats(GameId::Slots);

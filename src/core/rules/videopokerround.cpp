@@ -3,6 +3,7 @@
 
 #include "core/rules/games.h"
 #include "core/rules/poker.h"
+#include "core/text/text.h"
 
 namespace velmora {
 
@@ -28,7 +29,7 @@ DealResult dealPokerHand(VideoPokerState& state, PlayerLedger& ledger) {
     if (state.handInProgress)
         return result;
     if (state.currentBet > ledger.credits) {
-        result.refusal = VideoPokerNotEnoughCredits;
+        result.refusal = coreText("Refusals", "You do not have enough credits to bet that much.");
         return result;
     }
     GameStats& stats = ledger.stats(videoPokerGame(state.machine));

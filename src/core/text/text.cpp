@@ -27,11 +27,6 @@ std::string coreText(const char* context, const char* english) {
     return english;
 }
 
-std::string coreText(const char* context, const char* english,
-                     std::initializer_list<std::string_view> arguments) {
-    return fillArguments(coreText(context, english), arguments);
-}
-
 std::string nameText(std::string_view name) {
     const std::string english(name);
     return coreText("Names", english.c_str());

@@ -28,10 +28,11 @@ void setCoreTranslator(CoreTranslator translator);
 // translators' tools read them from the call), or a name marked with VELMORA_TEXT.
 std::string coreText(const char* context, const char* english);
 
-// coreText() with %1 … %9 replaced by the arguments, in the order the translation puts them:
-// coreText("Keno", "%1 hits pay %2 to 1", {"5", "20"}).
-std::string coreText(const char* context, const char* english,
-                     std::initializer_list<std::string_view> arguments);
+// With figures or names in it, a sentence is one pattern and its arguments, filled after
+// translating, so each language puts them where it wants them:
+//     fillArguments(coreText("Keno", "%1 hits pay %2 to 1"), {hits, pays})
+// (and never coreText(context, pattern, {…}): the translators' tools read a call only when its
+// two texts are all it has).
 
 // A name the core keeps in English as data (a hand, a machine, a game, a chart line, a rule),
 // marked where it is written with VELMORA_TEXT("Names", …), in the player's language for
