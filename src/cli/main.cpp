@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <QTranslator>
+#include <algorithm>
 #include <filesystem>
 #include <iostream>
 
@@ -16,6 +17,14 @@ QTranslator* catalogue = nullptr;
 
 std::string fromCatalogue(const char* context, const char* english) {
     return catalogue->translate(context, english).toStdString();
+}
+
+// A --json run is read by a program: its output and its messages stay English whatever the
+// desktop's language, so a script that reads the message of a failed run reads the same words
+// everywhere. (A "--json" after "--" is a file's name, not the option.)
+bool asksForJson(const std::vector<std::string>& args) {
+    const auto end = std::find(args.begin(), args.end(), "--");
+    return std::find(args.begin(), end, "--json") != end;
 }
 
 // The catalogue of the desktop's language, when it is one the suite speaks; English loads none.
@@ -28,10 +37,12 @@ void installTranslation() {
     if (error)
         return;
     static QTranslator loaded;
-    if (!velmora::loadCatalogue(loaded, language, QString::fromStdString(program.parent_path().string())))
+    if (!velmora::loadCatalogue(loaded, language,
+                                QString::fromStdString(program.parent_path().string())))
         return;
     catalogue = &loaded;
     velmora::setCoreTranslator(fromCatalogue);
+    velmora::setOddsPlayersLanguage(true);
 }
 
 } // namespace
@@ -40,7 +51,8 @@ int main(int argc, char** argv) {
     // Thousands of hands on stdin: buffered output, and no flush of it before every read.
     std::ios::sync_with_stdio(false);
     std::cin.tie(nullptr);
-    installTranslation();
-    return velmora::runOddsCommand(std::vector<std::string>(argv + 1, argv + argc), std::cin,
-                                   std::cout, std::cerr);
+    std::vector<std::string> args(argv + 1, argv + argc);
+    if (!asksForJson(args))
+        installTranslation();
+    return velmora::runOddsCommand(std::move(args), std::cin, std::cout, std::cerr);
 }

@@ -4,9 +4,16 @@
 //
 // Every number is written through std::to_chars, so the output is the same under any locale;
 // doubles in JSON carry 17 significant digits, enough to read back the very value computed.
+//
+// The words a person reads (the tables' headings, the help, the messages) pass through
+// coreText("velmora-odds", …) and so speak the installed catalogue's language; figures keep the
+// point, JSON and the tab-separated lines stay English, and the core's names are English data
+// shown through nameText(). A sentence with figures is written
+// fillArguments(coreText(…), {…}): lupdate reads a coreText call of two arguments only.
 #include "cli/oddscommands.h"
 
 #include "core/odds/casinoblackjackodds.h"
+#include "core/odds/holdpatterns.h"
 #include "core/odds/paytablefile.h"
 #include "core/odds/pokerengine.h"
 #include "core/odds/pokermachines.h"
@@ -14,6 +21,7 @@
 #include "core/odds/strategychart.h"
 #include "core/rules/cardtext.h"
 #include "core/rules/pokerfamilies.h"
+#include "core/text/text.h"
 
 #include <nlohmann/json.hpp>
 
@@ -102,15 +110,47 @@ std::string jsonString(const std::string& text) {
     return nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
+// The columns a text takes on a terminal: its characters, not its UTF-8 bytes, so that a
+// translated heading ("Münzen") lines up as its English does.
+std::size_t displayWidth(std::string_view text) {
+    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
+        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    }));
+}
+
 std::string padRight(std::string text, std::size_t width) {
-    if (text.size() < width)
-        text.append(width - text.size(), ' ');
+    const std::size_t shown = displayWidth(text);
+    if (shown < width)
+        text.append(width - shown, ' ');
     return text;
 }
 
 std::string padLeft(const std::string& text, std::size_t width) {
-    return text.size() < width ? std::string(width - text.size(), ' ') + text : text;
+    const std::size_t shown = displayWidth(text);
+    return shown < width ? std::string(width - shown, ' ') + text : text;
 }
+
+// Lines of "Label     value": the labels' column `width` wide as the English is laid out, or
+// wider where a language's labels are longer, so that the values still line up. A value of
+// several lines continues under its first.
+std::string fieldLines(const std::vector<std::pair<std::string, std::string>>& fields,
+                       std::size_t width) {
+    for (const auto& field : fields)
+        width = std::max(width, displayWidth(field.first) + 2);
+    std::string text;
+    for (const auto& [label, value] : fields) {
+        text += padRight(label, width);
+        for (char c : value) {
+            text += c;
+            if (c == '\n')
+                text.append(width, ' ');
+        }
+        text += "\n";
+    }
+    return text;
+}
+
+bool playersLanguage = false;
 
 std::string inQuotes(std::string_view text) {
     return "\"" + std::string(text) + "\"";
@@ -125,31 +165,40 @@ std::string millisecondsSince(std::chrono::steady_clock::time_point start) {
 
 // --- the command line ----------------------------------------------------------------------
 
-constexpr std::string_view Synopsis = "Usage: velmora-odds machines [--json]\n"
-                                      "       velmora-odds table MACHINE\n"
-                                      "       velmora-odds analyse MACHINE [--coins N] [--json]\n"
-                                      "       velmora-odds risk MACHINE --bankroll B --rounds N "
-                                      "[--coins C] [--target T] [--json]\n"
-                                      "       velmora-odds holds MACHINE [--coins N] [--json] "
-                                      "[HAND]\n"
-                                      "       velmora-odds strategy MACHINE [--coins N] "
-                                      "[--tier T] [--json]\n"
-                                      "       velmora-odds chart-holds MACHINE [--coins N] "
-                                      "[--tier T] [HAND]\n"
-                                      "       velmora-odds blackjack [RULES] "
-                                      "[--strategy basic|cd] [--json]\n"
-                                      "       velmora-odds blackjack-hand [RULES] --up CARD "
-                                      "CARD CARD... [--json]\n"
-                                      "       velmora-odds blackjack-dealer [RULES] --up CARD "
-                                      "[--json]\n"
-                                      "       velmora-odds blackjack-chart [RULES] [--json]\n";
+// The command forms as scripts type them: they never change with the language.
+constexpr std::array<std::string_view, 11> CommandForms = {
+    "velmora-odds machines [--json]",
+    "velmora-odds table MACHINE",
+    "velmora-odds analyse MACHINE [--coins N] [--json]",
+    "velmora-odds risk MACHINE --bankroll B --rounds N [--coins C] [--target T] [--json]",
+    "velmora-odds holds MACHINE [--coins N] [--json] [HAND]",
+    "velmora-odds strategy MACHINE [--coins N] [--tier T] [--json]",
+    "velmora-odds chart-holds MACHINE [--coins N] [--tier T] [HAND]",
+    "velmora-odds blackjack [RULES] [--strategy basic|cd] [--json]",
+    "velmora-odds blackjack-hand [RULES] --up CARD CARD CARD... [--json]",
+    "velmora-odds blackjack-dealer [RULES] --up CARD [--json]",
+    "velmora-odds blackjack-chart [RULES] [--json]",
+};
+
+// "Usage: " and the command forms, one a line, the later ones under the first.
+std::string synopsis() {
+    //: The start of the help's first line, before the command forms (which stay English).
+    const std::string usage = coreText("velmora-odds", "Usage:") + " ";
+    std::string text;
+    for (std::string_view form : CommandForms)
+        text += (text.empty() ? usage : std::string(displayWidth(usage), ' ')) + std::string(form) +
+                "\n";
+    return text;
+}
 
 int coinsFrom(std::string_view text) {
     int coins = 0;
     const auto result = std::from_chars(text.data(), text.data() + text.size(), coins);
     if (text.empty() || result.ec != std::errc() || result.ptr != text.data() + text.size() ||
         coins < 1 || coins > MachineMaxCoins)
-        throw UsageError{"--coins takes a whole number from 1 to 5, not " + inQuotes(text)};
+        throw UsageError{fillArguments(
+            coreText("velmora-odds", "--coins takes a whole number from 1 to 5, not %1"),
+            {inQuotes(text)})};
     return coins;
 }
 
@@ -157,7 +206,9 @@ ChartTier tierFrom(std::string_view text) {
     for (ChartTier tier : {ChartTier::Beginner, ChartTier::Intermediate, ChartTier::Expert})
         if (text == tierId(tier))
             return tier;
-    throw UsageError{"--tier takes beginner, intermediate or expert, not " + inQuotes(text)};
+    throw UsageError{fillArguments(
+        coreText("velmora-odds", "--tier takes beginner, intermediate or expert, not %1"),
+        {inQuotes(text)})};
 }
 
 std::optional<Command> commandFrom(std::string_view name) {
@@ -207,13 +258,14 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
             line.time = true;
         } else if (arg == "--coins") {
             if (i + 1 == args.size())
-                throw UsageError{"--coins needs a number from 1 to 5"};
+                throw UsageError{coreText("velmora-odds", "--coins needs a number from 1 to 5")};
             line.coins = coinsFrom(args[++i]);
         } else if (arg.starts_with("--coins=")) {
             line.coins = coinsFrom(std::string_view(arg).substr(8));
         } else if (arg == "--tier") {
             if (i + 1 == args.size())
-                throw UsageError{"--tier needs beginner, intermediate or expert"};
+                throw UsageError{
+                    coreText("velmora-odds", "--tier needs beginner, intermediate or expert")};
             line.tier = tierFrom(args[++i]);
         } else if (arg.starts_with("--tier=")) {
             line.tier = tierFrom(std::string_view(arg).substr(7));
@@ -221,58 +273,73 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
             if (const std::size_t equals = arg.find('='); equals != std::string::npos)
                 *figure = arg.substr(equals + 1);
             else if (i + 1 == args.size())
-                throw UsageError{arg + " needs a number"};
+                throw UsageError{
+                    fillArguments(coreText("velmora-odds", "%1 needs a number"), {arg})};
             else
                 *figure = args[++i];
         } else {
-            throw UsageError{"unknown option " + inQuotes(arg)};
+            throw UsageError{
+                fillArguments(coreText("velmora-odds", "unknown option %1"), {inQuotes(arg)})};
         }
     }
     if (words.empty())
-        throw UsageError{"no command given"};
+        throw UsageError{coreText("velmora-odds", "no command given")};
     line.commandName = words.front();
     const std::optional<Command> command = commandFrom(line.commandName);
     if (!command)
-        throw UsageError{"unknown command " + inQuotes(line.commandName)};
+        throw UsageError{fillArguments(coreText("velmora-odds", "unknown command %1"),
+                                       {inQuotes(line.commandName)})};
     line.command = *command;
     line.operands.assign(words.begin() + 1, words.end());
 
     if (line.json && line.command == Command::Table)
-        throw UsageError{"table takes no --json (its output is JSON already)"};
+        throw UsageError{
+            coreText("velmora-odds", "table takes no --json (its output is JSON already)")};
     if (line.json && line.command == Command::ChartHolds)
-        throw UsageError{"chart-holds takes no --json (its output is one line a hand)"};
+        throw UsageError{coreText("velmora-odds",
+                                  "chart-holds takes no --json (its output is one line a hand)")};
     if (line.tier && line.command != Command::Strategy && line.command != Command::ChartHolds)
-        throw UsageError{line.commandName + " takes no --tier"};
+        throw UsageError{fillArguments(coreText("velmora-odds", "%1 takes no %2"),
+                                       {line.commandName, "--tier"})};
     if (line.coins && (line.command == Command::Machines || line.command == Command::Table))
-        throw UsageError{line.commandName + " takes no --coins"};
+        throw UsageError{fillArguments(coreText("velmora-odds", "%1 takes no %2"),
+                                       {line.commandName, "--coins"})};
     if (line.command != Command::Risk) {
         for (const auto& [figure, name] :
              {std::pair{&line.bankroll, "--bankroll"}, std::pair{&line.rounds, "--rounds"},
               std::pair{&line.target, "--target"}})
             if (*figure)
-                throw UsageError{line.commandName + " takes no " + name};
+                throw UsageError{fillArguments(coreText("velmora-odds", "%1 takes no %2"),
+                                               {line.commandName, name})};
     } else if (!line.bankroll || !line.rounds) {
-        throw UsageError{std::string("risk needs ") + (line.bankroll ? "--rounds" : "--bankroll")};
+        throw UsageError{fillArguments(coreText("velmora-odds", "%1 needs %2"),
+                                       {"risk", line.bankroll ? "--rounds" : "--bankroll"})};
     }
     // Keno, the slot machine, the scratch card and BlackJack are analysed at a bet of 1.
     if (line.coins && !line.operands.empty() && isFixedBetGame(line.operands.front()) &&
         (line.command == Command::Analyse || line.command == Command::Risk))
-        throw UsageError{line.operands.front() + " takes no --coins (its bet is 1 credit)"};
+        throw UsageError{
+            fillArguments(coreText("velmora-odds", "%1 takes no --coins (its bet is 1 credit)"),
+                          {line.operands.front()})};
     const std::size_t operands = line.operands.size();
     if (line.command == Command::Machines) {
         if (operands > 0)
-            throw UsageError{"unexpected argument " + inQuotes(line.operands.front())};
+            throw UsageError{fillArguments(coreText("velmora-odds", "unexpected argument %1"),
+                                           {inQuotes(line.operands.front())})};
         return line;
     }
     if (operands == 0)
-        throw UsageError{line.commandName + " needs a MACHINE"};
+        throw UsageError{
+            fillArguments(coreText("velmora-odds", "%1 needs a MACHINE"), {line.commandName})};
     if (line.command == Command::Holds || line.command == Command::ChartHolds) {
         // The hand is one argument ("Ah Kh Qh Jh 2c") or five, one card each; none reads stdin.
         if (operands != 1 && operands != 2 && operands != 6)
-            throw UsageError{"a hand is one argument or five cards, not " +
-                             integerText(static_cast<std::int64_t>(operands - 1)) + " arguments"};
+            throw UsageError{fillArguments(
+                coreText("velmora-odds", "a hand is one argument or five cards, not %1 arguments"),
+                {integerText(static_cast<std::int64_t>(operands - 1))})};
     } else if (operands > 1) {
-        throw UsageError{"unexpected argument " + inQuotes(line.operands[1])};
+        throw UsageError{fillArguments(coreText("velmora-odds", "unexpected argument %1"),
+                                       {inQuotes(line.operands[1])})};
     }
     return line;
 }
@@ -285,8 +352,9 @@ VideoPokerMachine findMachine(const std::string& name) {
         return *builtIn;
     std::error_code error;
     if (name.empty() || !std::filesystem::exists(std::filesystem::path(name), error))
-        throw InputError{"unknown machine " + inQuotes(name) +
-                         " (not a machine id or a table file)"};
+        throw InputError{fillArguments(
+            coreText("velmora-odds", "unknown machine %1 (not a machine id or a table file)"),
+            {inQuotes(name)})};
     PayTableRead read = readPayTableFile(name);
     if (!read.machine)
         throw InputError{read.error};
@@ -332,42 +400,54 @@ void listMachines(const CommandLine& line, std::ostream& out) {
         }
         for (const VideoPokerMachine& machine : machines)
             text += padRight(machine.id, idWidth + 2) +
-                    padRight(familyInfo(machine.family).id, familyWidth + 2) + machine.name + "\n";
+                    padRight(familyInfo(machine.family).id, familyWidth + 2) +
+                    nameText(machine.name) + "\n";
     }
     out << text;
 }
 
 std::string analysisText(const VideoPokerMachine& machine, const MachineAnalysis& analysis) {
     const PokerFamilyInfo& family = familyInfo(machine.family);
-    std::string text = "Machine   " + machine.name + " (" + machine.id + ")\n";
-    text += "Family    " + std::string(family.name) + "\n";
-    text += "Coins     " + integerText(analysis.coins) + "\n";
-    text += "Return    " + fixedText(analysis.returnRate * 100, 4) + " %\n";
-    text += "Variance  " + fixedText(analysis.variance, 4) + "\n\n";
+    std::string text = fieldLines(
+        {{coreText("velmora-odds", "Machine"), nameText(machine.name) + " (" + machine.id + ")"},
+         {coreText("velmora-odds", "Family"), nameText(family.name)},
+         {coreText("velmora-odds", "Coins"), integerText(analysis.coins)},
+         {coreText("velmora-odds", "Return"), fixedText(analysis.returnRate * 100, 4) + " %"},
+         {coreText("velmora-odds", "Variance"), fixedText(analysis.variance, 4)}},
+        10);
+    text += "\n";
 
     struct Row {
         std::string name, pays, count, probability, oneIn;
     };
     std::vector<Row> rows;
-    rows.push_back({"Line", "Pays", "Count", "Probability", "1 in"});
+    //: Headings of a machine's table: each final line (a hand that pays), what it pays, in how many
+    //: of all the deals and draws it ends, its chance, and once in how many hands.
+    rows.push_back({coreText("velmora-odds", "Line"), coreText("velmora-odds", "Pays"),
+                    coreText("velmora-odds", "Count"), coreText("velmora-odds", "Probability"),
+                    coreText("velmora-odds", "1 in")});
     for (int i = 0; i <= machine.lineCount(); ++i) {
         const std::int64_t count = analysis.counts.at(static_cast<std::size_t>(i));
         rows.push_back(
-            {i < machine.lineCount() ? family.lines[static_cast<std::size_t>(i)].name : "Nothing",
+            {i < machine.lineCount()
+                 ? nameText(family.lines[static_cast<std::size_t>(i)].name)
+                 //: The last line of a machine's table: the hands that pay nothing.
+                 : coreText("velmora-odds", "Nothing"),
              integerText(machine.pay(i, analysis.coins)), integerText(count),
              fixedText(analysis.chance(i), 10),
              count > 0
                  ? fixedText(static_cast<double>(analysis.total) / static_cast<double>(count), 2)
                  : std::string("-")});
     }
-    rows.push_back({"Total", "", integerText(analysis.total), fixedText(1.0, 10), ""});
+    rows.push_back({coreText("velmora-odds", "Total"), "", integerText(analysis.total),
+                    fixedText(1.0, 10), ""});
     std::array<std::size_t, 5> width{};
     for (const Row& row : rows) {
-        width[0] = std::max(width[0], row.name.size());
-        width[1] = std::max(width[1], row.pays.size());
-        width[2] = std::max(width[2], row.count.size());
-        width[3] = std::max(width[3], row.probability.size());
-        width[4] = std::max(width[4], row.oneIn.size());
+        width[0] = std::max(width[0], displayWidth(row.name));
+        width[1] = std::max(width[1], displayWidth(row.pays));
+        width[2] = std::max(width[2], displayWidth(row.count));
+        width[3] = std::max(width[3], displayWidth(row.probability));
+        width[4] = std::max(width[4], displayWidth(row.oneIn));
     }
     for (const Row& row : rows) {
         std::string lineText = padRight(row.name, width[0]) + "  " + padLeft(row.pays, width[1]) +
@@ -414,7 +494,9 @@ int analyse(const CommandLine& line, std::ostream& out, std::ostream& err) {
     const MachineAnalysis analysis = analysePokerMachine(machine, coins);
     if (!analysis.complete ||
         analysis.counts.size() != static_cast<std::size_t>(machine.lineCount()) + 1)
-        throw InputError{"the analysis of " + inQuotes(machine.id) + " did not complete"};
+        throw InputError{
+            fillArguments(coreText("velmora-odds", "the analysis of %1 did not complete"),
+                          {inQuotes(machine.id)})};
     out << (line.json ? analysisJson(machine, analysis) : analysisText(machine, analysis));
     if (line.time)
         err << "tables " << tablesTime << ", analysis " << millisecondsSince(start) << "\n";
@@ -426,12 +508,14 @@ int analyse(const CommandLine& line, std::ostream& out, std::ostream& err) {
 // What a player calls a fixed-bet game.
 std::string fixedBetGameName(std::string_view id) {
     if (id == "slots")
-        return "Slots";
+        return nameText("Slots");
     if (id == "scratch")
-        return "Scratch Card";
+        return nameText("Scratch Card");
     if (id == "blackjack")
-        return "BlackJack (one deck, from a fresh deck)";
-    return "Keno, " + std::string(id.substr(5)) + (id == "keno-1" ? " pick" : " picks");
+        return coreText("velmora-odds", "BlackJack (one deck, from a fresh deck)");
+    if (id == "keno-1")
+        return coreText("velmora-odds", "Keno, 1 pick");
+    return fillArguments(coreText("velmora-odds", "Keno, %1 picks"), {id.substr(5)});
 }
 
 // One round of any game MACHINE names, at the coins asked for (a poker machine's default 5).
@@ -451,24 +535,35 @@ OutcomeDistribution roundOutcomes(const CommandLine& line, std::string& name) {
     std::optional<OutcomeDistribution> game =
         pokerOutcomes(machine, line.coins.value_or(DefaultCoins));
     if (!game)
-        throw InputError{"the analysis of " + inQuotes(machine.id) + " did not complete"};
+        throw InputError{
+            fillArguments(coreText("velmora-odds", "the analysis of %1 did not complete"),
+                          {inQuotes(machine.id)})};
     return std::move(*game);
 }
 
 std::string outcomesText(const std::string& name, const OutcomeDistribution& game) {
-    std::string text = "Machine   " + name + "\n";
-    text += "Bet       1 credit\n";
-    text += "Return    " + fixedText(game.returnRate() * 100, 4) + " %\n";
-    text += "Variance  " + fixedText(game.variancePerCredit(), 4) + "\n";
-    text += "Std dev   " + fixedText(game.deviationPerCredit(), 4) + "\n\n";
-    std::vector<std::pair<std::string, std::string>> rows = {{"Net", "Probability"}};
+    std::string text = fieldLines(
+        {{coreText("velmora-odds", "Machine"), name},
+         {coreText("velmora-odds", "Bet"), coreText("velmora-odds", "1 credit")},
+         {coreText("velmora-odds", "Return"), fixedText(game.returnRate() * 100, 4) + " %"},
+         {coreText("velmora-odds", "Variance"), fixedText(game.variancePerCredit(), 4)},
+         //: Short for standard deviation, a label in a column of labels.
+         {coreText("velmora-odds", "Std dev"), fixedText(game.deviationPerCredit(), 4)}},
+        10);
+    text += "\n";
+    //: Headings: a round's net result in credits (won less staked) and its chance.
+    std::vector<std::pair<std::string, std::string>> rows = {
+        {coreText("velmora-odds", "Net"), coreText("velmora-odds", "Probability")}};
     for (const NetOutcome& outcome : game.outcomes)
         rows.push_back({integerText(outcome.net), fixedText(outcome.chance, 10)});
     std::size_t netWidth = 0;
-    for (const auto& row : rows)
-        netWidth = std::max(netWidth, row.first.size());
+    std::size_t chanceWidth = 12;
+    for (const auto& row : rows) {
+        netWidth = std::max(netWidth, displayWidth(row.first));
+        chanceWidth = std::max(chanceWidth, displayWidth(row.second));
+    }
     for (const auto& [net, chance] : rows)
-        text += padLeft(net, netWidth) + "  " + padLeft(chance, 12) + "\n";
+        text += padLeft(net, netWidth) + "  " + padLeft(chance, chanceWidth) + "\n";
     return text;
 }
 
@@ -506,28 +601,41 @@ std::int64_t positiveFrom(const std::string& text, std::string_view option, std:
                        result.ptr == text.data() + text.size();
     if (!whole || (result.ec != std::errc() && result.ec != std::errc::result_out_of_range) ||
         (result.ec == std::errc() && value < 1))
-        throw InputError{std::string(option) + " takes a positive whole number, not " +
-                         inQuotes(text)};
+        throw InputError{
+            fillArguments(coreText("velmora-odds", "%1 takes a positive whole number, not %2"),
+                          {option, inQuotes(text)})};
     if (result.ec == std::errc::result_out_of_range || value > most)
-        throw InputError{std::string(option) + " takes at most " + integerText(most) + ", not " +
-                         inQuotes(text)};
+        throw InputError{fillArguments(coreText("velmora-odds", "%1 takes at most %2, not %3"),
+                                       {option, integerText(most), inQuotes(text)})};
     return value;
 }
 
 std::string riskText(const std::string& name, const OutcomeDistribution& game,
                      const RiskQuestion& question, const RiskResult& result) {
-    std::string text = "Machine     " + name + "\n";
-    text += "Coins       " + integerText(game.coins) + "\n";
-    text += "Bankroll    " + integerText(question.bankroll) + " credits\n";
-    text += "Rounds      " + integerText(question.rounds) + "\n";
-    text += "Mean        " + fixedText(game.meanPerCredit(), 6) + " per credit staked\n";
-    text += "Variance    " + fixedText(game.variancePerCredit(), 4) + " per credit staked\n";
-    text += "Ruin        " + fixedText(result.ruin * 100, 4) + " %\n";
-    text += "Target      " +
-            (question.target ? fixedText(result.target * 100, 4) + " % (" +
-                                   integerText(*question.target) + " credits or more)"
-                             : std::string("-")) +
-            "\n\nEnd bankroll\n";
+    std::string text = fieldLines(
+        {{coreText("velmora-odds", "Machine"), name},
+         {coreText("velmora-odds", "Coins"), integerText(game.coins)},
+         {coreText("velmora-odds", "Bankroll"),
+          fillArguments(coreText("velmora-odds", "%1 credits"), {integerText(question.bankroll)})},
+         {coreText("velmora-odds", "Rounds"), integerText(question.rounds)},
+         //: The mean net result of a round.
+         {coreText("velmora-odds", "Mean"),
+          fillArguments(coreText("velmora-odds", "%1 per credit staked"),
+                        {fixedText(game.meanPerCredit(), 6)})},
+         {coreText("velmora-odds", "Variance"),
+          fillArguments(coreText("velmora-odds", "%1 per credit staked"),
+                        {fixedText(game.variancePerCredit(), 4)})},
+         //: The risk of ruin: the chance that the bankroll runs out.
+         {coreText("velmora-odds", "Ruin"), fixedText(result.ruin * 100, 4) + " %"},
+         //: The chance of reaching the target bankroll.
+         {coreText("velmora-odds", "Target"),
+          question.target
+              ? fillArguments(coreText("velmora-odds", "%1 % (%2 credits or more)"),
+                              {fixedText(result.target * 100, 4), integerText(*question.target)})
+              : std::string("-")}},
+        12);
+    //: A heading: the percentiles of the bankroll at the end of the rounds.
+    text += "\n" + coreText("velmora-odds", "End bankroll") + "\n";
     for (std::size_t q = 0; q < RiskPercentiles.size(); ++q)
         text += padLeft(integerText(RiskPercentiles[q]), 4) + " %  " +
                 padLeft(integerText(result.percentiles[q]), 14) + "\n";
@@ -559,9 +667,9 @@ int risk(const CommandLine& line, std::ostream& out, std::ostream& err) {
     if (line.target)
         question.target = positiveFrom(*line.target, "--target", MaxRiskCredits);
     if (question.target && *question.target <= question.bankroll)
-        throw InputError{"--target must be above the bankroll of " +
-                         integerText(question.bankroll) + " credits, not " +
-                         inQuotes(*line.target)};
+        throw InputError{fillArguments(
+            coreText("velmora-odds", "--target must be above the bankroll of %1 credits, not %2"),
+            {integerText(question.bankroll), inQuotes(*line.target)})};
     auto start = std::chrono::steady_clock::now();
     std::string name;
     const OutcomeDistribution game = roundOutcomes(line, name);
@@ -570,8 +678,10 @@ int risk(const CommandLine& line, std::ostream& out, std::ostream& err) {
     std::string why;
     const std::optional<RiskResult> result = bankrollRisk(game, question, &why);
     if (!result || !result->complete)
-        throw InputError{why.empty() ? "the risk of " + inQuotes(game.machine) + " did not complete"
-                                     : why};
+        throw InputError{
+            why.empty() ? fillArguments(coreText("velmora-odds", "the risk of %1 did not complete"),
+                                        {inQuotes(game.machine)})
+                        : why};
     out << (line.json ? riskJson(game, question, *result)
                       : riskText(name, game, question, *result));
     if (line.time)
@@ -596,7 +706,10 @@ std::string holdsOutput(const VideoPokerMachine& machine, const Hand& hand,
         text = handText(hand, deckSize) + "\n";
         for (const HoldResult& hold : holds)
             text += padLeft(fixedText(hold.value, 4), 11) + "  " +
-                    (hold.mask ? handText(hand, deckSize, hold.mask) : "(redraw all)") + "\n";
+                    (hold.mask ? handText(hand, deckSize, hold.mask)
+                               //: The hold of no card: all five are drawn again.
+                               : coreText("velmora-odds", "(redraw all)")) +
+                    "\n";
     }
     return text;
 }
@@ -607,12 +720,14 @@ std::optional<std::string> handHolds(const VideoPokerMachine& machine, int coins
                                      std::string& message) {
     const HandParse parse = parseHand(handTextIn, deckSizeOf(machine));
     if (!parse.hand) {
-        message = "bad hand " + inQuotes(handTextIn) + ": " + parse.error;
+        message = fillArguments(coreText("velmora-odds", "bad hand %1: %2"),
+                                {inQuotes(handTextIn), parse.error});
         return std::nullopt;
     }
     const std::vector<HoldResult> holds = rankHolds(machine, *parse.hand, coins);
     if (holds.size() != 32) {
-        message = "bad hand " + inQuotes(handTextIn) + ": not a hand of " + inQuotes(machine.id);
+        message = fillArguments(coreText("velmora-odds", "bad hand %1: not a hand of %2"),
+                                {inQuotes(handTextIn), inQuotes(machine.id)});
         return std::nullopt;
     }
     return holdsOutput(machine, *parse.hand, holds, json);
@@ -655,9 +770,16 @@ int answerInputHands(std::istream& in, std::ostream& out, std::ostream& err,
     bool tooLong = false;
     for (long long number = 1; readHandLine(in, raw, tooLong) && out; ++number) {
         if (tooLong) {
-            err << ProgramName << ": line " << integerText(number)
-                << ": bad hand: the line is longer than " << integerText(MaxHandLineBytes)
-                << " bytes\n";
+            err << ProgramName
+                << ": "
+                //: A line of the standard input, by its number, and what was wrong with it.
+                << fillArguments(
+                       coreText("velmora-odds", "line %1: %2"),
+                       {integerText(number),
+                        fillArguments(
+                            coreText("velmora-odds", "bad hand: the line is longer than %1 bytes"),
+                            {integerText(MaxHandLineBytes)})})
+                << "\n";
             status = OddsExitBadInput;
             continue;
         }
@@ -668,7 +790,10 @@ int answerInputHands(std::istream& in, std::ostream& out, std::ostream& err,
             continue;
         hand = hand.substr(first, hand.find_last_not_of(Blank) - first + 1);
         if (const std::optional<std::string> refused = answer(hand)) {
-            err << ProgramName << ": line " << integerText(number) << ": " << *refused << "\n";
+            err << ProgramName << ": "
+                << fillArguments(coreText("velmora-odds", "line %1: %2"),
+                                 {integerText(number), *refused})
+                << "\n";
             status = OddsExitBadInput;
         }
     }
@@ -726,7 +851,9 @@ std::vector<StrategyChart> strategyCharts(const VideoPokerMachine& machine, int 
                            return chart.complete && !chart.lines.empty();
                        });
     if (!built)
-        throw InputError{"the strategy chart of " + inQuotes(machine.id) + " could not be built"};
+        throw InputError{
+            fillArguments(coreText("velmora-odds", "the strategy chart of %1 could not be built"),
+                          {inQuotes(machine.id)})};
     return charts;
 }
 
@@ -741,38 +868,79 @@ std::string percentText(double fraction) {
     return fixedText(fraction * 100, 4) + " %";
 }
 
+// A tier as a person reads it; --tier and JSON take tierId().
+std::string tierName(ChartTier tier) {
+    //: A strategy chart's tier (its option value is beginner).
+    return tier == ChartTier::Beginner ? coreText("velmora-odds", "beginner")
+           //: A strategy chart's tier (its option value is intermediate).
+           : tier == ChartTier::Intermediate
+               ? coreText("velmora-odds", "intermediate")
+               //: A strategy chart's tier (its option value is expert).
+               : coreText("velmora-odds", "expert");
+}
+
+// A chart line as shown: the chart's own English words, or the player's language when the
+// program speaks one (the English lines are what JSON and chart-holds keep).
+std::string chartLineText(PokerFamily family, const ChartLine& line) {
+    if (!playersLanguage)
+        return line.text;
+    std::string shown = patternText(family, line.code, true);
+    return shown.empty() ? line.text : shown;
+}
+
 // One tier: its figures, then the lines from the top, each with the chance that it decides a
 // dealt hand.
-std::string chartText(const StrategyChart& chart) {
+std::string chartText(PokerFamily family, const StrategyChart& chart) {
     const std::string lineCount = integerText(static_cast<std::int64_t>(chart.lines.size()));
-    std::string text = "Tier      " + std::string(tierId(chart.tier)) + " (" + lineCount +
-                       (chart.lines.size() == 1 ? " line)\n" : " lines)\n");
-    text += "Return    " + percentText(chart.chartReturn) + "\n";
-    text += "Optimal   " + percentText(chart.optimalReturn) + "\n";
-    // A small cost is the point of an expert chart: one decimal more than the returns.
-    text += "Cost      " + fixedText(chart.cost() * 100, 5) + " percentage points\n\n";
+    const std::string tier =
+        chart.lines.size() == 1
+            ? fillArguments(coreText("velmora-odds", "%1 (1 line)"), {tierName(chart.tier)})
+            : fillArguments(coreText("velmora-odds", "%1 (%2 lines)"),
+                            {tierName(chart.tier), lineCount});
+    std::string text = fieldLines(
+        {//: A strategy chart's tier: beginner, intermediate or expert.
+         {coreText("velmora-odds", "Tier"), tier},
+         {coreText("velmora-odds", "Return"), percentText(chart.chartReturn)},
+         //: The return with best play, beside the chart's own.
+         {coreText("velmora-odds", "Optimal"), percentText(chart.optimalReturn)},
+         // A small cost is the point of an expert chart: one decimal more than the returns.
+         //: What the chart loses against best play.
+         {coreText("velmora-odds", "Cost"),
+          fillArguments(coreText("velmora-odds", "%1 percentage points"),
+                        {fixedText(chart.cost() * 100, 5)})}},
+        10);
+    text += "\n";
 
+    //: Headings of a strategy chart: a line's place (1 first), the share of dealt hands it
+    //: decides, and the line itself.
+    const std::string rankHeading = coreText("velmora-odds", "Rank");
+    const std::string shareHeading = coreText("velmora-odds", "Share");
+    const std::string lineHeading = coreText("velmora-odds", "Line");
     std::vector<std::string> shares;
-    std::size_t shareWidth = std::string_view("Share").size();
+    std::size_t shareWidth = displayWidth(shareHeading);
     for (const ChartLine& chartLine : chart.lines) {
         shares.push_back(percentText(chartLine.share));
         shareWidth = std::max(shareWidth, shares.back().size());
     }
-    const std::size_t rankWidth = std::max<std::size_t>(4, lineCount.size());
-    text += padLeft("Rank", rankWidth) + "  " + padLeft("Share", shareWidth) + "  Line\n";
+    const std::size_t rankWidth = std::max(displayWidth(rankHeading), lineCount.size());
+    text += padLeft(rankHeading, rankWidth) + "  " + padLeft(shareHeading, shareWidth) + "  " +
+            lineHeading + "\n";
     for (std::size_t i = 0; i < chart.lines.size(); ++i)
         text += padLeft(integerText(static_cast<std::int64_t>(i + 1)), rankWidth) + "  " +
-                padLeft(shares[i], shareWidth) + "  " + chart.lines[i].text + "\n";
+                padLeft(shares[i], shareWidth) + "  " + chartLineText(family, chart.lines[i]) +
+                "\n";
     return text;
 }
 
 std::string strategyText(const VideoPokerMachine& machine, int coins,
                          const std::vector<const StrategyChart*>& charts) {
-    std::string text = "Machine   " + machine.name + " (" + machine.id + ")\n";
-    text += "Family    " + std::string(familyInfo(machine.family).name) + "\n";
-    text += "Coins     " + integerText(coins) + "\n";
+    std::string text = fieldLines(
+        {{coreText("velmora-odds", "Machine"), nameText(machine.name) + " (" + machine.id + ")"},
+         {coreText("velmora-odds", "Family"), nameText(familyInfo(machine.family).name)},
+         {coreText("velmora-odds", "Coins"), integerText(coins)}},
+        10);
     for (const StrategyChart* chart : charts)
-        text += "\n" + chartText(*chart);
+        text += "\n" + chartText(machine.family, *chart);
     return text;
 }
 
@@ -831,7 +999,7 @@ bool appendChartHold(const ChartPlayer& player, int deckSize, std::string_view t
     const Hand& hand = *parse.hand;
     const ChartDecision decision = player.decide(hand);
     if (decision.line < 1) {
-        message = "not a hand of this machine";
+        message = coreText("velmora-odds", "not a hand of this machine");
         return false;
     }
     if (decision.mask == 0) {
@@ -867,7 +1035,8 @@ int chartHolds(const CommandLine& line, std::istream& in, std::ostream& out, std
             argumentHand += " " + line.operands[i];
         const HandParse parse = parseHand(argumentHand, deckSize);
         if (!parse.hand)
-            throw InputError{"bad hand " + inQuotes(argumentHand) + ": " + parse.error};
+            throw InputError{fillArguments(coreText("velmora-odds", "bad hand %1: %2"),
+                                           {inQuotes(argumentHand), parse.error})};
     }
     const std::string tablesTime = prepareTables(machine);
     std::string chartTime;
@@ -881,7 +1050,8 @@ int chartHolds(const CommandLine& line, std::istream& in, std::ostream& out, std
     int status = OddsExitSuccess;
     if (!argumentHand.empty()) {
         if (!appendChartHold(player, deckSize, argumentHand, output, message))
-            throw InputError{"bad hand " + inQuotes(argumentHand) + ": " + message};
+            throw InputError{fillArguments(coreText("velmora-odds", "bad hand %1: %2"),
+                                           {inQuotes(argumentHand), message})};
         out << output;
     } else {
         // The answers are gathered and written in blocks.
@@ -891,7 +1061,8 @@ int chartHolds(const CommandLine& line, std::istream& in, std::ostream& out, std
             if (!appendChartHold(player, deckSize, hand, output, message)) {
                 std::string shown(hand);
                 std::replace(shown.begin(), shown.end(), '\t', ' ');
-                return std::optional<std::string>("bad hand " + inQuotes(shown) + ": " + message);
+                return std::optional<std::string>(fillArguments(
+                    coreText("velmora-odds", "bad hand %1: %2"), {inQuotes(shown), message}));
             }
             if (output.size() >= BlockBytes) {
                 out.write(output.data(), static_cast<std::streamsize>(output.size()));
@@ -994,7 +1165,9 @@ std::optional<int> blackjackCardValue(std::string_view text) {
 int cardValueFrom(std::string_view text) {
     const std::optional<int> value = blackjackCardValue(text);
     if (!value)
-        throw InputError{"bad card " + inQuotes(text) + ": a card is A 2 3 4 5 6 7 8 9 T J Q K"};
+        throw InputError{fillArguments(
+            coreText("velmora-odds", "bad card %1: a card is A 2 3 4 5 6 7 8 9 T J Q K"),
+            {inQuotes(text)})};
     return *value;
 }
 
@@ -1008,7 +1181,9 @@ int wholeNumberFrom(std::string_view option, std::string_view text,
         std::string list;
         for (int n : allowed)
             list += (list.empty() ? "" : ", ") + integerText(n);
-        throw UsageError{std::string(option) + " takes " + list + ", not " + inQuotes(text)};
+        //: An option and the numbers it takes: "--decks takes 1, 2, 4, 6, 8, not "3"".
+        throw UsageError{fillArguments(coreText("velmora-odds", "%1 takes %2, not %3"),
+                                       {option, list, inQuotes(text)})};
     }
     return number;
 }
@@ -1034,10 +1209,12 @@ BlackjackLine parseBlackjackLine(const std::vector<std::string>& args) {
             arg.resize(equals);
             hasValue = true;
             if (!takesValue(arg))
-                throw UsageError{"unknown option " + inQuotes(args[i])};
+                throw UsageError{fillArguments(coreText("velmora-odds", "unknown option %1"),
+                                               {inQuotes(args[i])})};
         } else if (takesValue(arg)) {
             if (i + 1 == args.size())
-                throw UsageError{arg + " needs a value"};
+                throw UsageError{
+                    fillArguments(coreText("velmora-odds", "%1 needs a value"), {arg})};
             value = args[++i];
             hasValue = true;
         }
@@ -1059,7 +1236,9 @@ BlackjackLine parseBlackjackLine(const std::vector<std::string>& args) {
             else if (value == "10-11")
                 rules.doubling = DoubleRule::TenToEleven;
             else
-                throw UsageError{"--double takes any, 9-11 or 10-11, not " + inQuotes(value)};
+                throw UsageError{fillArguments(
+                    coreText("velmora-odds", "--double takes any, 9-11 or 10-11, not %1"),
+                    {inQuotes(value)})};
         } else if (arg == "--das" || arg == "--no-das") {
             rules.doubleAfterSplit = arg == "--das";
         } else if (arg == "--split-hands") {
@@ -1076,7 +1255,9 @@ BlackjackLine parseBlackjackLine(const std::vector<std::string>& args) {
             else if (value == "early")
                 rules.surrender = SurrenderRule::Early;
             else
-                throw UsageError{"--surrender takes none, late or early, not " + inQuotes(value)};
+                throw UsageError{fillArguments(
+                    coreText("velmora-odds", "--surrender takes none, late or early, not %1"),
+                    {inQuotes(value)})};
         } else if (arg == "--peek" || arg == "--enhc" || arg == "--enhc-obo") {
             rules.holeCard = arg == "--peek"   ? HoleCardRule::Peek
                              : arg == "--enhc" ? HoleCardRule::NoHoleCard
@@ -1087,19 +1268,23 @@ BlackjackLine parseBlackjackLine(const std::vector<std::string>& args) {
             else if (value == "6:5")
                 rules.blackjackPays = BlackjackPays::SixToFive;
             else
-                throw UsageError{"--bj takes 3:2 or 6:5, not " + inQuotes(value)};
+                throw UsageError{fillArguments(
+                    coreText("velmora-odds", "--bj takes 3:2 or 6:5, not %1"), {inQuotes(value)})};
         } else if (arg == "--strategy") {
             if (value == "basic")
                 line.strategy = EdgeStrategy::Basic;
             else if (value == "cd")
                 line.strategy = EdgeStrategy::Composition;
             else
-                throw UsageError{"--strategy takes basic or cd, not " + inQuotes(value)};
+                throw UsageError{
+                    fillArguments(coreText("velmora-odds", "--strategy takes basic or cd, not %1"),
+                                  {inQuotes(value)})};
         } else if (arg == "--up") {
             // Checked as a card below, with the player's cards: a bad card is bad input.
             words.insert(words.begin() + (words.empty() ? 0 : 1), "\x01" + value);
         } else {
-            throw UsageError{"unknown option " + inQuotes(args[i])};
+            throw UsageError{
+                fillArguments(coreText("velmora-odds", "unknown option %1"), {inQuotes(args[i])})};
         }
     }
     // The up card travels marked among the words so that its place is kept; take it out.
@@ -1113,21 +1298,27 @@ BlackjackLine parseBlackjackLine(const std::vector<std::string>& args) {
         }
     }
     if (words.empty())
-        throw UsageError{"no command given"};
+        throw UsageError{coreText("velmora-odds", "no command given")};
     line.command = words.front();
     const std::vector<std::string> operands(words.begin() + 1, words.end());
     const bool hand = line.command == "blackjack-hand";
     const bool dealer = line.command == "blackjack-dealer";
     if (line.strategy && line.command != "blackjack")
-        throw UsageError{line.command + " takes no --strategy"};
+        throw UsageError{fillArguments(coreText("velmora-odds", "%1 takes no %2"),
+                                       {line.command, "--strategy"})};
     if (upText && !hand && !dealer)
-        throw UsageError{line.command + " takes no --up"};
+        throw UsageError{
+            fillArguments(coreText("velmora-odds", "%1 takes no %2"), {line.command, "--up"})};
     if ((hand || dealer) && !upText)
-        throw UsageError{line.command + " needs --up CARD"};
+        throw UsageError{
+            fillArguments(coreText("velmora-odds", "%1 needs %2"), {line.command, "--up CARD"})};
     if (!hand && !operands.empty())
-        throw UsageError{"unexpected argument " + inQuotes(operands.front())};
+        throw UsageError{fillArguments(coreText("velmora-odds", "unexpected argument %1"),
+                                       {inQuotes(operands.front())})};
     if (hand && operands.size() < 2)
-        throw UsageError{"blackjack-hand needs the player's cards, two or more, after --up CARD"};
+        throw UsageError{
+            coreText("velmora-odds",
+                     "blackjack-hand needs the player's cards, two or more, after --up CARD")};
     if (upText)
         line.up = cardValueFrom(*upText);
     for (const std::string& card : operands)
@@ -1135,25 +1326,49 @@ BlackjackLine parseBlackjackLine(const std::vector<std::string>& args) {
     return line;
 }
 
+// The table's rules as a list, each rule in the player's words; the short names (S17, DAS, RSA)
+// are the ones the options and the man page use.
 std::string blackjackRulesText(const BlackjackRules& rules) {
-    std::string text = integerText(rules.decks) + (rules.decks == 1 ? " deck, " : " decks, ");
-    text += rules.dealerHitsSoft17 ? "H17, " : "S17, ";
-    text += rules.doubling == DoubleRule::AnyTwo         ? "double any two"
-            : rules.doubling == DoubleRule::NineToEleven ? "double 9-11"
-                                                         : "double 10-11";
-    text += rules.doubleAfterSplit ? ", DAS" : ", no DAS";
-    text += ", split to " + integerText(rules.splitHands) + " hands";
+    std::vector<std::string> parts;
+    parts.push_back(rules.decks == 1 ? coreText("velmora-odds", "1 deck")
+                                     : fillArguments(coreText("velmora-odds", "%1 decks"),
+                                                     {integerText(rules.decks)}));
+    parts.push_back(rules.dealerHitsSoft17 ? "H17" : "S17");
+    //: A BlackJack rule: the player may double on any first two cards.
+    parts.push_back(rules.doubling == DoubleRule::AnyTwo
+                        ? coreText("velmora-odds", "double any two")
+                    //: A BlackJack rule: doubling only on a total of 9 to 11.
+                    : rules.doubling == DoubleRule::NineToEleven
+                        ? coreText("velmora-odds", "double 9-11")
+                        //: A BlackJack rule: doubling only on a total of 10 or 11.
+                        : coreText("velmora-odds", "double 10-11"));
+    //: A BlackJack rule: no double after a split (DAS stays as the short name).
+    parts.push_back(rules.doubleAfterSplit ? "DAS" : coreText("velmora-odds", "no DAS"));
+    parts.push_back(fillArguments(coreText("velmora-odds", "split to %1 hands"),
+                                  {integerText(rules.splitHands)}));
     if (rules.resplitAces)
-        text += ", RSA";
+        parts.push_back("RSA");
     if (rules.hitSplitAces)
-        text += ", HSA";
-    text += rules.surrender == SurrenderRule::None   ? ", no surrender"
-            : rules.surrender == SurrenderRule::Late ? ", late surrender"
-                                                     : ", early surrender";
-    text += rules.holeCard == HoleCardRule::Peek         ? ", peek"
-            : rules.holeCard == HoleCardRule::NoHoleCard ? ", no hole card"
-                                                         : ", no hole card (original bet only)";
-    text += rules.blackjackPays == BlackjackPays::SixToFive ? ", blackjack 6:5" : ", blackjack 3:2";
+        parts.push_back("HSA");
+    parts.push_back(
+        rules.surrender == SurrenderRule::None   ? coreText("velmora-odds", "no surrender")
+        : rules.surrender == SurrenderRule::Late ? coreText("velmora-odds", "late surrender")
+                                                 : coreText("velmora-odds", "early surrender"));
+    //: A BlackJack rule: the dealer peeks for blackjack under an ace or a ten.
+    parts.push_back(rules.holeCard == HoleCardRule::Peek ? coreText("velmora-odds", "peek")
+                    //: A BlackJack rule: the dealer takes no hole card.
+                    : rules.holeCard == HoleCardRule::NoHoleCard
+                        ? coreText("velmora-odds", "no hole card")
+                        //: A BlackJack rule: no hole card; a dealer blackjack takes only the
+                        //: original bet.
+                        : coreText("velmora-odds", "no hole card (original bet only)"));
+    //: A BlackJack rule: what a blackjack pays, 3:2 or 6:5.
+    parts.push_back(
+        fillArguments(coreText("velmora-odds", "blackjack %1"),
+                      {rules.blackjackPays == BlackjackPays::SixToFive ? "6:5" : "3:2"}));
+    std::string text;
+    for (const std::string& part : parts)
+        text += (text.empty() ? "" : ", ") + part;
     return text;
 }
 
@@ -1169,16 +1384,21 @@ int blackjackEdgeCommand(const BlackjackLine& line, std::ostream& out) {
     const EdgeStrategy strategy = line.strategy.value_or(EdgeStrategy::Basic);
     const double edge = blackjackEdge(line.rules, strategy);
     if (!std::isfinite(edge))
-        throw InputError{"these rules could not be analysed"};
+        throw InputError{coreText("velmora-odds", "these rules could not be analysed")};
     if (line.json) {
         out << "{\"edge\": " << jsonNumber(edge) << "}\n";
     } else {
-        out << "Rules     " << blackjackRulesText(line.rules) << "\n";
-        out << "Strategy  "
-            << (strategy == EdgeStrategy::Basic ? "basic (the chart)"
-                                                : "composition-dependent (best play)")
-            << "\n";
-        out << "Edge      " << fixedText(edge * 100, 4) << " % (the player's result per bet)\n";
+        out << fieldLines(
+            {{coreText("velmora-odds", "Rules"), blackjackRulesText(line.rules)},
+             {coreText("velmora-odds", "Strategy"),
+              strategy == EdgeStrategy::Basic
+                  ? coreText("velmora-odds", "basic (the chart)")
+                  : coreText("velmora-odds", "composition-dependent (best play)")},
+             //: The house edge as the player's result: negative when the house wins.
+             {coreText("velmora-odds", "Edge"),
+              fillArguments(coreText("velmora-odds", "%1 % (the player's result per bet)"),
+                            {fixedText(edge * 100, 4)})}},
+            10);
     }
     return OddsExitSuccess;
 }
@@ -1190,14 +1410,19 @@ int blackjackHandCommand(const BlackjackLine& line, std::ostream& out) {
         --unseen[static_cast<std::size_t>(v)];
     for (int v = 1; v <= 10; ++v)
         if (unseen[static_cast<std::size_t>(v)] < 0)
-            throw InputError{"more " + upCardText(v) + " cards than " +
-                             integerText(line.rules.decks) +
-                             (line.rules.decks == 1 ? " deck holds" : " decks hold")};
+            throw InputError{
+                line.rules.decks == 1
+                    ? fillArguments(coreText("velmora-odds", "more %1 cards than 1 deck holds"),
+                                    {upCardText(v)})
+                    : fillArguments(coreText("velmora-odds", "more %1 cards than %2 decks hold"),
+                                    {upCardText(v), integerText(line.rules.decks)})};
     if (handTotal(line.cards).total > 21)
-        throw InputError{"that hand is over 21: there is nothing to decide"};
+        throw InputError{
+            coreText("velmora-odds", "that hand is over 21: there is nothing to decide")};
     const MoveValues values = firstDecisionValues(unseen, line.rules, *line.up, line.cards);
     if (!values.stand)
-        throw InputError{"no decision to make: the dealer must have blackjack"};
+        throw InputError{
+            coreText("velmora-odds", "no decision to make: the dealer must have blackjack")};
     if (line.json) {
         out << "{\"stand\": " << jsonOptional(values.stand)
             << ", \"hit\": " << jsonOptional(values.hit)
@@ -1210,11 +1435,20 @@ int blackjackHandCommand(const BlackjackLine& line, std::ostream& out) {
     for (int v : line.cards)
         cards += (cards.empty() ? "" : " ") + upCardText(v);
     const HandTotal total = handTotal(line.cards);
-    out << "Rules     " << blackjackRulesText(line.rules) << "\n";
-    out << "Hand      " << cards << " (" << (total.soft ? "soft " : "") << total.total
-        << ") against " << upCardText(*line.up) << "\n\n";
+    const std::string totalText = integerText(total.total);
+    const std::string up = upCardText(*line.up);
+    out << fieldLines(
+               {{coreText("velmora-odds", "Rules"), blackjackRulesText(line.rules)},
+                //: The player's BlackJack hand: its cards, its total and the dealer's up card.
+                {coreText("velmora-odds", "Hand"),
+                 total.soft ? fillArguments(coreText("velmora-odds", "%1 (soft %2) against %3"),
+                                            {cards, totalText, up})
+                            : fillArguments(coreText("velmora-odds", "%1 (%2) against %3"),
+                                            {cards, totalText, up})}},
+               10)
+        << "\n";
     for (const auto& [move, value] : rankedMoves(values))
-        out << padLeft(fixedText(value, 6), 10) << "  " << casinoMoveName(move) << "\n";
+        out << padLeft(fixedText(value, 6), 10) << "  " << nameText(casinoMoveName(move)) << "\n";
     return OddsExitSuccess;
 }
 
@@ -1236,10 +1470,27 @@ int blackjackDealerCommand(const BlackjackLine& line, std::ostream& out) {
         out << "}\n";
         return OddsExitSuccess;
     }
-    out << "Rules     " << blackjackRulesText(line.rules) << "\n";
-    out << "Up card   " << upCardText(*line.up) << "\n\n";
-    for (const auto& [name, chance] : rows)
-        out << padRight(name, 11) << fixedText(chance, 8) << "\n";
+    out << fieldLines({{coreText("velmora-odds", "Rules"), blackjackRulesText(line.rules)},
+                       //: The dealer's card shown face up.
+                       {coreText("velmora-odds", "Up card"), upCardText(*line.up)}},
+                      10)
+        << "\n";
+    // The totals are figures; the two words are the player's, their JSON keys English.
+    std::vector<std::pair<std::string, std::string>> shown;
+    for (const auto& [name, chance] : rows) {
+        const std::string_view key(name);
+        //: The dealer's final hand in a table of chances.
+        shown.push_back({key == "blackjack" ? coreText("velmora-odds", "blackjack")
+                         //: The dealer goes over 21 (a line in a table of chances).
+                         : key == "bust" ? coreText("velmora-odds", "bust")
+                                         : std::string(key),
+                         fixedText(chance, 8)});
+    }
+    std::size_t nameWidth = 11;
+    for (const auto& row : shown)
+        nameWidth = std::max(nameWidth, displayWidth(row.first) + 2);
+    for (const auto& [name, chance] : shown)
+        out << padRight(name, nameWidth) << chance << "\n";
     return OddsExitSuccess;
 }
 
@@ -1259,8 +1510,15 @@ int blackjackChartCommand(const BlackjackLine& line, std::ostream& out) {
                     inQuotes(chartMoveText(row[c]));
         return text + "}";
     };
+    //: Headings of the basic-strategy chart's three parts: hard totals, soft totals, pairs.
+    const std::array<std::string, 3> parts = {coreText("velmora-odds", "Hard"),
+                                              coreText("velmora-odds", "Soft"),
+                                              coreText("velmora-odds", "Pairs")};
+    std::size_t nameWidth = 6;
+    for (const std::string& part : parts)
+        nameWidth = std::max(nameWidth, displayWidth(part) + 1);
     auto rowText = [&](const std::string& name, const ChartRow& row) {
-        std::string text = padRight(name, 6);
+        std::string text = padRight(name, nameWidth);
         for (ChartMove move : row)
             text += padRight(chartMoveText(move), 4);
         text.erase(text.find_last_not_of(' ') + 1);
@@ -1285,20 +1543,26 @@ int blackjackChartCommand(const BlackjackLine& line, std::ostream& out) {
         out << text;
         return OddsExitSuccess;
     }
-    std::string header = padRight("", 6);
+    std::string header;
     for (int up : ups)
         header += padRight(upCardText(up), 4);
     header.erase(header.find_last_not_of(' ') + 1);
-    std::string text = "Rules     " + blackjackRulesText(line.rules) + "\n";
-    text += "Moves     H hit, S stand, D double else hit, Ds double else stand, P split,\n"
-            "          Rh surrender else hit, Rs surrender else stand, Rp surrender else split\n";
-    text += "\nHard  " + header.substr(6) + "\n";
+    std::string text = fieldLines(
+        {{coreText("velmora-odds", "Rules"), blackjackRulesText(line.rules)},
+         //: The chart's moves; the letters (H, S, D, Ds, P, Rh, Rs, Rp) are the chart's own
+         //: and stay as they are. Keep the line break where the line would grow too long.
+         {coreText("velmora-odds", "Moves"),
+          coreText("velmora-odds",
+                   "H hit, S stand, D double else hit, Ds double else stand, P split,\n"
+                   "Rh surrender else hit, Rs surrender else stand, Rp surrender else split")}},
+        10);
+    text += "\n" + padRight(parts[0], nameWidth) + header + "\n";
     for (std::size_t i = 0; i < chart.hard.size(); ++i)
         text += rowText(integerText(static_cast<int>(i) + ChartHardFirst), chart.hard[i]);
-    text += "\nSoft  " + header.substr(6) + "\n";
+    text += "\n" + padRight(parts[1], nameWidth) + header + "\n";
     for (std::size_t i = 0; i < chart.soft.size(); ++i)
         text += rowText(integerText(static_cast<int>(i) + ChartSoftFirst), chart.soft[i]);
-    text += "\nPairs " + header.substr(6) + "\n";
+    text += "\n" + padRight(parts[2], nameWidth) + header + "\n";
     for (std::size_t i = 0; i < chart.pairs.size(); ++i)
         text += rowText(pairName(i), chart.pairs[i]);
     out << text;
@@ -1323,79 +1587,159 @@ int runBlackjackCommand(const std::vector<std::string>& args, std::ostream& out,
     return status;
 }
 
+// One entry of the help's lists: the name at two spaces, its description from `column` on (under
+// the name when the name is too wide), each further line of the description under its first.
+std::string helpEntry(std::string_view name, std::size_t column, const std::string& description,
+                      bool ownLine = false) {
+    std::string text = "  " + std::string(name);
+    if (description.empty())
+        return text + "\n";
+    if (ownLine || 2 + name.size() + 1 > column)
+        text += "\n" + std::string(column, ' ');
+    else
+        text.append(column - 2 - name.size(), ' ');
+    for (char c : description) {
+        text += c;
+        if (c == '\n')
+            text.append(column, ' ');
+    }
+    return text + "\n";
+}
+
 } // namespace
 
+void setOddsPlayersLanguage(bool translated) {
+    playersLanguage = translated;
+}
+
 std::string oddsUsage() {
-    return std::string(Synopsis) +
-           "\n"
-           "The exact odds of video poker machines under best play.\n"
-           "\n"
-           "Commands:\n"
-           "  machines     list the machines known by id: id, family, name\n"
-           "  table        print a machine's pay table as a JSON table file\n"
-           "  analyse      the return, variance and each final line's count with best play;\n"
-           "               for the other games the return, variance and each net result\n"
-           "  holds        the 32 holds of a hand, best first, with their values; without\n"
-           "               HAND, one hand a line from standard input\n"
-           "  strategy     the machine's strategy chart in tiers: each tier's return, its\n"
-           "               cost against best play, and its lines, first line first\n"
-           "  chart-holds  how a chart plays a hand: HELD<TAB>RANK, the held cards (- for\n"
-           "               none) and the deciding line; without HAND, one hand a line from\n"
-           "               standard input\n"
-           "  risk         a bankroll through N rounds with best play, worked out exactly: the\n"
-           "               chance of ruin (less than one stake left; the player stops), of\n"
-           "               reaching T credits (the player stops), and the end bankroll's 5th,\n"
-           "               25th, 50th, 75th and 95th percentiles\n"
-           "  blackjack         Casino BlackJack's edge from a fresh shoe: the player's\n"
-           "                    result per bet, negative when the house wins\n"
-           "  blackjack-hand    each move's value for the player's cards against the up\n"
-           "                    card, from the fresh shoe less the cards shown\n"
-           "  blackjack-dealer  the dealer's final-total chances for an up card\n"
-           "  blackjack-chart   the basic-strategy chart: hard, soft and pairs against 2..A\n"
-           "\n"
-           "MACHINE is a machine id (velmora-odds machines) or the path of a JSON table file;\n"
-           "analyse and risk also take keno-1 .. keno-10 (Keno with that many picks), slots,\n"
-           "scratch and blackjack (the suite's own, from a fresh deck), each at a bet of 1.\n"
-           "HAND is five cards, one argument \"Ah Kh Qh Jh 2c\" or five; a joker is Jo.\n"
-           "\n"
-           "Options:\n"
-           "  --coins N   coins bet, 1 to 5 (default 5)\n"
-           "  --bankroll B, --rounds N, --target T\n"
-           "              risk's start in credits, rounds at most (up to 100000) and the\n"
-           "              credits that end play (above B; JSON \"target\" is null without it)\n"
-           "  --json      write JSON instead of text\n"
-           "  --tier T    the chart: beginner (at most 12 lines), intermediate (at most 25)\n"
-           "              or expert; without it strategy shows all three (with --json the\n"
-           "              expert one) and chart-holds plays the expert one\n"
-           "  --time      write how long the family's tables, the chart and the command\n"
-           "              took, on stderr\n"
-           "  -h, --help  write this help and exit\n"
-           "  --version   write the version and exit\n"
-           "\n"
-           "RULES (Casino BlackJack; defaults: 6 decks, S17, double any two, DAS, split\n"
-           "to 4 hands, no resplit or hit of aces, no surrender, peek, 3:2):\n"
-           "  --decks N             1, 2, 4, 6 or 8\n"
-           "  --s17, --h17          the dealer stands or hits on soft 17\n"
-           "  --double any|9-11|10-11\n"
-           "  --das, --no-das       double after a split or not\n"
-           "  --split-hands N       split to 2, 3 or 4 hands\n"
-           "  --rsa, --hsa          resplit aces; hit (and double) split aces\n"
-           "  --surrender none|late|early\n"
-           "  --peek, --enhc, --enhc-obo\n"
-           "                        the dealer peeks for blackjack; or no hole card, a dealer\n"
-           "                        blackjack taking everything staked, or the original bet\n"
-           "  --bj 3:2|6:5          what a blackjack pays\n"
-           "  --strategy basic|cd   the chart, or composition-dependent best play (default\n"
-           "                        basic)\n"
-           "  --up CARD             the dealer's up card\n"
-           "CARD is a rank: A 2 3 4 5 6 7 8 9 T J Q K (T J Q K all count ten). Values are\n"
-           "per initial bet, with best play after the move; with the peek and an ace or a\n"
-           "ten up they are given no dealer blackjack (blackjack-dealer's chances too),\n"
-           "except that early surrender's first decision comes before the peek.\n"
-           "\n"
-           "Exit status: 0 success; 1 a bad machine, table file, hand or card, or a bankroll,\n"
-           "rounds or target that is not a positive whole number; 2 a usage error.\n"
-           "See velmora-odds(1).\n";
+    // Each description is one text, its lines broken where the translation wants them; the
+    // names of commands and options stay as typed.
+    std::string text = synopsis() + "\n";
+    text += coreText("velmora-odds", "The exact odds of video poker machines under best play.") +
+            "\n\n";
+    //: A heading of the help: the list of commands.
+    text += coreText("velmora-odds", "Commands:") + "\n";
+    text += helpEntry("machines", 15,
+                      coreText("velmora-odds", "list the machines known by id: id, family, name"));
+    text += helpEntry("table", 15,
+                      coreText("velmora-odds", "print a machine's pay table as a JSON table file"));
+    text += helpEntry("analyse", 15,
+                      coreText("velmora-odds",
+                               "the return, variance and each final line's count with best play;\n"
+                               "for the other games the return, variance and each net result"));
+    text += helpEntry("holds", 15,
+                      coreText("velmora-odds",
+                               "the 32 holds of a hand, best first, with their values; without\n"
+                               "HAND, one hand a line from standard input"));
+    text += helpEntry("strategy", 15,
+                      coreText("velmora-odds",
+                               "the machine's strategy chart in tiers: each tier's return, its\n"
+                               "cost against best play, and its lines, first line first"));
+    //: HELD and RANK name the two columns of the output (stay as written); <TAB> is a tab.
+    text += helpEntry("chart-holds", 15,
+                      coreText("velmora-odds",
+                               "how a chart plays a hand: HELD<TAB>RANK, the held cards (- for\n"
+                               "none) and the deciding line; without HAND, one hand a line from\n"
+                               "standard input"));
+    text +=
+        helpEntry("risk", 15,
+                  coreText("velmora-odds",
+                           "a bankroll through N rounds with best play, worked out exactly: the\n"
+                           "chance of ruin (less than one stake left; the player stops), of\n"
+                           "reaching T credits (the player stops), and the end bankroll's 5th,\n"
+                           "25th, 50th, 75th and 95th percentiles"));
+    text += helpEntry("blackjack", 20,
+                      coreText("velmora-odds",
+                               "Casino BlackJack's edge from a fresh shoe: the player's\n"
+                               "result per bet, negative when the house wins"));
+    text += helpEntry("blackjack-hand", 20,
+                      coreText("velmora-odds",
+                               "each move's value for the player's cards against the up\n"
+                               "card, from the fresh shoe less the cards shown"));
+    text += helpEntry("blackjack-dealer", 20,
+                      coreText("velmora-odds", "the dealer's final-total chances for an up card"));
+    text += helpEntry(
+        "blackjack-chart", 20,
+        coreText("velmora-odds", "the basic-strategy chart: hard, soft and pairs against 2..A"));
+    //: MACHINE, HAND, the machine ids (keno-1 .. keno-10, slots, scratch, blackjack) and the
+    //: cards ("Ah Kh Qh Jh 2c", Jo) are typed as written: keep them.
+    text +=
+        "\n" +
+        coreText(
+            "velmora-odds",
+            "MACHINE is a machine id (velmora-odds machines) or the path of a JSON table file;\n"
+            "analyse and risk also take keno-1 .. keno-10 (Keno with that many picks), slots,\n"
+            "scratch and blackjack (the suite's own, from a fresh deck), each at a bet of 1.\n"
+            "HAND is five cards, one argument \"Ah Kh Qh Jh 2c\" or five; a joker is Jo.") +
+        "\n\n";
+    //: A heading of the help: the list of options.
+    text += coreText("velmora-odds", "Options:") + "\n";
+    text += helpEntry("--coins N", 14, coreText("velmora-odds", "coins bet, 1 to 5 (default 5)"));
+    //: JSON "target" and null are written as scripts read them: keep them.
+    text +=
+        helpEntry("--bankroll B, --rounds N, --target T", 14,
+                  coreText("velmora-odds",
+                           "risk's start in credits, rounds at most (up to 100000) and the\n"
+                           "credits that end play (above B; JSON \"target\" is null without it)"),
+                  true);
+    text += helpEntry("--json", 14, coreText("velmora-odds", "write JSON instead of text"));
+    //: beginner, intermediate and expert are the option's values: keep them.
+    text += helpEntry("--tier T", 14,
+                      coreText("velmora-odds",
+                               "the chart: beginner (at most 12 lines), intermediate (at most 25)\n"
+                               "or expert; without it strategy shows all three (with --json the\n"
+                               "expert one) and chart-holds plays the expert one"));
+    text += helpEntry("--time", 14,
+                      coreText("velmora-odds",
+                               "write how long the family's tables, the chart and the command\n"
+                               "took, on stderr"));
+    text += helpEntry("-h, --help", 14, coreText("velmora-odds", "write this help and exit"));
+    text += helpEntry("--version", 14, coreText("velmora-odds", "write the version and exit"));
+    //: The heading of the BlackJack options; S17, DAS, 3:2 are the rules' short names.
+    text += "\n" +
+            coreText("velmora-odds",
+                     "RULES (Casino BlackJack; defaults: 6 decks, S17, double any two, DAS, split\n"
+                     "to 4 hands, no resplit or hit of aces, no surrender, peek, 3:2):") +
+            "\n";
+    text += helpEntry("--decks N", 24, coreText("velmora-odds", "1, 2, 4, 6 or 8"));
+    text += helpEntry("--s17, --h17", 24,
+                      coreText("velmora-odds", "the dealer stands or hits on soft 17"));
+    text += helpEntry("--double any|9-11|10-11", 24, "");
+    text +=
+        helpEntry("--das, --no-das", 24, coreText("velmora-odds", "double after a split or not"));
+    text += helpEntry("--split-hands N", 24, coreText("velmora-odds", "split to 2, 3 or 4 hands"));
+    text += helpEntry("--rsa, --hsa", 24,
+                      coreText("velmora-odds", "resplit aces; hit (and double) split aces"));
+    text += helpEntry("--surrender none|late|early", 24, "");
+    text += helpEntry("--peek, --enhc, --enhc-obo", 24,
+                      coreText("velmora-odds",
+                               "the dealer peeks for blackjack; or no hole card, a dealer\n"
+                               "blackjack taking everything staked, or the original bet"),
+                      true);
+    text += helpEntry("--bj 3:2|6:5", 24, coreText("velmora-odds", "what a blackjack pays"));
+    text += helpEntry("--strategy basic|cd", 24,
+                      coreText("velmora-odds",
+                               "the chart, or composition-dependent best play (default\n"
+                               "basic)"));
+    text += helpEntry("--up CARD", 24, coreText("velmora-odds", "the dealer's up card"));
+    //: CARD and the ranks A 2 … K are typed as written: keep them.
+    text +=
+        coreText("velmora-odds",
+                 "CARD is a rank: A 2 3 4 5 6 7 8 9 T J Q K (T J Q K all count ten). Values are\n"
+                 "per initial bet, with best play after the move; with the peek and an ace or a\n"
+                 "ten up they are given no dealer blackjack (blackjack-dealer's chances too),\n"
+                 "except that early surrender's first decision comes before the peek.") +
+        "\n\n";
+    text +=
+        coreText(
+            "velmora-odds",
+            "Exit status: 0 success; 1 a bad machine, table file, hand or card, or a bankroll,\n"
+            "rounds or target that is not a positive whole number; 2 a usage error.") +
+        "\n";
+    //: velmora-odds(1) is the manual page, which stays English.
+    text += coreText("velmora-odds", "See velmora-odds(1).") + "\n";
+    return text;
 }
 
 int runOddsCommand(std::vector<std::string> args, std::istream& in, std::ostream& out,
@@ -1427,7 +1771,8 @@ int runOddsCommand(std::vector<std::string> args, std::istream& in, std::ostream
         if (args.empty())
             err << oddsUsage();
         else
-            err << Synopsis << "Try \"velmora-odds --help\" for more.\n";
+            err << synopsis() << coreText("velmora-odds", "Try \"velmora-odds --help\" for more.")
+                << "\n";
         return OddsExitUsage;
     } catch (const InputError& error) {
         err << ProgramName << ": " << error.message << "\n";
@@ -1439,7 +1784,8 @@ int runOddsCommand(std::vector<std::string> args, std::istream& in, std::ostream
     // A full disk or a closed pipe is a failure, not a success with the output lost.
     out.flush();
     if (!out) {
-        err << ProgramName << ": the output could not be written\n";
+        err << ProgramName << ": " << coreText("velmora-odds", "the output could not be written")
+            << "\n";
         return OddsExitBadInput;
     }
     return status;

@@ -25,4 +25,10 @@ int runOddsCommand(std::vector<std::string> args, std::istream& in, std::ostream
 // The --help text.
 std::string oddsUsage();
 
+// Tells the commands that a catalogue speaks the player's language (velmora-odds installs it
+// with setCoreTranslator): the strategy charts' lines are then shown in it too. Their English
+// lines are the chart's own words, kept as written for JSON and chart-holds. Set once, before
+// the first command.
+void setOddsPlayersLanguage(bool translated);
+
 } // namespace velmora

@@ -14,10 +14,17 @@ struct ProgramRun {
 };
 
 ProgramRun runProgram(const QStringList& args, const QByteArray& input = {},
-                      const QString& outputFile = {}) {
+                      const QString& outputFile = {}, const QString& language = {}) {
     QProcess process;
     if (!outputFile.isEmpty())
         process.setStandardOutputFile(outputFile);
+    if (!language.isEmpty()) {
+        // As a desktop in that language starts it; the catalogue is the build's own, beside the
+        // program.
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("LANGUAGE"), language);
+        process.setProcessEnvironment(environment);
+    }
     process.start(VELMORA_ODDS_PROGRAM, args);
     ProgramRun run;
     if (!process.waitForStarted())
@@ -98,6 +105,87 @@ private slots:
         QCOMPARE(lines.size(), 2);
         QVERIFY(lines[0].startsWith("{\"hand\": \"2c 2d 2h 2s 9h\""));
         QVERIFY(lines[1].startsWith("{\"hand\": \"Ah Kh Qh Jh Th\""));
+    }
+
+    // A German desktop reads German words; the figures keep their point, as scripts parse them.
+    void germanWords_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("out"); // how stdout starts
+        QTest::addColumn<QByteArray>("err"); // how stderr starts
+        QTest::newRow("a usage error") << QStringList{"analyse"} << 2 << QByteArray()
+                                       << QByteArray("velmora-odds: analyse braucht eine MACHINE\n"
+                                                     "Aufruf: velmora-odds machines [--json]\n"
+                                                     "        velmora-odds table MACHINE\n");
+        QTest::newRow("an unknown option")
+            << QStringList{"analyse", "jacks-9-6", "--quick"} << 2 << QByteArray()
+            << QByteArray("velmora-odds: unbekannte Option \"--quick\"\nAufruf: ");
+        QTest::newRow("a bad hand")
+            << QStringList{"holds", "jacks-9-6", "Ah Kh Qh Jh"} << 1 << QByteArray()
+            << QByteArray("velmora-odds: ungültige Hand \"Ah Kh Qh Jh\": ");
+        // The labels' column grows to the longest German label; the values still line up.
+        QTest::newRow("risk") << QStringList{"risk", "keno-4", "--bankroll", "20", "--rounds", "50"}
+                              << 0
+                              << QByteArray("Automat     Keno, 4 Zahlen (keno-4)\n"
+                                            "Münzen      1\n"
+                                            "Bankroll    20 Credits\n"
+                                            "Runden      50\n"
+                                            "Mittel      -0.113418 je gesetztem Credit\n")
+                              << QByteArray();
+        QTest::newRow("help") << QStringList{"--help"} << 0
+                              << QByteArray("Aufruf: velmora-odds machines [--json]\n"
+                                            "        velmora-odds table MACHINE\n")
+                              << QByteArray();
+    }
+
+    void germanWords() {
+        QFETCH(QStringList, args);
+        QFETCH(int, status);
+        QFETCH(QByteArray, out);
+        QFETCH(QByteArray, err);
+        const ProgramRun run = runProgram(args, {}, {}, QStringLiteral("de"));
+        QCOMPARE(run.status, status);
+        QVERIFY2(run.out.startsWith(out), run.out.left(300).constData());
+        QVERIFY2(run.err.startsWith(err), run.err.constData());
+        if (out.isEmpty())
+            QCOMPARE(run.out, QByteArray());
+        if (err.isEmpty())
+            QCOMPARE(run.err, QByteArray());
+    }
+
+    // What scripts read is the same bytes in every language: a --json run (its messages too)
+    // and the table file.
+    void scriptsReadEnglish_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QByteArray>("input");
+        QTest::newRow("machines") << QStringList{"machines", "--json"} << QByteArray();
+        QTest::newRow("risk") << QStringList{"risk", "keno-4",   "--bankroll", "20",    "--rounds",
+                                             "50",   "--target", "40",         "--json"}
+                              << QByteArray();
+        QTest::newRow("analyse, slots")
+            << QStringList{"analyse", "slots", "--json"} << QByteArray();
+        QTest::newRow("holds, one hand refused") << QStringList{"holds", "jacks-9-6", "--json"}
+                                                 << QByteArray("Ah Kh Qh Jh 2c\nXh Kh Qh Jh 2c\n");
+        QTest::newRow("blackjack-dealer")
+            << QStringList{"blackjack-dealer", "--up", "6", "--json"} << QByteArray();
+        QTest::newRow("a usage error") << QStringList{"analyse", "--json"} << QByteArray();
+        QTest::newRow("an unknown machine")
+            << QStringList{"analyse", "no-such-machine", "--json"} << QByteArray();
+        QTest::newRow("a bad card")
+            << QStringList{"blackjack-hand", "--up", "Z", "T", "6", "--json"} << QByteArray();
+        QTest::newRow("table") << QStringList{"table", "deuces-full-pay"} << QByteArray();
+    }
+
+    void scriptsReadEnglish() {
+        QFETCH(QStringList, args);
+        QFETCH(QByteArray, input);
+        const ProgramRun english = runProgram(args, input);
+        const ProgramRun german = runProgram(args, input, {}, QStringLiteral("de"));
+        QVERIFY(english.status >= 0);
+        QVERIFY(!english.out.isEmpty() || !english.err.isEmpty());
+        QCOMPARE(german.status, english.status);
+        QCOMPARE(german.out, english.out);
+        QCOMPARE(german.err, english.err);
     }
 
     void fullDisk() {
