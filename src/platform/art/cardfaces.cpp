@@ -1,6 +1,7 @@
 // The card faces painted in code: pips, court figures, the joker and the wild deuces.
 #include "platform/art/cardfaces.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QHash>
 #include <QLinearGradient>
@@ -811,7 +812,9 @@ void drawJokerMarks(QPainter& p, const QSizeF& size) {
         p.drawPath(mark);
     });
     const QPainterPath word =
-        fittedText(QStringLiteral("JOKER"), QRectF(w * 0.25, h * 0.84, w * 0.5, h * 0.07),
+        fittedText(QCoreApplication::translate("CardFaces", "JOKER",
+                                               "painted along the bottom of the joker card"),
+                   QRectF(w * 0.25, h * 0.84, w * 0.5, h * 0.07),
                    boldFont({"DejaVu Sans", "Nimbus Sans", "sans-serif"}));
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(150, 60, 170));
@@ -837,7 +840,8 @@ void drawWildDeuce(QPainter& p, const QSizeF& size, int suit) {
     const qreal w = size.width();
     const qreal h = size.height();
     const QPainterPath word =
-        fittedText(QStringLiteral("Wild"), QRectF(w * 0.12, h * 0.4, w * 0.76, h * 0.2),
+        fittedText(QCoreApplication::translate("CardFaces", "Wild", "painted across a wild deuce"),
+                   QRectF(w * 0.12, h * 0.4, w * 0.76, h * 0.2),
                    boldFont({"DejaVu Serif", "Nimbus Roman", "serif"}, true));
     // A white halo keeps the word clear of anything behind it, a dark rim gives it weight.
     p.setPen(QPen(Qt::white, 3.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));

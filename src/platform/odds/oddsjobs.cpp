@@ -6,7 +6,9 @@
 #include "core/rules/poker.h"
 #include "core/rules/scratch.h"
 #include "core/rules/slots.h"
+#include "core/text/text.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 
 #include <algorithm>
@@ -194,14 +196,21 @@ std::optional<BetRange> betRange(std::string_view id) {
     return std::nullopt;
 }
 
-std::string gameName(std::string_view id) {
+// The game's name as the player reads it: the core's names, translated where it marks them.
+QString gameName(std::string_view id) {
+    const char* name = "BlackJack";
     if (id.starts_with("keno-"))
-        return "Keno";
-    if (id == "slots")
-        return "Slots";
-    if (id == "scratch")
-        return "Scratch Card";
-    return "BlackJack";
+        name = "Keno";
+    else if (id == "slots")
+        name = "Slots";
+    else if (id == "scratch")
+        name = "Scratch Card";
+    return QString::fromStdString(nameText(name));
+}
+
+// A sentence of the jobs in the player's language, for a `why`.
+std::string said(const QString& text) {
+    return text.toStdString();
 }
 
 } // namespace
@@ -209,18 +218,26 @@ std::string gameName(std::string_view id) {
 std::optional<std::string> riskBetProblem(const RiskGame& game) {
     if (game.machine) {
         if (game.bet < 1 || game.bet > MachineMaxCoins)
-            return "A poker machine takes a bet of 1 to 5 coins.";
+            return said(QCoreApplication::translate(
+                "OddsJobs", "A poker machine takes a bet of 1 to 5 coins."));
         return std::nullopt;
     }
     const std::optional<BetRange> range = betRange(game.id);
     if (!range || !isFixedBetGame(game.id))
-        return "There is no game \"" + game.id + "\".";
+        return said(QCoreApplication::translate("OddsJobs", "There is no game \"%1\".")
+                        .arg(QString::fromStdString(game.id)));
     if (game.bet < range->low || game.bet > range->high || (game.bet - range->low) % range->step) {
-        const std::string bets = std::to_string(range->low) + " to " + std::to_string(range->high);
-        return gameName(game.id) + " takes a bet of " + bets +
-               (range->step > 1 ? " credits in steps of " + std::to_string(range->step)
-                                : std::string(" credits")) +
-               ".";
+        if (range->step > 1)
+            return said(QCoreApplication::translate(
+                            "OddsJobs", "%1 takes a bet of %2 to %3 credits in steps of %4.")
+                            .arg(gameName(game.id))
+                            .arg(range->low)
+                            .arg(range->high)
+                            .arg(range->step));
+        return said(QCoreApplication::translate("OddsJobs", "%1 takes a bet of %2 to %3 credits.")
+                        .arg(gameName(game.id))
+                        .arg(range->low)
+                        .arg(range->high));
     }
     return std::nullopt;
 }
@@ -235,13 +252,15 @@ std::optional<OutcomeDistribution> riskOutcomes(const RiskGame& game,
     }
     if (game.machine) {
         if (!validMachine(*game.machine)) {
-            refuse(why, "The machine's pay table cannot be analysed.");
+            refuse(why, said(QCoreApplication::translate(
+                            "OddsJobs", "The machine's pay table cannot be analysed.")));
             return std::nullopt;
         }
         std::optional<OutcomeDistribution> made =
             machineOutcomes(*game.machine, game.bet, analyse(*game.machine, game.bet, progress));
         if (!made)
-            refuse(why, "The machine's analysis did not finish.");
+            refuse(why, said(QCoreApplication::translate(
+                            "OddsJobs", "The machine's analysis did not finish.")));
         return made;
     }
     std::optional<OutcomeDistribution> perCredit = gameOutcomes(game.id, 1, why);
@@ -255,7 +274,8 @@ bankrollRiskAtBet(const OutcomeDistribution& perUnit, std::int64_t bet,
                   const RiskQuestion& question, std::string* why,
                   const std::function<bool(std::int64_t, std::int64_t)>& progress) {
     if (bet < 1) {
-        refuse(why, "the bet must be 1 credit or more");
+        refuse(why,
+               said(QCoreApplication::translate("OddsJobs", "the bet must be 1 credit or more")));
         return std::nullopt;
     }
     if (bet == 1)
@@ -345,8 +365,14 @@ namespace {
 
 // Casino BlackJack's chances depend on the house's rules, which its rounds do not keep and the
 // player may change between them: a band drawn from any one rule set would be made up.
-const char* const CasinoBandRefusal = "it has Casino BlackJack rounds, whose chances depend on "
-                                      "the house's rules, which the history does not keep.";
+std::string casinoBandRefusal() {
+    return said(
+        QCoreApplication::translate("OddsJobs",
+                                    "it has Casino BlackJack rounds, whose chances depend on "
+                                    "the house's rules, which the history does not "
+                                    "keep.",
+                                    "follows \"No band for this session: \""));
+}
 
 // One game of a session at its bet, as a best-play player meets it; empty, with `why`, for a
 // bet its table never takes (a history edited by hand).
@@ -354,24 +380,28 @@ std::optional<OutcomeDistribution> bandOutcomes(const BandGame& played,
                                                 const MachineAnalyser& analyse,
                                                 const std::function<bool(int, int)>& progress,
                                                 std::string& why) {
-    const std::string name = gameDisplayName(played.game);
+    const QString name = QString::fromStdString(nameText(gameDisplayName(played.game)));
     if (const std::optional<Machine> machine = pokerMachine(played.game)) {
         if (played.variant < 1 || played.variant > PokerMaxBet) {
-            why = name + " was played at a bet of " + std::to_string(played.variant) +
-                  ", which its machine does not take.";
+            why = said(QCoreApplication::translate(
+                           "OddsJobs", "%1 was played at a bet of %2, which its machine does not "
+                                       "take.")
+                           .arg(name)
+                           .arg(played.variant));
             return std::nullopt;
         }
         const VideoPokerMachine& table = suiteMachineTable(*machine);
         std::optional<OutcomeDistribution> made =
             machineOutcomes(table, played.variant, analyse(table, played.variant, progress));
         if (!made)
-            why = "The analysis of " + name + " did not finish.";
+            why = said(QCoreApplication::translate("OddsJobs", "The analysis of %1 did not finish.")
+                           .arg(name));
         return made;
     }
     std::optional<OutcomeDistribution> perCredit;
     switch (played.game) {
     case GameId::CasinoBlackJack:
-        why = CasinoBandRefusal;
+        why = casinoBandRefusal();
         return std::nullopt;
     case GameId::Keno:
         perCredit = kenoOutcomes(played.variant);
@@ -390,8 +420,10 @@ std::optional<OutcomeDistribution> bandOutcomes(const BandGame& played,
     if (perCredit)
         made = atBet(*perCredit, played.bet);
     if (!made)
-        why = name + " was played at a bet (" + std::to_string(played.variant) +
-              ") the game does not take.";
+        why = said(QCoreApplication::translate(
+                       "OddsJobs", "%1 was played at a bet (%2) the game does not take.")
+                       .arg(name)
+                       .arg(played.variant));
     return made;
 }
 
@@ -406,7 +438,7 @@ OddsWork sessionBandWork(std::vector<BandGame> games, std::vector<std::uint32_t>
         if (std::any_of(games.begin(), games.end(), [](const BandGame& played) {
                 return played.game == GameId::CasinoBlackJack;
             })) {
-            answer.why = CasinoBandRefusal;
+            answer.why = casinoBandRefusal();
             return {std::move(answer), true};
         }
         std::vector<OutcomeDistribution> distributions;

@@ -3,6 +3,7 @@
 
 #include "core/records/showinfo.h"
 #include "core/rules/poker.h"
+#include "core/text/text.h"
 #include "platform/storage/preferencesfile.h"
 
 #include <QCoreApplication>
@@ -84,15 +85,17 @@ void CoachStore::load() {
             // Starts again from nothing, in the file too, so the player is told only once.
             r = {};
             settings.remove(recordGroup(game));
-            damaged.append(QString::fromUtf8(gameDisplayName(game)));
+            damaged.append(QString::fromStdString(nameText(gameDisplayName(game))));
         }
     }
     if (damaged.isEmpty())
         return;
     saveSuiteSettingsSoon();
     const std::string notice =
-        QStringLiteral("The coach's record for %1 in the preferences file %2 was damaged; it "
-                       "starts again from nothing.")
+        QCoreApplication::translate("CoachStore",
+                                    "The coach's record for %1 in the preferences file %2 was "
+                                    "damaged; it starts again from nothing.",
+                                    "%1 names one or more games, parted by commas")
             .arg(damaged.join(QStringLiteral(", ")), QDir::toNativeSeparators(suiteSettingsPath()))
             .toStdString();
     // Told from the event loop, not from inside whatever first asked for the coach.

@@ -1,6 +1,7 @@
 // The round history's file: schema versions, the damaged-file rule, inserts and queries.
 #include "platform/storage/historystore.h"
 
+#include <QCoreApplication>
 #include <sqlite3.h>
 
 #include <algorithm>
@@ -325,9 +326,15 @@ HistoryStore::OpenResult HistoryStore::open(const std::string& path, int upToVer
         if (::lstat(beside.c_str(), &st) != 0 || S_ISREG(st.st_mode))
             continue;
         const std::string aside = moveAsideAlone(beside);
-        if (aside.empty())
-            return failed(beside + " is not a plain file and could not be moved aside: " +
-                          std::strerror(errno));
+        if (aside.empty()) {
+            const int error = errno;
+            return failed(
+                QCoreApplication::translate(
+                    "HistoryStore", "%1 is not a plain file and could not be moved aside: %2")
+                    .arg(QString::fromStdString(beside),
+                         QString::fromLocal8Bit(std::strerror(error)))
+                    .toStdString());
+        }
         result.companionsMoved.emplace_back(beside, aside);
     }
     // Only a plain file is opened: a link is never followed, whatever it points at.
@@ -336,10 +343,14 @@ HistoryStore::OpenResult HistoryStore::open(const std::string& path, int upToVer
         if (foreign) {
             db_.close();
             result.movedTo = moveAside(path);
-            if (result.movedTo.empty())
-                return failed("it is damaged or not a history file, and could not be moved "
-                              "aside: " +
-                              std::string(std::strerror(errno)));
+            if (result.movedTo.empty()) {
+                const int error = errno;
+                return failed(QCoreApplication::translate(
+                                  "HistoryStore", "it is damaged or not a history file, and could "
+                                                  "not be moved aside: %1")
+                                  .arg(QString::fromLocal8Bit(std::strerror(error)))
+                                  .toStdString());
+            }
             foreign = false;
         }
         const int code =
@@ -359,7 +370,12 @@ HistoryStore::OpenResult HistoryStore::open(const std::string& path, int upToVer
             return failed(db_.lastError());
         case Verdict::Newer:
             failed({});
-            return {Opened::Newer, {}, "it was written by a later version of Velmora Casino", {}};
+            return {Opened::Newer,
+                    {},
+                    QCoreApplication::translate(
+                        "HistoryStore", "it was written by a later version of Velmora Casino")
+                        .toStdString(),
+                    {}};
         case Verdict::Empty:
         case Verdict::Ours:
             break;
@@ -375,7 +391,8 @@ HistoryStore::OpenResult HistoryStore::open(const std::string& path, int upToVer
             return failed(db_.lastError());
         }
         if (db_.readOnly())
-            return failed("the file is read-only");
+            return failed(
+                QCoreApplication::translate("HistoryStore", "the file is read-only").toStdString());
         writable_ = true;
         if (target == SchemaVersion) {
             insert_ = db_.prepare(
@@ -390,7 +407,9 @@ HistoryStore::OpenResult HistoryStore::open(const std::string& path, int upToVer
                                              : Opened::Existing;
         return result;
     }
-    return failed("it could not be replaced by a fresh history");
+    return failed(
+        QCoreApplication::translate("HistoryStore", "it could not be replaced by a fresh history")
+            .toStdString());
 }
 
 void HistoryStore::close() {

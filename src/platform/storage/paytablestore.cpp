@@ -4,6 +4,7 @@
 #include "core/odds/paytablefile.h"
 #include "core/records/atomicfile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -84,12 +85,15 @@ PayTableSaved savePayTable(const QString& folder, const QString& name,
     PayTableSaved saved;
     const QString fileName = payTableFileName(name);
     if (fileName.isEmpty()) {
-        saved.error = QStringLiteral("The name \"%1\" has no letter or digit to name its file by.")
-                          .arg(name.trimmed());
+        saved.error =
+            QCoreApplication::translate(
+                "PayTableStore", "The name \"%1\" has no letter or digit to name its file by.")
+                .arg(name.trimmed());
         return saved;
     }
     saved.path = QDir(folder).filePath(fileName);
-    const QString failed = QStringLiteral("The pay table could not be saved to %1: %2.");
+    const QString failed =
+        QCoreApplication::translate("PayTableStore", "The pay table could not be saved to %1: %2.");
 
     VideoPokerMachine table = machine;
     table.id = QFileInfo(fileName).completeBaseName().toStdString();
@@ -107,28 +111,35 @@ PayTableSaved savePayTable(const QString& folder, const QString& name,
     }
 
     if (!QDir().mkpath(folder)) {
-        saved.error = failed.arg(saved.path, QStringLiteral("its folder cannot be made"));
+        saved.error = failed.arg(
+            saved.path, QCoreApplication::translate("PayTableStore", "its folder cannot be made"));
         return saved;
     }
     // A link in the table's place keeps leading to the player's file, as the ledger's does.
     const std::string target = followLinks(QFile::encodeName(saved.path).toStdString());
     if (target.empty()) {
-        saved.error = failed.arg(saved.path, QStringLiteral("its links go round in a loop"));
+        saved.error = failed.arg(saved.path, QCoreApplication::translate(
+                                                 "PayTableStore", "its links go round in a loop"));
         return saved;
     }
     switch (replaceFile(target, text, newFileMode())) {
     case ReplaceResult::Replaced:
         break;
     case ReplaceResult::NotRegular:
-        saved.error = failed.arg(saved.path, QStringLiteral("something other than a file is "
-                                                            "in its place"));
+        saved.error = failed.arg(saved.path, QCoreApplication::translate(
+                                                 "PayTableStore", "something other than a file is "
+                                                                  "in its place"));
         break;
     case ReplaceResult::NoNewFile:
-        saved.error = failed.arg(saved.path, QStringLiteral("no file can be made in its folder"));
+        saved.error = failed.arg(
+            saved.path,
+            QCoreApplication::translate("PayTableStore", "no file can be made in its folder"));
         break;
     case ReplaceResult::NotWritten:
-        saved.error = failed.arg(saved.path, QStringLiteral("the file could not be written "
-                                                            "(is the disk full?)"));
+        saved.error =
+            failed.arg(saved.path,
+                       QCoreApplication::translate("PayTableStore", "the file could not be written "
+                                                                    "(is the disk full?)"));
         break;
     }
     return saved;
@@ -137,7 +148,8 @@ PayTableSaved savePayTable(const QString& folder, const QString& name,
 QString deletePayTable(const QString& path) {
     if (::unlink(QFile::encodeName(path).constData()) == 0)
         return {};
-    return QStringLiteral("The pay table %1 could not be deleted: %2.")
+    return QCoreApplication::translate("PayTableStore",
+                                       "The pay table %1 could not be deleted: %2.")
         .arg(path, QString::fromLocal8Bit(std::strerror(errno)));
 }
 

@@ -66,20 +66,23 @@ QString native(const QString& path) {
 }
 
 QString notRegular(const QString& path) {
-    return QStringLiteral("The preferences file %1 is not a regular file; preferences are not "
-                          "read or saved in this session.")
+    return QCoreApplication::translate(
+               "Preferences", "The preferences file %1 is not a regular file; preferences are not "
+                              "read or saved in this session.")
         .arg(native(path));
 }
 
 QString tooLarge(const QString& path) {
-    return QStringLiteral("The preferences file %1 is too large to be the suite's; preferences "
-                          "are not read or saved in this session.")
+    return QCoreApplication::translate(
+               "Preferences", "The preferences file %1 is too large to be the suite's; preferences "
+                              "are not read or saved in this session.")
         .arg(native(path));
 }
 
 QString unreadable(const QString& path, int error) {
-    return QStringLiteral("The preferences file %1 could not be read (%2); preferences are not "
-                          "read or saved in this session.")
+    return QCoreApplication::translate(
+               "Preferences", "The preferences file %1 could not be read (%2); preferences are not "
+                              "read or saved in this session.")
         .arg(native(path), QString::fromLocal8Bit(std::strerror(error)));
 }
 
@@ -129,10 +132,10 @@ QString readPlayerFile(const QString& path, QByteArray& bytes) {
 // failed, or an empty string.
 QString replacePlayerFile(const QString& path, const QByteArray& bytes) {
     if (!QDir().mkpath(QFileInfo(path).path()))
-        return QStringLiteral("its folder could not be made");
+        return QCoreApplication::translate("Preferences", "its folder could not be made");
     const std::string target = followLinks(QFile::encodeName(path).toStdString());
     if (target.empty())
-        return QStringLiteral("it is a link that leads nowhere");
+        return QCoreApplication::translate("Preferences", "it is a link that leads nowhere");
     struct stat info {};
     const unsigned mode = ::lstat(target.c_str(), &info) == 0 && S_ISREG(info.st_mode)
                               ? unsigned(info.st_mode & 07777)
@@ -141,13 +144,13 @@ QString replacePlayerFile(const QString& path, const QByteArray& bytes) {
     case ReplaceResult::Replaced:
         return {};
     case ReplaceResult::NotRegular:
-        return QStringLiteral("it is not a regular file");
+        return QCoreApplication::translate("Preferences", "it is not a regular file");
     case ReplaceResult::NoNewFile:
-        return QStringLiteral("no file could be made in its folder");
+        return QCoreApplication::translate("Preferences", "no file could be made in its folder");
     case ReplaceResult::NotWritten:
         break;
     }
-    return QStringLiteral("it could not be written");
+    return QCoreApplication::translate("Preferences", "it could not be written");
 }
 
 // A folder of this process's own for QSettings to read or format one file in, made for that
@@ -174,17 +177,20 @@ void openSettings(SettingsState& s) {
             file.close();
             const QSettings reader(copy, QSettings::IniFormat);
             if (reader.status() != QSettings::NoError)
-                s.problem = QStringLiteral("The preferences file %1 could not be read; the "
-                                           "defaults are used.")
+                s.problem = QCoreApplication::translate(
+                                "Preferences", "The preferences file %1 could not be read; the "
+                                               "defaults are used.")
                                 .arg(native(s.path));
             const QStringList keys = reader.allKeys();
             for (const QString& key : keys)
                 s.settings->setValue(key, reader.value(key));
             return;
         }
-        s.problem = QStringLiteral("The preferences could not be copied to the temporary folder "
-                                   "%1; they are not saved in this session.")
-                        .arg(native(QDir::tempPath()));
+        s.problem =
+            QCoreApplication::translate(
+                "Preferences", "The preferences could not be copied to the temporary folder "
+                               "%1; they are not saved in this session.")
+                .arg(native(QDir::tempPath()));
     }
     // Preferences in memory only, and never saved this session.
     s.sealed = true;
@@ -223,13 +229,15 @@ bool save(SettingsState& s) {
     QFile::remove(out);
     const QString why =
         copied ? replacePlayerFile(s.path, bytes)
-               : QStringLiteral("the copy in the temporary folder could not be written");
+               : QCoreApplication::translate(
+                     "Preferences", "the copy in the temporary folder could not be written");
     if (why.isEmpty()) {
         s.problem.clear();
         return true;
     }
     s.problem =
-        QStringLiteral("The preferences could not be saved to %1: %2.").arg(native(s.path), why);
+        QCoreApplication::translate("Preferences", "The preferences could not be saved to %1: %2.")
+            .arg(native(s.path), why);
     return false;
 }
 
@@ -240,8 +248,10 @@ void savePending() {
         return;
     if (!save(s) && !s.failureTold) {
         s.failureTold = true;
-        ShowInfo((s.problem + QStringLiteral(" Changes to the preferences hold until the suite "
-                                             "closes."))
+        // The problem is a whole sentence of its own; the translation puts the second after it.
+        ShowInfo(QCoreApplication::translate(
+                     "Preferences", "%1 Changes to the preferences hold until the suite closes.")
+                     .arg(s.problem)
                      .toStdString());
     }
 }

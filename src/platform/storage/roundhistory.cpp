@@ -208,15 +208,18 @@ QString native(const std::string& path) {
 }
 
 QString movedAsideText(const std::string& path, const std::string& movedTo) {
-    return QStringLiteral("The round history file\n%1\nwas damaged or is not a history file. It "
-                          "was moved to\n%2\nand a new history was started.")
+    return QCoreApplication::translate(
+               "RoundHistory", "The round history file\n%1\nwas damaged or is not a history "
+                               "file. It was moved to\n%2\nand a new history was "
+                               "started.")
         .arg(native(path), native(movedTo));
 }
 
 QString companionMovedText(const std::string& path, const std::string& movedTo) {
-    return QStringLiteral("The file\n%1\nbeside the round history is not a plain file (a link, "
-                          "say), so the history could not use it. It was moved to\n%2\nand "
-                          "whatever it pointed at was left alone.")
+    return QCoreApplication::translate("RoundHistory",
+                                       "The file\n%1\nbeside the round history is not a plain file "
+                                       "(a link, say), so the history could not use it. It was "
+                                       "moved to\n%2\nand whatever it pointed at was left alone.")
         .arg(native(path), native(movedTo));
 }
 
@@ -224,8 +227,9 @@ void tellWriteFailure(const std::string& path, const QString& why) {
     Recorder& r = recorder();
     if (std::exchange(r.writeFailureTold, true))
         return;
-    tell(QStringLiteral("The round history cannot be written to\n%1\n(%2).\nPlay goes on, but "
-                        "rounds are not recorded in this session.")
+    tell(QCoreApplication::translate("RoundHistory",
+                                     "The round history cannot be written to\n%1\n(%2).\nPlay "
+                                     "goes on, but rounds are not recorded in this session.")
              .arg(native(path), why));
 }
 
@@ -318,7 +322,8 @@ void replaceDamaged() {
     r.checking = false;
     const std::string aside = HistoryStore::moveAside(path);
     if (aside.empty()) {
-        tellWriteFailure(path, QStringLiteral("it is damaged and cannot be moved aside"));
+        tellWriteFailure(path, QCoreApplication::translate(
+                                   "RoundHistory", "it is damaged and cannot be moved aside"));
         r.queued.clear();
         emit historyNotifier()->changed();
         return;
@@ -484,7 +489,8 @@ bool openHistory(const QString& path) {
     const std::string where = QFile::encodeName(file).toStdString();
     const QString folder = QFileInfo(file).absolutePath();
     if (!QDir().mkpath(folder)) {
-        tellWriteFailure(where, QStringLiteral("its folder cannot be made"));
+        tellWriteFailure(where,
+                         QCoreApplication::translate("RoundHistory", "its folder cannot be made"));
         return false;
     }
     return openStore(where, true);
@@ -505,8 +511,9 @@ void closeHistory() {
         r.store->setBusyTimeout(CloseWaitMs);
         writeQueued();
         if (!r.queued.empty())
-            ShowInfo(QStringLiteral("%1 rounds of this session could not be written to the round "
-                                    "history\n%2\n(%3).")
+            ShowInfo(QCoreApplication::translate("RoundHistory",
+                                                 "%1 rounds of this session could not be written "
+                                                 "to the round history\n%2\n(%3).")
                          .arg(r.queued.size())
                          .arg(native(r.store->path()), QString::fromStdString(r.store->lastError()))
                          .toStdString());

@@ -3,6 +3,7 @@
 
 #include "platform/system/libraryloader.h"
 
+#include <QCoreApplication>
 #include <sqlite3.h>
 
 #include <utility>
@@ -107,7 +108,10 @@ int primaryCode(int code) {
 std::string codeText(int code) {
     if (sqlite())
         return lib().errstr(code);
-    return "the SQLite library (libsqlite3.so.0) cannot be loaded: " + sqliteLibrary().failure();
+    return QCoreApplication::translate("HistoryStore",
+                                       "the SQLite library (libsqlite3.so.0) cannot be loaded: %1")
+        .arg(QString::fromStdString(sqliteLibrary().failure()))
+        .toStdString();
 }
 
 Statement& Statement::operator=(Statement&& other) noexcept {

@@ -199,22 +199,38 @@ Q_COREAPP_STARTUP_FUNCTION(installAccessibleWidgets)
 QString spokenCard(const QString& faceName) {
     static const QRegularExpression pattern(QStringLiteral("^card(\\d+|2([cdhs])w)$"),
                                             QRegularExpression::CaseInsensitiveOption);
-    static const char* const ranks[] = {"Ace",   "Two",  "Three", "Four", "Five",  "Six", "Seven",
-                                        "Eight", "Nine", "Ten",   "Jack", "Queen", "King"};
-    static const char* const suits[] = {"clubs", "diamonds", "hearts", "spades"};
+    // Each word is translated, and "%1 of %2" puts them in the language's order
+    // ("Herz-Dame", "Dame de cœur").
+    static const char* const ranks[] = {
+        QT_TRANSLATE_NOOP("SpokenCards", "Ace"),   QT_TRANSLATE_NOOP("SpokenCards", "Two"),
+        QT_TRANSLATE_NOOP("SpokenCards", "Three"), QT_TRANSLATE_NOOP("SpokenCards", "Four"),
+        QT_TRANSLATE_NOOP("SpokenCards", "Five"),  QT_TRANSLATE_NOOP("SpokenCards", "Six"),
+        QT_TRANSLATE_NOOP("SpokenCards", "Seven"), QT_TRANSLATE_NOOP("SpokenCards", "Eight"),
+        QT_TRANSLATE_NOOP("SpokenCards", "Nine"),  QT_TRANSLATE_NOOP("SpokenCards", "Ten"),
+        QT_TRANSLATE_NOOP("SpokenCards", "Jack"),  QT_TRANSLATE_NOOP("SpokenCards", "Queen"),
+        QT_TRANSLATE_NOOP("SpokenCards", "King")};
+    static const char* const suits[] = {
+        QT_TRANSLATE_NOOP("SpokenCards", "clubs"), QT_TRANSLATE_NOOP("SpokenCards", "diamonds"),
+        QT_TRANSLATE_NOOP("SpokenCards", "hearts"), QT_TRANSLATE_NOOP("SpokenCards", "spades")};
+    const auto word = [](const char* english) {
+        return QCoreApplication::translate("SpokenCards", english);
+    };
     const QRegularExpressionMatch match = pattern.match(faceName);
     if (!match.hasMatch())
         return {};
     if (match.capturedLength(2)) {
         const int suit = int(QStringLiteral("cdhs").indexOf(match.captured(2).toLower()));
-        return QStringLiteral("Two of %1, wild").arg(QLatin1String(suits[suit]));
+        return QCoreApplication::translate("SpokenCards", "Two of %1, wild",
+                                           "a deuce that counts as any card; %1 is the suit")
+            .arg(word(suits[suit]));
     }
     const int n = match.captured(1).toInt();
     if (n >= 1 && n <= 52)
-        return QStringLiteral("%1 of %2")
-            .arg(QLatin1String(ranks[(n - 1) % 13]), QLatin1String(suits[(n - 1) / 13]));
+        return QCoreApplication::translate("SpokenCards", "%1 of %2",
+                                           "a card: %1 is the rank (Queen), %2 the suit (hearts)")
+            .arg(word(ranks[(n - 1) % 13]), word(suits[(n - 1) / 13]));
     if (n == 53 || n == 54)
-        return QStringLiteral("Joker");
+        return word(QT_TRANSLATE_NOOP("SpokenCards", "Joker"));
     return {};
 }
 

@@ -4,6 +4,7 @@
 #include "core/records/showinfo.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
@@ -38,10 +39,11 @@ ConfirmSink& confirmSink() {
 
 void installInfoBox() {
     setInfoSink([](const std::string& text) {
-        CentredMessageBox box(QMessageBox::Information, QStringLiteral("Information"),
-                              QString::fromStdString(text), QMessageBox::NoButton,
-                              QApplication::activeWindow());
-        QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+        CentredMessageBox box(
+            QMessageBox::Information, QCoreApplication::translate("Messages", "Information"),
+            QString::fromStdString(text), QMessageBox::NoButton, QApplication::activeWindow());
+        QPushButton* ok =
+            box.addButton(QCoreApplication::translate("Messages", "OK"), QMessageBox::AcceptRole);
         box.setDefaultButton(ok);
         box.setEscapeButton(ok);
         box.exec();
@@ -53,8 +55,10 @@ bool confirmYesNo(const QString& title, const QString& text) {
         return sink(title, text);
     CentredMessageBox box(QMessageBox::Question, title, text, QMessageBox::NoButton,
                           QApplication::activeWindow());
-    QPushButton* yes = box.addButton(QStringLiteral("&Yes"), QMessageBox::YesRole);
-    QPushButton* no = box.addButton(QStringLiteral("&No"), QMessageBox::NoRole);
+    QPushButton* yes =
+        box.addButton(QCoreApplication::translate("Messages", "&Yes"), QMessageBox::YesRole);
+    QPushButton* no =
+        box.addButton(QCoreApplication::translate("Messages", "&No"), QMessageBox::NoRole);
     box.setDefaultButton(yes);
     box.setEscapeButton(no);
     box.exec();

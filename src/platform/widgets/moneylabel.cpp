@@ -3,6 +3,7 @@
 
 #include "core/records/ledger.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QPainter>
 #include <algorithm>
@@ -59,7 +60,7 @@ MoneyLabel* moneyLabel(QWidget* parent, const QString& name, const QRect& geomet
 }
 
 void showCredits(QLabel* label) {
-    label->setText(QStringLiteral("Credits: %1").arg(ledger().credits));
+    label->setText(QCoreApplication::translate("MoneyLabel", "Credits: %1").arg(ledger().credits));
 }
 
 } // namespace velmora

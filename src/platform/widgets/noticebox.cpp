@@ -2,6 +2,7 @@
 #include "platform/widgets/noticebox.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QMessageBox>
 
 namespace velmora {
@@ -14,7 +15,8 @@ void historyNoticeBox(const QString& text) {
     QWidget* game = QApplication::activeModalWidget();
     if (!game)
         game = QApplication::activeWindow();
-    auto* box = new QMessageBox(QMessageBox::Information, QStringLiteral("Information"), text,
+    auto* box = new QMessageBox(QMessageBox::Information,
+                                QCoreApplication::translate("Messages", "Information"), text,
                                 QMessageBox::Ok, game);
     box->setObjectName(QStringLiteral("historynotice"));
     box->setWindowModality(Qt::NonModal);

@@ -125,26 +125,45 @@ private slots:
         QTest::addColumn<QString>("kind");
         QTest::addColumn<double>("value");
         QTest::addColumn<QString>("text");
-        QTest::newRow("percent") << "percent" << 0.995439 << "99.54 %";
-        QTest::newRow("percent above 100") << "percent" << 2.3305489 << "233.05 %";
-        QTest::newRow("percent rounds up") << "percent" << 0.899999 << "90.00 %";
-        QTest::newRow("percent of nothing") << "percent" << qQNaN() << "\u2013";
-        QTest::newRow("chance") << "chance" << 0.25 << "25.00 %";
-        QTest::newRow("small chance keeps 3 digits") << "chance" << 0.0000248 << "0.00248 %";
-        QTest::newRow("chance below 1 %") << "chance" << 0.00976151 << "0.976 %";
-        QTest::newRow("no chance") << "chance" << 0.0 << "0 %";
-        QTest::newRow("one in thousands") << "one in" << 1.0 / 40391 << "1 in 40,391";
-        QTest::newRow("one in a few") << "one in" << 0.22 << "1 in 4.5";
-        QTest::newRow("one in a hundred") << "one in" << 0.01 << "1 in 100";
-        QTest::newRow("never") << "one in" << 0.0 << "never";
-        QTest::newRow("whole") << "whole" << 2598960.0 << "2,598,960";
-        QTest::newRow("whole below zero") << "whole" << -1000.0 << "-1,000";
+        QTest::addColumn<QString>("german");
+        // German marks: a decimal comma, thousands points, and the percent sign kept on the
+        // figure's line. The words are the English (this test installs no catalogue).
+        QTest::newRow("percent") << "percent" << 0.995439 << "99.54 %"
+                                 << "99,54\u00a0%";
+        QTest::newRow("percent above 100") << "percent" << 2.3305489 << "233.05 %"
+                                           << "233,05\u00a0%";
+        QTest::newRow("percent rounds up") << "percent" << 0.899999 << "90.00 %"
+                                           << "90,00\u00a0%";
+        QTest::newRow("percent of nothing") << "percent" << qQNaN() << "\u2013"
+                                            << "\u2013";
+        QTest::newRow("chance") << "chance" << 0.25 << "25.00 %"
+                                << "25,00\u00a0%";
+        QTest::newRow("small chance keeps 3 digits") << "chance" << 0.0000248 << "0.00248 %"
+                                                     << "0,00248\u00a0%";
+        QTest::newRow("chance below 1 %") << "chance" << 0.00976151 << "0.976 %"
+                                          << "0,976\u00a0%";
+        QTest::newRow("no chance") << "chance" << 0.0 << "0 %"
+                                   << "0\u00a0%";
+        QTest::newRow("one in thousands") << "one in" << 1.0 / 40391 << "1 in 40,391"
+                                          << "1 in 40.391";
+        QTest::newRow("one in a few") << "one in" << 0.22 << "1 in 4.5"
+                                      << "1 in 4,5";
+        QTest::newRow("one in a hundred") << "one in" << 0.01 << "1 in 100"
+                                          << "1 in 100";
+        QTest::newRow("never") << "one in" << 0.0 << "never"
+                               << "never";
+        QTest::newRow("whole") << "whole" << 2598960.0 << "2,598,960"
+                               << "2.598.960";
+        QTest::newRow("whole below zero") << "whole" << -1000.0 << "-1,000"
+                                          << "-1.000";
     }
-    // The same text on an English and on a German desktop.
+    // The English desktop's figures are as the suite has always written them; a German
+    // desktop's follow its language.
     void figures() {
         QFETCH(QString, kind);
         QFETCH(double, value);
         QFETCH(QString, text);
+        QFETCH(QString, german);
         const auto shown = [&] {
             return kind == QLatin1String("percent")  ? percentText(value)
                    : kind == QLatin1String("chance") ? chanceText(value)
@@ -153,10 +172,12 @@ private slots:
         };
         const QLocale desktop;
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-        const QString german = shown();
+        const QString onGerman = shown();
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        const QString onEnglish = shown();
         QLocale::setDefault(desktop);
-        QCOMPARE(shown(), text);
-        QCOMPARE(german, text);
+        QCOMPARE(onEnglish, text);
+        QCOMPARE(onGerman, german);
     }
 };
 

@@ -1,6 +1,7 @@
 // A game window's keys (once per press, never for an unusable control) and what a screen
 // reader hears of the suite's own widgets.
 #include "common/keytest.h"
+#include "common/language.h"
 #include "platform/widgets/accessibility.h"
 #include "platform/widgets/aligngrid.h"
 #include "platform/widgets/bevelpanel.h"
@@ -175,6 +176,45 @@ private slots:
     void spokenCards() {
         QFETCH(QString, face);
         QFETCH(QString, spoken);
+        QCOMPARE(spokenCard(face), spoken);
+    }
+
+    // Rank and suit are words of their own, put in the language's order by its pattern.
+    void spokenCardsInTheirLanguage_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("face");
+        QTest::addColumn<QString>("spoken");
+        QTest::newRow("de queen of hearts") << "de"
+                                            << "card38"
+                                            << "Herz-Dame";
+        QTest::newRow("de ace of clubs") << "de"
+                                         << "card1"
+                                         << "Kreuz-Ass";
+        QTest::newRow("de wild deuce") << "de"
+                                       << "card2sw"
+                                       << "Pik-Zwei, Joker";
+        QTest::newRow("fr queen of hearts") << "fr"
+                                            << "card38"
+                                            << "Dame de c\u0153ur";
+        QTest::newRow("fr jack of diamonds") << "fr"
+                                             << "card24"
+                                             << "Valet de carreau";
+        QTest::newRow("es king of spades") << "es"
+                                           << "card52"
+                                           << "Rey de picas";
+        QTest::newRow("es wild deuce") << "es"
+                                       << "card2cw"
+                                       << "Dos de tr\u00e9boles, comod\u00edn";
+        QTest::newRow("es joker") << "es"
+                                  << "card53"
+                                  << "Joker";
+    }
+    void spokenCardsInTheirLanguage() {
+        QFETCH(QString, language);
+        QFETCH(QString, face);
+        QFETCH(QString, spoken);
+        const test::Language installed(language);
+        QVERIFY(installed.installed());
         QCOMPARE(spokenCard(face), spoken);
     }
 
