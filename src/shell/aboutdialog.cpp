@@ -62,7 +62,7 @@ Taboutregform::Taboutregform(QWidget* parent)
     ProductName =
         label3d(Panel1, "ProductName", QStringLiteral("Velmora Casino"), 32, {196, 34, 324, 52});
 
-    Version = new QLabel(QStringLiteral("Version " VELMORA_VERSION), Panel1);
+    Version = new QLabel(tr("Version %1").arg(QStringLiteral(VELMORA_VERSION)), Panel1);
     Version->setObjectName(QStringLiteral("Version"));
     Version->setAlignment(Qt::AlignCenter);
     QPalette versionPal = Version->palette();
@@ -86,7 +86,7 @@ Taboutregform::Taboutregform(QWidget* parent)
     PlayerFile->setFont(scale_.font(suiteFont(), 11));
     PlayerFile->setGeometry(scale_.rect(196, 160, 324, 44));
 
-    OKButton = new QPushButton(QStringLiteral("OK"), this);
+    OKButton = new QPushButton(tr("OK"), this);
     OKButton->setObjectName(QStringLiteral("OKButton"));
     OKButton->setFont(scale_.font(suiteFont(), 15, true));
     OKButton->setGeometry(scale_.rect(ClientWidth / 2 - 48, 248, 96, 38));
@@ -97,7 +97,7 @@ Taboutregform::Taboutregform(QWidget* parent)
 }
 
 void Taboutregform::FormCreate() {
-    setWindowTitle(QStringLiteral("Velmora Casino - About"));
+    setWindowTitle(tr("Velmora Casino - About"));
 }
 
 void Taboutregform::showEvent(QShowEvent* event) {
@@ -106,7 +106,7 @@ void Taboutregform::showEvent(QShowEvent* event) {
     const QString path = QString::fromStdString(configPath());
     const QString shown = PlayerFile->fontMetrics().elidedText(path, Qt::ElideMiddle,
                                                                PlayerFile->width() - scale_(8));
-    PlayerFile->setText(QStringLiteral("Credits and stats are kept in\n") + shown);
+    PlayerFile->setText(tr("Credits and stats are kept in\n%1").arg(shown));
     PlayerFile->setToolTip(path);
     CentredDialog::showEvent(event);
 }

@@ -4,6 +4,7 @@
 
 #include "core/rules/games.h"
 #include "core/rules/keno.h"
+#include "core/text/text.h"
 #include "platform/odds/oddsservice.h"
 #include "platform/widgets/bevelpanel.h"
 #include "platform/widgets/buttons.h"
@@ -55,10 +56,19 @@ std::optional<std::int64_t> wholeNumber(const QString& typed, std::int64_t most)
     return value;
 }
 
+// " %" in English, as the suite has always written it; the other languages keep the sign on the
+// figure's line with a space that does not break, as percentText() does.
+QString percentSign() {
+    return figureLocale().language() == QLocale::English ? QStringLiteral(" %")
+                                                         : QStringLiteral("\u00a0%");
+}
+
 // A chance as the figures show it: below a millionth the decimals would run out of the box
 // without saying more.
 QString chanceFigure(double chance) {
-    return chance > 0 && chance < 1e-6 ? QStringLiteral("< 0.0001 %") : chanceText(chance);
+    if (chance > 0 && chance < 1e-6)
+        return QStringLiteral("< ") + figureLocale().toString(0.0001, 'f', 4) + percentSign();
+    return chanceText(chance);
 }
 
 // A signed amount of credits with two decimals, the minus a real one.
@@ -76,6 +86,17 @@ QLabel* caption(QWidget* parent, const QString& text, const QFont& font, const Q
     label->setFont(font);
     label->setGeometry(at);
     return label;
+}
+
+// A caption laid out for its English word that a longer translation would overrun: it grows
+// to the left, the field before it giving up the room, so the field after it stays put.
+void fitCaption(QLabel* label, QWidget* before) {
+    const int needed = label->fontMetrics().horizontalAdvance(label->text()) + 2;
+    const int excess = needed - label->width();
+    if (excess <= 0)
+        return;
+    label->setGeometry(label->geometry().adjusted(-excess, 0, 0, 0));
+    before->resize(before->width() - excess, before->height());
 }
 
 QString editStyle(const LayoutScale& scale) {
@@ -100,7 +121,7 @@ BankrollPage::BankrollPage(QWidget* parent, const LayoutScale& scale, int width,
     setObjectName(bankrollPageName() + QStringLiteral("Page"));
     const int inner = width - 2 * Margin;
     auto* heading = new Label3D(this, QStringLiteral("heading"));
-    heading->setText(QStringLiteral("Bankroll"));
+    heading->setText(tr("Bankroll"));
     heading->setColor(Green);
     heading->setTransparent(true);
     heading->setFont(scale_.font(suiteFont(), 30, true, true));
@@ -121,46 +142,47 @@ BankrollPage::BankrollPage(QWidget* parent, const LayoutScale& scale, int width,
         return line;
     };
 
-    caption(this, QStringLiteral("Game"), label, scale_.rect(Margin, GameTop, 60, RowHeight));
+    caption(this, tr("Game"), label, scale_.rect(Margin, GameTop, 60, RowHeight));
     gameBox = new QComboBox(this);
     gameBox->setObjectName(QStringLiteral("riskGameBox"));
-    gameBox->setAccessibleName(QStringLiteral("Game"));
+    gameBox->setAccessibleName(tr("Game"));
     gameBox->setFont(field);
     gameBox->setStyleSheet(style);
     gameBox->setMaxVisibleItems(24);
     gameBox->setGeometry(scale_.rect(Margin + 62, GameTop, 340, RowHeight));
-    caption(this, QStringLiteral("Bet"), label, scale_.rect(Margin + 420, GameTop, 40, RowHeight));
-    betEdit =
-        edit("betEdit", QStringLiteral("Bet"), scale_.rect(Margin + 462, GameTop, 64, RowHeight));
+    QLabel* betCaption =
+        caption(this, tr("Bet"), label, scale_.rect(Margin + 420, GameTop, 40, RowHeight));
+    fitCaption(betCaption, gameBox);
+    betEdit = edit("betEdit", tr("Bet"), scale_.rect(Margin + 462, GameTop, 64, RowHeight));
     betEdit->setText(QStringLiteral("1"));
-    auto* betUnit = caption(this, QStringLiteral("coins"), scale_.font(suiteFont(), 14),
+    auto* betUnit = caption(this, tr("coins"), scale_.font(suiteFont(), 14),
                             scale_.rect(Margin + 532, GameTop, inner - 532, RowHeight));
     betUnit->setObjectName(QStringLiteral("betUnit"));
 
-    caption(this, QStringLiteral("Bankroll"), label, scale_.rect(Margin, MoneyTop, 80, RowHeight));
-    bankrollEdit = edit("bankrollEdit", QStringLiteral("Bankroll"),
-                        scale_.rect(Margin + 82, MoneyTop, 110, RowHeight));
+    caption(this, tr("Bankroll"), label, scale_.rect(Margin, MoneyTop, 80, RowHeight));
+    bankrollEdit =
+        edit("bankrollEdit", tr("Bankroll"), scale_.rect(Margin + 82, MoneyTop, 110, RowHeight));
     bankrollEdit->setText(QStringLiteral("200"));
-    caption(this, QStringLiteral("Rounds"), label,
-            scale_.rect(Margin + 210, MoneyTop, 70, RowHeight));
-    roundsEdit = edit("roundsEdit", QStringLiteral("Rounds"),
-                      scale_.rect(Margin + 282, MoneyTop, 100, RowHeight));
+    caption(this, tr("Rounds"), label, scale_.rect(Margin + 210, MoneyTop, 70, RowHeight));
+    roundsEdit =
+        edit("roundsEdit", tr("Rounds"), scale_.rect(Margin + 282, MoneyTop, 100, RowHeight));
     roundsEdit->setText(QStringLiteral("1600"));
-    caption(this, QStringLiteral("Target"), label,
-            scale_.rect(Margin + 400, MoneyTop, 64, RowHeight));
-    targetEdit = edit("targetEdit", QStringLiteral("Target"),
+    QLabel* targetCaption = caption(this, tr("Target", "a bankroll to reach"), label,
+                                    scale_.rect(Margin + 400, MoneyTop, 64, RowHeight));
+    fitCaption(targetCaption, roundsEdit);
+    targetEdit = edit("targetEdit", tr("Target", "a bankroll to reach"),
                       scale_.rect(Margin + 466, MoneyTop, 110, RowHeight));
-    targetEdit->setPlaceholderText(QStringLiteral("none"));
-    caption(this, QStringLiteral("credits"), scale_.font(suiteFont(), 14),
+    targetEdit->setPlaceholderText(tr("none", "no target"));
+    caption(this, tr("credits"), scale_.font(suiteFont(), 14),
             scale_.rect(Margin + 582, MoneyTop, inner - 582, RowHeight));
 
     const QFont buttonFont = scale_.font(suiteFont(), 15, true);
-    workButton = captionButton(this, QStringLiteral("workButton"), QStringLiteral("Work out"),
+    workButton = captionButton(this, QStringLiteral("workButton"), tr("Work out"),
                                scale_.rect(Margin, WorkTop, 126, 34), buttonFont, scale_(2));
     workButton->setColor(ChoiceColor);
     connect(workButton, &BevelPanel::clicked, this, [this] { workOut(); });
     cancelButton =
-        captionButton(this, QStringLiteral("cancelButton"), QStringLiteral("Cancel"),
+        captionButton(this, QStringLiteral("cancelButton"), tr("Cancel"),
                       scale_.rect(Margin + 136, WorkTop, 100, 34), buttonFont, scale_(2));
     cancelButton->setColor(ChoiceColor);
     cancelButton->setEnabled(false);
@@ -170,7 +192,7 @@ BankrollPage::BankrollPage(QWidget* parent, const LayoutScale& scale, int width,
     progress->setObjectName(QStringLiteral("progress"));
     progress->setRange(0, 1000);
     progress->setFont(scale_.font(suiteFont(), 12, true));
-    progress->setFormat(QStringLiteral("Following every bankroll round by round: %p %"));
+    progress->setFormat(tr("Following every bankroll round by round: %p %"));
     progress->setAlignment(Qt::AlignCenter);
     progress->setGeometry(scale_.rect(Margin + 250, WorkTop + 8, inner - 250, 18));
     progress->hide();
@@ -200,17 +222,16 @@ BankrollPage::BankrollPage(QWidget* parent, const LayoutScale& scale, int width,
         made->setGeometry(at);
         return made;
     };
-    titled(QStringLiteral("GOING BROKE"), scale_.rect(12, 8, 160, 20));
+    titled(tr("GOING BROKE"), scale_.rect(12, 8, 160, 20));
     ruinFigure_ = figure("ruinFigure", scale_.rect(12, 30, 160, 36), 22, "yellow");
-    titled(QStringLiteral("REACHING THE TARGET"), scale_.rect(178, 8, 162, 20));
+    titled(tr("REACHING THE TARGET"), scale_.rect(178, 8, 162, 20));
     targetFigure_ = figure("targetFigure", scale_.rect(178, 30, 162, 36), 22, "yellow");
     constexpr int EndLeft = 362;
-    titled(QStringLiteral("BANKROLL AT THE END"),
-           scale_.rect(EndLeft, 8, inner - EndLeft - 12, 20));
+    titled(tr("BANKROLL AT THE END"), scale_.rect(EndLeft, 8, inner - EndLeft - 12, 20));
     const int column = (inner - EndLeft - 12) / int(RiskPercentiles.size());
     for (std::size_t q = 0; q < RiskPercentiles.size(); ++q) {
         const int x = EndLeft + int(q) * column;
-        QLabel* head = caption(panel, QStringLiteral("%1 %").arg(RiskPercentiles[q]),
+        QLabel* head = caption(panel, wholeText(RiskPercentiles[q]) + percentSign(),
                                scale_.font(suiteFont(), 12), scale_.rect(x, 30, column - 4, 18));
         head->setStyleSheet(QStringLiteral("color: white;"));
         percentileFigures_.push_back(
@@ -253,17 +274,18 @@ void BankrollPage::fillGames() {
     const QSignalBlocker quiet(gameBox);
     gameBox->clear();
     for (const auto& [key, machine] : machines_)
-        gameBox->addItem(QString::fromStdString(machine.name), key);
+        gameBox->addItem(QString::fromStdString(nameText(machine.name)), key);
     if (!machines_.empty())
         gameBox->insertSeparator(gameBox->count());
     for (int picks = 1; picks <= KenoMaxPicks; ++picks)
-        gameBox->addItem(picks == 1 ? QStringLiteral("Keno, 1 spot picked")
-                                    : QStringLiteral("Keno, %1 spots picked").arg(picks),
+        gameBox->addItem(picks == 1 ? tr("Keno, 1 spot picked")
+                                    : tr("Keno, %1 spots picked").arg(picks),
                          QStringLiteral("keno-%1").arg(picks));
-    gameBox->addItem(QString::fromUtf8(gameDisplayName(GameId::BlackJack)),
+    gameBox->addItem(QString::fromStdString(nameText(gameDisplayName(GameId::BlackJack))),
                      QStringLiteral("blackjack"));
-    gameBox->addItem(QString::fromUtf8(gameDisplayName(GameId::Slots)), QStringLiteral("slots"));
-    gameBox->addItem(QString::fromUtf8(gameDisplayName(GameId::ScratchCard)),
+    gameBox->addItem(QString::fromStdString(nameText(gameDisplayName(GameId::Slots))),
+                     QStringLiteral("slots"));
+    gameBox->addItem(QString::fromStdString(nameText(gameDisplayName(GameId::ScratchCard))),
                      QStringLiteral("scratch"));
     const int index = chosen.isEmpty() ? -1 : gameBox->findData(chosen);
     gameBox->setCurrentIndex(index >= 0 ? index : 0);
@@ -286,7 +308,7 @@ void BankrollPage::gameChosen() {
     const bool poker = std::any_of(machines_.begin(), machines_.end(),
                                    [&](const auto& entry) { return entry.first == key; });
     if (auto* unit = findChild<QLabel*>(QStringLiteral("betUnit")))
-        unit->setText(poker ? QStringLiteral("coins (1 to 5)") : QStringLiteral("credits"));
+        unit->setText(poker ? tr("coins (1 to 5)") : tr("credits"));
     // A bet the new game's table never takes becomes its lowest.
     RiskGame game;
     game.id = key.toStdString();
@@ -317,10 +339,9 @@ std::optional<BankrollPage::Question> BankrollPage::question() {
 
     const std::optional<std::int64_t> bet = wholeNumber(betEdit->text(), 1'000'000);
     if (!bet) {
-        showMessage(asked.game.machine ? QStringLiteral("The bet must be a whole number of coins, "
-                                                        "1 to 5.")
-                                       : QStringLiteral("The bet must be a whole number of "
-                                                        "credits, 1 or more."));
+        showMessage(asked.game.machine
+                        ? tr("The bet must be a whole number of coins, 1 to 5.")
+                        : tr("The bet must be a whole number of credits, 1 or more."));
         return std::nullopt;
     }
     asked.game.bet = int(*bet);
@@ -330,14 +351,14 @@ std::optional<BankrollPage::Question> BankrollPage::question() {
     }
     const std::optional<std::int64_t> bankroll = wholeNumber(bankrollEdit->text(), MaxRiskCredits);
     if (!bankroll) {
-        showMessage(QStringLiteral("The bankroll must be a whole number of credits, 1 to %1.")
+        showMessage(tr("The bankroll must be a whole number of credits, 1 to %1.")
                         .arg(wholeText(MaxRiskCredits)));
         return std::nullopt;
     }
     const std::optional<std::int64_t> rounds = wholeNumber(roundsEdit->text(), MaxRiskRounds);
     if (!rounds) {
-        showMessage(QStringLiteral("The rounds must be a whole number, 1 to %1.")
-                        .arg(wholeText(MaxRiskRounds)));
+        showMessage(
+            tr("The rounds must be a whole number, 1 to %1.").arg(wholeText(MaxRiskRounds)));
         return std::nullopt;
     }
     asked.question.bankroll = *bankroll;
@@ -345,8 +366,8 @@ std::optional<BankrollPage::Question> BankrollPage::question() {
     if (!targetEdit->text().trimmed().isEmpty()) {
         const std::optional<std::int64_t> target = wholeNumber(targetEdit->text(), MaxRiskCredits);
         if (!target || *target <= *bankroll) {
-            showMessage(QStringLiteral("The target must be a whole number of credits above the "
-                                       "bankroll, or left empty."));
+            showMessage(tr("The target must be a whole number of credits above the "
+                           "bankroll, or left empty."));
             return std::nullopt;
         }
         asked.question.target = *target;
@@ -388,7 +409,7 @@ void BankrollPage::cancel() {
 void BankrollPage::setActive(bool active) {
     if (!active && ticket_) {
         cancel();
-        showMessage(QStringLiteral("Stopped: the page was left before the figures came."));
+        showMessage(tr("Stopped: the page was left before the figures came."));
     }
 }
 
@@ -404,9 +425,8 @@ void BankrollPage::finished(const QString& key, const std::any& value) {
         return;
     const RiskAnswer* answer = std::any_cast<RiskAnswer>(&value);
     if (!answer || !answer->result || !answer->result->complete) {
-        showMessage(answer && !answer->why.empty()
-                        ? QString::fromStdString(answer->why)
-                        : QStringLiteral("The figures could not be worked out."));
+        showMessage(answer && !answer->why.empty() ? QString::fromStdString(answer->why)
+                                                   : tr("The figures could not be worked out."));
         return;
     }
     showAnswer(*answer, asked_);
@@ -416,12 +436,11 @@ void BankrollPage::showAnswer(const RiskAnswer& answer, const RiskQuestion& ques
     answer_ = answer;
     const RiskResult& result = *answer.result;
     ruinFigure_->setText(chanceFigure(result.ruin));
-    targetFigure_->setText(question.target ? chanceFigure(result.target)
-                                           : QStringLiteral("no target"));
+    targetFigure_->setText(question.target ? chanceFigure(result.target) : tr("no target"));
     for (std::size_t q = 0; q < percentileFigures_.size(); ++q)
         percentileFigures_[q]->setText(wholeText(result.percentiles[q]));
     roundFigure_->setText(
-        QStringLiteral("One round at this bet: %1 credits on average, standard deviation %2.")
+        tr("One round at this bet: %1 credits on average, standard deviation %2.")
             .arg(amountText(answer.game.mean()), amountText(std::sqrt(answer.game.variance()))));
     ruinChart->setCurve(result.ruinByRound, result.ruin, question.rounds);
     endChart->setDistribution(result.end, result.percentiles);

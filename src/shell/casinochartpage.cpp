@@ -4,6 +4,8 @@
 
 #include "casinoblackjack/casinorulesdialog.h"
 #include "core/records/showinfo.h"
+#include "core/rules/games.h"
+#include "core/text/text.h"
 #include "platform/odds/oddsservice.h"
 #include "platform/widgets/aligngrid.h"
 #include "platform/widgets/bevelpanel.h"
@@ -20,6 +22,7 @@
 #include <QLabel>
 #include <QProgressBar>
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -55,6 +58,17 @@ QLabel* caption(QWidget* parent, const QString& text, const QFont& font, const Q
     return label;
 }
 
+// Shrinks `widget`'s face, down to `least` pixels, until `text` and the `extra` pixels beside it
+// (a box's arrow, a check's mark) fit its width: the rules' row is laid out for its English
+// words, which some translations cannot match.
+void fitFace(QWidget* widget, const QString& text, int extra, int least) {
+    QFont font = widget->font();
+    while (font.pixelSize() > least &&
+           QFontMetrics(font).horizontalAdvance(text) + extra > widget->width())
+        font.setPixelSize(font.pixelSize() - 1);
+    widget->setFont(font);
+}
+
 } // namespace
 
 QString casinoChartPageName() {
@@ -88,7 +102,7 @@ CasinoChartPage::CasinoChartPage(QWidget* parent, const LayoutScale& scale, int 
     setObjectName(casinoChartPageName() + QStringLiteral("Page"));
     const int inner = width - 2 * Margin;
     auto* heading = new Label3D(this, QStringLiteral("heading"));
-    heading->setText(QStringLiteral("Casino BlackJack"));
+    heading->setText(QString::fromStdString(nameText(gameDisplayName(GameId::CasinoBlackJack))));
     heading->setColor(Green);
     heading->setTransparent(true);
     heading->setFont(scale_.font(suiteFont(), 30, true, true));
@@ -98,24 +112,24 @@ CasinoChartPage::CasinoChartPage(QWidget* parent, const LayoutScale& scale, int 
     constexpr int HtmlWidth = 146;
     const QFont buttonFont = scale_.font(suiteFont(), 15, true);
     pdfButton =
-        captionButton(this, QStringLiteral("exportPdf"), QStringLiteral("Export PDF\u2026"),
+        captionButton(this, QStringLiteral("exportPdf"), tr("Export PDF\u2026"),
                       scale_.rect(Margin + inner - HtmlWidth - 8 - PdfWidth, 10, PdfWidth, 34),
                       buttonFont, scale_(2));
-    htmlButton = captionButton(
-        this, QStringLiteral("exportHtml"), QStringLiteral("Export HTML\u2026"),
-        scale_.rect(Margin + inner - HtmlWidth, 10, HtmlWidth, 34), buttonFont, scale_(2));
+    htmlButton = captionButton(this, QStringLiteral("exportHtml"), tr("Export HTML\u2026"),
+                               scale_.rect(Margin + inner - HtmlWidth, 10, HtmlWidth, 34),
+                               buttonFont, scale_(2));
     connect(pdfButton, &BevelPanel::clicked, this, [this] { exportAs(true); });
     connect(htmlButton, &BevelPanel::clicked, this, [this] { exportAs(false); });
 
     buildRules(RulesTop, inner);
     buildEdges(EdgeTop, inner);
     const int column = (inner - ColumnGap) / 2;
-    hardGrid = buildGrid(QStringLiteral("hardChart"), 17, QStringLiteral("Hard"), Margin, ChartTop,
-                         column);
-    softGrid = buildGrid(QStringLiteral("softChart"), 9, QStringLiteral("Soft"),
+    hardGrid = buildGrid(QStringLiteral("hardChart"), 17, tr("Hard", "BlackJack: hard totals"),
+                         Margin, ChartTop, column);
+    softGrid = buildGrid(QStringLiteral("softChart"), 9, tr("Soft", "BlackJack: soft totals"),
                          Margin + column + ColumnGap, ChartTop, column);
     pairGrid =
-        buildGrid(QStringLiteral("pairChart"), 10, QStringLiteral("Pair"),
+        buildGrid(QStringLiteral("pairChart"), 10, tr("Pair", "BlackJack: pairs"),
                   Margin + column + ColumnGap, ChartTop + 10 * (RowHeight + 1) + GridGap, column);
     buildLegend(Margin, ChartTop + 18 * (RowHeight + 1) + 6, column);
     // The grids are laid out to end inside the page's height.
@@ -144,62 +158,67 @@ void CasinoChartPage::buildRules(int top, int inner) {
     auto combo = [&](const char* name, const QString& title, int x, int titleWidth, int boxWidth,
                      int row, const QList<std::pair<QString, int>>& items) {
         const int y = top + row * RuleStep;
-        caption(this, title, label, scale_.rect(x, y, titleWidth, RuleHeight));
+        fitFace(caption(this, title, label, scale_.rect(x, y, titleWidth, RuleHeight)), title,
+                scale_(2), scale_(10));
         auto* box = new QComboBox(this);
         box->setObjectName(QString::fromLatin1(name));
         box->setAccessibleName(title);
         box->setFont(field);
         box->setStyleSheet(style);
         box->setGeometry(scale_.rect(x + titleWidth, y, boxWidth, RuleHeight));
-        for (const auto& [text, value] : items)
+        QString widest;
+        for (const auto& [text, value] : items) {
             box->addItem(text, value);
+            if (QFontMetrics(field).horizontalAdvance(text) >
+                QFontMetrics(field).horizontalAdvance(widest))
+                widest = text;
+        }
+        fitFace(box, widest, scale_(28), scale_(10));
         connect(box, &QComboBox::currentIndexChanged, this, [this] { rulesChosen(); });
         return box;
     };
-    decksBox = combo("decksBox", QStringLiteral("Decks"), Margin, 54, 56, 0,
+    decksBox = combo("decksBox", tr("Decks"), Margin, 54, 56, 0,
                      {{QStringLiteral("1"), 1},
                       {QStringLiteral("2"), 2},
                       {QStringLiteral("4"), 4},
                       {QStringLiteral("6"), 6},
                       {QStringLiteral("8"), 8}});
-    soft17Box =
-        combo("soft17Box", QStringLiteral("Dealer"), Margin + 126, 58, 170, 0,
-              {{QStringLiteral("stands on soft 17"), 0}, {QStringLiteral("hits soft 17"), 1}});
-    splitBox = combo("splitBox", QStringLiteral("Split to"), Margin + 366, 62, 94, 0,
-                     {{QStringLiteral("2 hands"), 2},
-                      {QStringLiteral("3 hands"), 3},
-                      {QStringLiteral("4 hands"), 4}});
-    paysBox = combo("paysBox", QStringLiteral("Blackjack"), Margin + 532, 76, inner - 532 - 76, 0,
+    soft17Box = combo("soft17Box", tr("Dealer"), Margin + 126, 58, 170, 0,
+                      {{tr("stands on soft 17"), 0}, {tr("hits soft 17"), 1}});
+    splitBox = combo("splitBox", tr("Split to"), Margin + 366, 62, 94, 0,
+                     {{tr("2 hands"), 2}, {tr("3 hands"), 3}, {tr("4 hands"), 4}});
+    paysBox = combo("paysBox", tr("Blackjack", "what a blackjack pays"), Margin + 532, 76,
+                    inner - 532 - 76, 0,
                     {{QStringLiteral("3:2"), int(BlackjackPays::ThreeToTwo)},
                      {QStringLiteral("6:5"), int(BlackjackPays::SixToFive)}});
-    doubleBox = combo("doubleBox", QStringLiteral("Double"), Margin, 62, 140, 1,
-                      {{QStringLiteral("any two cards"), int(DoubleRule::AnyTwo)},
+    doubleBox = combo("doubleBox", tr("Double", "BlackJack: double down"), Margin, 62, 140, 1,
+                      {{tr("any two cards"), int(DoubleRule::AnyTwo)},
                        {QStringLiteral("9, 10, 11"), int(DoubleRule::NineToEleven)},
                        {QStringLiteral("10, 11"), int(DoubleRule::TenToEleven)}});
-    surrenderBox = combo("surrenderBox", QStringLiteral("Surrender"), Margin + 214, 86, 90, 1,
-                         {{QStringLiteral("none"), int(SurrenderRule::None)},
-                          {QStringLiteral("late"), int(SurrenderRule::Late)},
-                          {QStringLiteral("early"), int(SurrenderRule::Early)}});
-    holeCardBox =
-        combo("holeCardBox", QStringLiteral("Hole card"), Margin + 402, 80, inner - 402 - 80, 1,
-              {{QStringLiteral("peek for blackjack"), int(HoleCardRule::Peek)},
-               {QStringLiteral("none, all bets lost"), int(HoleCardRule::NoHoleCard)},
-               {QStringLiteral("none, first bet lost"), int(HoleCardRule::NoHoleCardOriginalBet)}});
-    holeCardBox->setToolTip(QStringLiteral(
-        "Without a hole card the dealer's second card comes after the player's turn: a dealer "
-        "blackjack then takes every bet, or only the original one."));
+    surrenderBox = combo("surrenderBox", tr("Surrender"), Margin + 214, 86, 90, 1,
+                         {{tr("none", "no surrender"), int(SurrenderRule::None)},
+                          {tr("late", "late surrender"), int(SurrenderRule::Late)},
+                          {tr("early", "early surrender"), int(SurrenderRule::Early)}});
+    holeCardBox = combo("holeCardBox", tr("Hole card"), Margin + 402, 80, inner - 402 - 80, 1,
+                        {{tr("peek for blackjack"), int(HoleCardRule::Peek)},
+                         {tr("none, all bets lost"), int(HoleCardRule::NoHoleCard)},
+                         {tr("none, first bet lost"), int(HoleCardRule::NoHoleCardOriginalBet)}});
+    holeCardBox->setToolTip(
+        tr("Without a hole card the dealer's second card comes after the player's turn: a dealer "
+           "blackjack then takes every bet, or only the original one."));
 
     auto check = [&](const char* name, const QString& text, int x, int w) {
         auto* box = new QCheckBox(text, this);
         box->setObjectName(QString::fromLatin1(name));
         box->setFont(label);
         box->setGeometry(scale_.rect(x, top + 2 * RuleStep, w, RuleHeight));
+        fitFace(box, text, scale_(26), scale_(10));
         connect(box, &QCheckBox::toggled, this, [this] { rulesChosen(); });
         return box;
     };
-    dasBox = check("dasBox", QStringLiteral("Double after split"), Margin, 190);
-    rsaBox = check("rsaBox", QStringLiteral("Resplit aces"), Margin + 214, 150);
-    hsaBox = check("hsaBox", QStringLiteral("Hit split aces"), Margin + 402, 170);
+    dasBox = check("dasBox", tr("Double after split"), Margin, 190);
+    rsaBox = check("rsaBox", tr("Resplit aces"), Margin + 214, 150);
+    hsaBox = check("hsaBox", tr("Hit split aces"), Margin + 402, 170);
 }
 
 void CasinoChartPage::buildEdges(int top, int inner) {
@@ -215,15 +234,15 @@ void CasinoChartPage::buildEdges(int top, int inner) {
         made->setStyleSheet(QStringLiteral("color: %1;").arg(color.name()));
         made->setAlignment(align);
         made->setGeometry(at);
+        fitFace(made, text, 0, scale_(9));
         return made;
     };
-    label(QStringLiteral("edgeTitle"), QStringLiteral("HOUSE EDGE"), 17, Red,
-          scale_.rect(12, 6, 130, 30));
-    label(QStringLiteral("basicTitle"), QStringLiteral("BASIC STRATEGY"), 11, Red,
+    label(QStringLiteral("edgeTitle"), tr("HOUSE EDGE"), 17, Red, scale_.rect(12, 6, 130, 30));
+    label(QStringLiteral("basicTitle"), tr("BASIC STRATEGY"), 11, Red,
           scale_.rect(150, 3, 150, 16));
     basicEdge =
         label(QStringLiteral("basicEdge"), Working, 18, Yellow, scale_.rect(150, 17, 150, 22));
-    label(QStringLiteral("compositionTitle"), QStringLiteral("COMPOSITION-DEPENDENT"), 11, Red,
+    label(QStringLiteral("compositionTitle"), tr("COMPOSITION-DEPENDENT"), 11, Red,
           scale_.rect(310, 3, 180, 16));
     compositionEdge = label(QStringLiteral("compositionEdge"), Working, 18, QColor(Qt::white),
                             scale_.rect(310, 17, 180, 22));
@@ -245,8 +264,16 @@ AlignGrid* CasinoChartPage::buildGrid(const QString& name, int rows, const QStri
     grid->setFont(scale_.font(suiteFont(), 12, true));
     grid->setGridLines(true, QColor(30, 30, 30));
     grid->setEnabled(false); // a chart to read: it takes no input
-    const int cell = (scale_(columnWidth) - scale_(LabelWidth) - 11) / 10;
-    grid->setColumnWidth(0, scale_(LabelWidth));
+    // The row names' column is as wide as the longest corner word needs (all three grids alike,
+    // so that those under each other line up), the cells sharing what is left.
+    const QFontMetrics metrics(grid->font());
+    int labelWidth = scale_(LabelWidth);
+    for (const QString& word :
+         {tr("Hard", "BlackJack: hard totals"), tr("Soft", "BlackJack: soft totals"),
+          tr("Pair", "BlackJack: pairs")})
+        labelWidth = std::max(labelWidth, metrics.horizontalAdvance(word) + scale_(8));
+    const int cell = (scale_(columnWidth) - labelWidth - 11) / 10;
+    grid->setColumnWidth(0, labelWidth);
     grid->setColumnAlignment(0, Qt::AlignRight | Qt::AlignVCenter);
     for (int c = 1; c <= 10; ++c) {
         grid->setColumnWidth(c, cell);
@@ -254,7 +281,7 @@ AlignGrid* CasinoChartPage::buildGrid(const QString& name, int rows, const QStri
     }
     for (int r = 0; r <= rows; ++r)
         grid->setRowHeight(r, scale_(RowHeight));
-    grid->setGeometry(scale_(left), scale_(top), scale_(LabelWidth) + 10 * cell + 11,
+    grid->setGeometry(scale_(left), scale_(top), labelWidth + 10 * cell + 11,
                       (rows + 1) * (scale_(RowHeight) + 1));
     grid->setCell(0, 0, corner);
     grid->setCellFontColor(0, 0, Red);
@@ -276,13 +303,16 @@ void CasinoChartPage::buildLegend(int left, int top, int width) {
     };
     // Three lines: the plain moves, the doubles, the surrenders.
     const std::array<std::array<Key, 3>, 3> lines = {{
-        {{{ChartMove::Hit, "H", "hit"},
-          {ChartMove::Stand, "S", "stand"},
-          {ChartMove::Split, "P", "split"}}},
-        {{{ChartMove::Double, "D", "double, else hit"},
-          {ChartMove::DoubleStand, "Ds", "double, else stand"},
+        {{{ChartMove::Hit, "H", QT_TRANSLATE_NOOP("velmora::CasinoChartPage", "hit")},
+          {ChartMove::Stand, "S", QT_TRANSLATE_NOOP("velmora::CasinoChartPage", "stand")},
+          {ChartMove::Split, "P", QT_TRANSLATE_NOOP("velmora::CasinoChartPage", "split")}}},
+        {{{ChartMove::Double, "D",
+           QT_TRANSLATE_NOOP("velmora::CasinoChartPage", "double, else hit")},
+          {ChartMove::DoubleStand, "Ds",
+           QT_TRANSLATE_NOOP("velmora::CasinoChartPage", "double, else stand")},
           {ChartMove::Double, nullptr, nullptr}}},
-        {{{ChartMove::SurrenderHit, "Rh Rs Rp", "surrender, else hit, stand, split"},
+        {{{ChartMove::SurrenderHit, "Rh Rs Rp",
+           QT_TRANSLATE_NOOP("velmora::CasinoChartPage", "surrender, else hit, stand, split")},
           {ChartMove::Hit, nullptr, nullptr},
           {ChartMove::Hit, nullptr, nullptr}}},
     }};
@@ -302,10 +332,11 @@ void CasinoChartPage::buildLegend(int left, int top, int width) {
             chip->setStyleSheet(QStringLiteral("background: %1; color: black;")
                                     .arg(chartMoveColor(key.move).name()));
             chip->setGeometry(scale_.rect(x, top + int(l) * step, swatch, RowHeight));
-            const QString text = QString::fromLatin1(key.text);
+            const QString text = tr(key.text);
             const int textWidth = l == 0 ? 62 : l == 1 ? 130 : width - swatch - 6;
-            caption(this, text, words,
-                    scale_.rect(x + swatch + 5, top + int(l) * step, textWidth, RowHeight));
+            fitFace(caption(this, text, words,
+                            scale_.rect(x + swatch + 5, top + int(l) * step, textWidth, RowHeight)),
+                    text, 0, scale_(9));
             x += swatch + 5 + textWidth + 8;
         }
     }
@@ -462,10 +493,10 @@ void CasinoChartPage::refresh() {
     const bool working = busy();
     progress->setVisible(working);
     if (failed_[ChartSlot] || failed_[BasicSlot] || failed_[CompositionSlot])
-        status->setText(QStringLiteral("Not worked out for these rules."));
+        status->setText(tr("Not worked out for these rules."));
     else if (working)
-        status->setText(chart_ ? QStringLiteral("Working out the edges\u2026")
-                               : QStringLiteral("Working out the chart\u2026"));
+        status->setText(chart_ ? tr("Working out the edges\u2026")
+                               : tr("Working out the chart\u2026"));
     else
         status->setText(QString());
     fillGrid(hardGrid, 0);
@@ -506,10 +537,8 @@ void CasinoChartPage::exportAs(bool pdf) {
         QStringLiteral("casino-blackjack-%1-decks-%2-chart.%3")
             .arg(rules_.decks)
             .arg(QLatin1String(rules_.dealerHitsSoft17 ? "h17" : "s17"), suffix));
-    const QString title = pdf ? QStringLiteral("Export the chart as PDF")
-                              : QStringLiteral("Export the chart as HTML");
-    const QString filter =
-        pdf ? QStringLiteral("PDF files (*.pdf)") : QStringLiteral("HTML files (*.html *.htm)");
+    const QString title = pdf ? tr("Export the chart as PDF") : tr("Export the chart as HTML");
+    const QString filter = pdf ? tr("PDF files (*.pdf)") : tr("HTML files (*.html *.htm)");
     QString path = choosePath_ ? choosePath_(title, suggested, filter)
                                : QFileDialog::getSaveFileName(this, title, suggested, filter);
     if (path.isEmpty())
@@ -540,7 +569,7 @@ bool CasinoChartPage::exportHtml(const QString& path) {
 
 bool CasinoChartPage::report(bool written, const QString& path, const QString& why) {
     if (!written)
-        ShowInfo(QStringLiteral("The chart could not be written to\n%1\n(%2).")
+        ShowInfo(tr("The chart could not be written to\n%1\n(%2).")
                      .arg(QDir::toNativeSeparators(path), why)
                      .toStdString());
     return written;

@@ -1,9 +1,11 @@
 // A strategy chart's words, and the chart written as HTML and as a one-page PDF.
 #include "shell/chartexport.h"
 
+#include "core/text/text.h"
 #include "platform/widgets/figures.h"
 #include "platform/widgets/layoutscale.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPageSize>
@@ -20,29 +22,73 @@
 
 namespace velmora {
 
+namespace {
+
+// The charts' words are the player's, in the language the windows speak; one context keeps
+// them together for the translators.
+QString words(const char* english) {
+    return QCoreApplication::translate("velmora::ChartExport", english);
+}
+
+// The language a page written now is in, for its <html lang>: "en" unless translated.
+QString pageLanguage() {
+    return QCoreApplication::translate("velmora::ChartExport", "en",
+                                       "the language code of the exported page (de, fr, es)");
+}
+
+} // namespace
+
 QString tierName(ChartTier tier) {
     switch (tier) {
     case ChartTier::Beginner:
-        return QStringLiteral("Beginner");
+        return QCoreApplication::translate("velmora::ChartExport", "Beginner", "chart tier");
     case ChartTier::Intermediate:
-        return QStringLiteral("Intermediate");
+        return QCoreApplication::translate("velmora::ChartExport", "Intermediate", "chart tier");
     case ChartTier::Expert:
-        return QStringLiteral("Expert");
+        return QCoreApplication::translate("velmora::ChartExport", "Expert", "chart tier");
     }
     return {};
 }
 
 QString chartTitle(const QString& machineName, const StrategyChart& chart) {
-    return QStringLiteral("%1: %2 strategy chart").arg(machineName, tierName(chart.tier).toLower());
+    switch (chart.tier) {
+    case ChartTier::Beginner:
+        return words(QT_TRANSLATE_NOOP("velmora::ChartExport", "%1: beginner strategy chart"))
+            .arg(machineName);
+    case ChartTier::Intermediate:
+        return words(QT_TRANSLATE_NOOP("velmora::ChartExport", "%1: intermediate strategy chart"))
+            .arg(machineName);
+    case ChartTier::Expert:
+        break;
+    }
+    return words(QT_TRANSLATE_NOOP("velmora::ChartExport", "%1: expert strategy chart"))
+        .arg(machineName);
 }
 
 QString chartSummary(const StrategyChart& chart) {
+    // Whole sentences for one coin or line and for more, so that each language words them its
+    // own way.
     const int lines = int(chart.lines.size());
-    return QStringLiteral("At %1, %2. Return with this chart %3, with best play %4.")
-        .arg(chart.coins == 1 ? QStringLiteral("1 coin")
-                              : QStringLiteral("%1 coins").arg(chart.coins),
-             lines == 1 ? QStringLiteral("1 line") : QStringLiteral("%1 lines").arg(lines),
-             percentText(chart.chartReturn), percentText(chart.optimalReturn));
+    const char* sentence =
+        chart.coins == 1
+            ? (lines == 1 ? QT_TRANSLATE_NOOP("velmora::ChartExport",
+                                              "At 1 coin, 1 line. Return with this chart %3, "
+                                              "with best play %4.")
+                          : QT_TRANSLATE_NOOP("velmora::ChartExport",
+                                              "At 1 coin, %2 lines. Return with this chart %3, "
+                                              "with best play %4."))
+            : (lines == 1 ? QT_TRANSLATE_NOOP("velmora::ChartExport",
+                                              "At %1 coins, 1 line. Return with this chart %3, "
+                                              "with best play %4.")
+                          : QT_TRANSLATE_NOOP("velmora::ChartExport",
+                                              "At %1 coins, %2 lines. Return with this chart %3, "
+                                              "with best play %4."));
+    QString text = words(sentence);
+    if (chart.coins != 1)
+        text.replace(QStringLiteral("%1"), QString::number(chart.coins));
+    if (lines != 1)
+        text.replace(QStringLiteral("%2"), QString::number(lines));
+    return text.arg(percentText(chart.chartReturn), percentText(chart.optimalReturn));
 }
 
 QString chartCostText(double cost) {
@@ -51,10 +97,12 @@ QString chartCostText(double cost) {
 }
 
 QString chartReading() {
-    return QStringLiteral("Play a hand by the first line it has, reading from line 1 down: hold "
-                          "the cards that line names and draw the rest. Decides: how often the "
-                          "line is the one that decides a dealt hand. Skip cost: the return given "
-                          "up if the line were struck out, its hands falling to the lines below.");
+    return QCoreApplication::translate(
+        "velmora::ChartExport",
+        "Play a hand by the first line it has, reading from line 1 down: hold "
+        "the cards that line names and draw the rest. Decides: how often the "
+        "line is the one that decides a dealt hand. Skip cost: the return given "
+        "up if the line were struck out, its hands falling to the lines below.");
 }
 
 namespace {
@@ -64,12 +112,23 @@ QString shareText(const ChartLine& line) {
 }
 
 QString costLine(const StrategyChart& chart) {
-    return QStringLiteral("Cost against best play: %1 of every credit staked.")
+    return QCoreApplication::translate("velmora::ChartExport",
+                                       "Cost against best play: %1 of every credit staked.")
         .arg(chartCostText(chart.cost()));
 }
 
+// The line's words come from the core in English; the core's names give them in the
+// player's language.
 QString lineText(const ChartLine& line) {
-    return QString::fromStdString(line.text);
+    return QString::fromStdString(nameText(line.text));
+}
+
+// The chart table's column headings, on paper as in the window.
+std::array<QString, 4> tableHeadings() {
+    return {QCoreApplication::translate("velmora::ChartExport", "Line", "chart table column"),
+            QCoreApplication::translate("velmora::ChartExport", "Hold", "chart table column"),
+            QCoreApplication::translate("velmora::ChartExport", "Decides", "chart table column"),
+            QCoreApplication::translate("velmora::ChartExport", "Skip cost", "chart table column")};
 }
 
 // Writes `bytes` to `path` through a file that takes the name only once it is whole.
@@ -88,7 +147,7 @@ QString chartHtml(const QString& machineName, const StrategyChart& chart) {
     const QString title = chartTitle(machineName, chart).toHtmlEscaped();
     QString html;
     html += QStringLiteral(
-                "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
+                "<!DOCTYPE html>\n<html lang=\"%2\">\n<head>\n<meta charset=\"utf-8\">\n"
                 "<title>%1</title>\n<style>\n"
                 "body { font-family: sans-serif; color: #000; background: #fff; margin: 1.5em; }\n"
                 "h1 { font-size: 1.4em; margin: 0 0 0.4em; }\n"
@@ -100,13 +159,16 @@ QString chartHtml(const QString& machineName, const StrategyChart& chart) {
                 "thead { display: table-header-group; }\n"
                 "tr { page-break-inside: avoid; }\n"
                 "</style>\n</head>\n<body>\n<h1>%1</h1>\n")
-                .arg(title);
+                .arg(title, pageLanguage().toHtmlEscaped());
     html += QStringLiteral("<p>%1</p>\n<p><strong>%2</strong></p>\n<p>%3</p>\n")
                 .arg(chartSummary(chart).toHtmlEscaped(), costLine(chart).toHtmlEscaped(),
                      chartReading().toHtmlEscaped());
-    html += QStringLiteral("<table>\n<thead><tr><th class=\"figure\">Line</th><th>Hold</th>"
-                           "<th class=\"figure\">Decides</th><th class=\"figure\">Skip cost</th>"
-                           "</tr></thead>\n<tbody>\n");
+    const std::array<QString, 4> headings = tableHeadings();
+    html += QStringLiteral("<table>\n<thead><tr><th class=\"figure\">%1</th><th>%2</th>"
+                           "<th class=\"figure\">%3</th><th class=\"figure\">%4</th>"
+                           "</tr></thead>\n<tbody>\n")
+                .arg(headings[0].toHtmlEscaped(), headings[1].toHtmlEscaped(),
+                     headings[2].toHtmlEscaped(), headings[3].toHtmlEscaped());
     for (std::size_t i = 0; i < chart.lines.size(); ++i) {
         const ChartLine& line = chart.lines[i];
         html +=
@@ -182,7 +244,8 @@ struct TableLayout {
     QFont bold;
     double pad = 0;
     double headerHeight = 0;
-    std::array<double, 4> widths{}; // line, hold, decides, skip cost
+    std::array<QString, 4> headings; // line, hold, decides, skip cost
+    std::array<double, 4> widths{};
     double columnWidth = 0;
     std::vector<int> column; // per line
     std::vector<double> top; // per line, from the table's top
@@ -190,14 +253,12 @@ struct TableLayout {
     std::vector<double> columnHeight; // per column, heading row included
 };
 
-const std::array<QString, 4> Headings = {QStringLiteral("Line"), QStringLiteral("Hold"),
-                                         QStringLiteral("Decides"), QStringLiteral("Skip cost")};
-
 // The layout of the lines in `columns` columns within `width` x `room` at `points`; nothing
 // when they do not fit (`room` <= 0: as tall as they need).
 std::optional<TableLayout> layTable(const StrategyChart& chart, double points, int columns,
                                     double width, double room, QPaintDevice* device) {
     TableLayout t;
+    t.headings = tableHeadings();
     t.font = pdfFont(points);
     t.bold = pdfFont(points, true);
     const QFontMetricsF metrics(t.font, device);
@@ -208,7 +269,7 @@ std::optional<TableLayout> layTable(const StrategyChart& chart, double points, i
 
     const int count = int(chart.lines.size());
     auto widest = [&](int c, const std::function<QString(int)>& text) {
-        double w = boldMetrics.horizontalAdvance(Headings[std::size_t(c)]);
+        double w = boldMetrics.horizontalAdvance(t.headings[std::size_t(c)]);
         for (int i = 0; i < count; ++i)
             w = std::max(w, metrics.horizontalAdvance(text(i)));
         return std::ceil(w + 2 * t.pad);
@@ -220,7 +281,8 @@ std::optional<TableLayout> layTable(const StrategyChart& chart, double points, i
     t.widths[1] = t.columnWidth - t.widths[0] - t.widths[2] - t.widths[3];
     // The hold's words need room for a short pattern on one line.
     if (t.widths[1] <
-        metrics.horizontalAdvance(QStringLiteral("3 to a straight flush")) + 2 * t.pad)
+        metrics.horizontalAdvance(QString::fromStdString(nameText("3 to a straight flush"))) +
+            2 * t.pad)
         return std::nullopt;
 
     const double single = metrics.height() + 2 * t.pad;
@@ -274,7 +336,7 @@ void drawTable(QPainter& painter, const StrategyChart& chart, const TableLayout&
         for (std::size_t k = 0; k < 4; ++k) {
             painter.drawText(
                 QRectF(x + t.pad, top + t.pad, t.widths[k] - 2 * t.pad, t.headerHeight - 2 * t.pad),
-                int(aligns[k] | Qt::AlignVCenter), Headings[k]);
+                int(aligns[k] | Qt::AlignVCenter), t.headings[k]);
             x += t.widths[k];
         }
         // The columns' rules, the box and the heading's heavier rule.
@@ -337,13 +399,15 @@ bool writePdfPage(const QString& path, const QString& title, QString* error,
     QPainter painter;
     if (!painter.begin(&writer)) {
         if (error)
-            *error = QStringLiteral("the PDF could not be started");
+            *error =
+                QCoreApplication::translate("velmora::ChartExport", "the PDF could not be started");
         return false;
     }
     paint(painter, writer);
     if (!painter.end()) {
         if (error)
-            *error = QStringLiteral("the PDF could not be finished");
+            *error = QCoreApplication::translate("velmora::ChartExport",
+                                                 "the PDF could not be finished");
         return false;
     }
     if (!file.commit()) {
@@ -414,53 +478,77 @@ bool writeChartPdf(const QString& path, const QString& machineName, const Strate
 
 namespace velmora {
 
+namespace {
+
+// " %" in English, as the suite has always written it; the other languages keep the sign on the
+// figure's line with a space that does not break, as percentText() does.
+QString percentSign() {
+    return figureLocale().language() == QLocale::English ? QStringLiteral(" %")
+                                                         : QStringLiteral("\u00a0%");
+}
+
+} // namespace
+
 QString blackjackRulesSentence(const BlackjackRules& r) {
     QStringList parts;
-    parts << (r.decks == 1 ? QStringLiteral("1 deck") : QStringLiteral("%1 decks").arg(r.decks));
-    parts << (r.dealerHitsSoft17 ? QStringLiteral("the dealer hits soft 17")
-                                 : QStringLiteral("the dealer stands on soft 17"));
+    parts << (r.decks == 1
+                  ? words(QT_TRANSLATE_NOOP("velmora::ChartExport", "1 deck"))
+                  : words(QT_TRANSLATE_NOOP("velmora::ChartExport", "%1 decks")).arg(r.decks));
+    parts << (r.dealerHitsSoft17
+                  ? words(QT_TRANSLATE_NOOP("velmora::ChartExport", "the dealer hits soft 17"))
+                  : words(
+                        QT_TRANSLATE_NOOP("velmora::ChartExport", "the dealer stands on soft 17")));
     switch (r.doubling) {
     case DoubleRule::AnyTwo:
-        parts << QStringLiteral("double on any two cards");
+        parts << words(QT_TRANSLATE_NOOP("velmora::ChartExport", "double on any two cards"));
         break;
     case DoubleRule::NineToEleven:
-        parts << QStringLiteral("double on 9, 10 or 11 only");
+        parts << words(QT_TRANSLATE_NOOP("velmora::ChartExport", "double on 9, 10 or 11 only"));
         break;
     case DoubleRule::TenToEleven:
-        parts << QStringLiteral("double on 10 or 11 only");
+        parts << words(QT_TRANSLATE_NOOP("velmora::ChartExport", "double on 10 or 11 only"));
         break;
     }
-    parts << (r.doubleAfterSplit ? QStringLiteral("double after a split")
-                                 : QStringLiteral("no double after a split"));
-    parts << QStringLiteral("split to %1 hands").arg(r.splitHands);
-    parts << (r.resplitAces ? QStringLiteral("aces may be split again")
-                            : QStringLiteral("aces are split once"));
-    parts << (r.hitSplitAces ? QStringLiteral("split aces may be hit")
-                             : QStringLiteral("split aces get one card each"));
+    parts << (r.doubleAfterSplit
+                  ? words(QT_TRANSLATE_NOOP("velmora::ChartExport", "double after a split"))
+                  : words(QT_TRANSLATE_NOOP("velmora::ChartExport", "no double after a split")));
+    parts
+        << words(QT_TRANSLATE_NOOP("velmora::ChartExport", "split to %1 hands")).arg(r.splitHands);
+    parts << (r.resplitAces
+                  ? words(QT_TRANSLATE_NOOP("velmora::ChartExport", "aces may be split again"))
+                  : words(QT_TRANSLATE_NOOP("velmora::ChartExport", "aces are split once")));
+    parts << (r.hitSplitAces
+                  ? words(QT_TRANSLATE_NOOP("velmora::ChartExport", "split aces may be hit"))
+                  : words(
+                        QT_TRANSLATE_NOOP("velmora::ChartExport", "split aces get one card each")));
     switch (r.surrender) {
     case SurrenderRule::None:
-        parts << QStringLiteral("no surrender");
+        parts << words(QT_TRANSLATE_NOOP("velmora::ChartExport", "no surrender"));
         break;
     case SurrenderRule::Late:
-        parts << QStringLiteral("late surrender");
+        parts << words(QT_TRANSLATE_NOOP("velmora::ChartExport", "late surrender"));
         break;
     case SurrenderRule::Early:
-        parts << QStringLiteral("early surrender");
+        parts << words(QT_TRANSLATE_NOOP("velmora::ChartExport", "early surrender"));
         break;
     }
     switch (r.holeCard) {
     case HoleCardRule::Peek:
-        parts << QStringLiteral("the dealer peeks for blackjack");
+        parts << words(QT_TRANSLATE_NOOP("velmora::ChartExport", "the dealer peeks for blackjack"));
         break;
     case HoleCardRule::NoHoleCard:
-        parts << QStringLiteral("no hole card (a dealer blackjack takes every bet)");
+        parts << words(QT_TRANSLATE_NOOP("velmora::ChartExport",
+                                         "no hole card (a dealer blackjack takes every bet)"));
         break;
     case HoleCardRule::NoHoleCardOriginalBet:
-        parts << QStringLiteral("no hole card (a dealer blackjack takes the original bet only)");
+        parts << words(
+            QT_TRANSLATE_NOOP("velmora::ChartExport",
+                              "no hole card (a dealer blackjack takes the original bet only)"));
         break;
     }
-    parts << (r.blackjackPays == BlackjackPays::SixToFive ? QStringLiteral("blackjack pays 6:5")
-                                                          : QStringLiteral("blackjack pays 3:2"));
+    parts << (r.blackjackPays == BlackjackPays::SixToFive
+                  ? words(QT_TRANSLATE_NOOP("velmora::ChartExport", "blackjack pays 6:5"))
+                  : words(QT_TRANSLATE_NOOP("velmora::ChartExport", "blackjack pays 3:2")));
     QString text = parts.join(QStringLiteral(", ")) + QLatin1Char('.');
     text[0] = text[0].toUpper();
     return text;
@@ -473,24 +561,26 @@ QString houseEdgeText(double playerResult) {
     QString text = figureLocale().toString(std::abs(house), 'f', 3);
     if (house < 0 && text != figureLocale().toString(0.0, 'f', 3))
         text.prepend(QChar(0x2212));
-    return text + QStringLiteral(" %");
+    return text + percentSign();
 }
 
 QString blackjackChartReading() {
-    return QStringLiteral("Find your hand's row and the dealer's up card's column. H hit, S stand, "
-                          "D double (hit where doubling is not allowed), Ds double (else stand), "
-                          "P split, Rh, Rs, Rp surrender (else hit, stand, split). A pair is "
-                          "played by the pairs grid.");
+    return QCoreApplication::translate(
+        "velmora::ChartExport",
+        "Find your hand's row and the dealer's up card's column. H hit, S stand, "
+        "D double (hit where doubling is not allowed), Ds double (else stand), "
+        "P split, Rh, Rs, Rp surrender (else hit, stand, split). A pair is "
+        "played by the pairs grid.");
 }
 
 QString chartGridName(ChartGrid grid) {
     switch (grid) {
     case ChartGrid::Hard:
-        return QStringLiteral("Hard totals");
+        return QCoreApplication::translate("velmora::ChartExport", "Hard totals");
     case ChartGrid::Soft:
-        return QStringLiteral("Soft totals");
+        return QCoreApplication::translate("velmora::ChartExport", "Soft totals");
     case ChartGrid::Pairs:
-        return QStringLiteral("Pairs");
+        return QCoreApplication::translate("velmora::ChartExport", "Pairs");
     }
     return {};
 }
@@ -537,18 +627,26 @@ namespace {
 constexpr std::array<ChartGrid, 3> ChartGrids = {ChartGrid::Hard, ChartGrid::Soft,
                                                  ChartGrid::Pairs};
 
-const QString BlackjackChartTitle = QStringLiteral("Casino BlackJack: basic strategy chart");
+QString blackjackChartTitle() {
+    return QCoreApplication::translate("velmora::ChartExport",
+                                       "Casino BlackJack: basic strategy chart");
+}
 
+// The edges in one sentence, whichever of them are known.
 QString edgesLine(const BlackjackChartEdges& edges) {
-    if (!edges.basic && !edges.composition)
-        return {};
-    QStringList parts;
+    if (edges.basic && edges.composition)
+        return QCoreApplication::translate("velmora::ChartExport",
+                                           "House edge with this chart %1, with "
+                                           "composition-dependent play %2.")
+            .arg(houseEdgeText(*edges.basic), houseEdgeText(*edges.composition));
     if (edges.basic)
-        parts << QStringLiteral("with this chart %1").arg(houseEdgeText(*edges.basic));
+        return QCoreApplication::translate("velmora::ChartExport", "House edge with this chart %1.")
+            .arg(houseEdgeText(*edges.basic));
     if (edges.composition)
-        parts << QStringLiteral("with composition-dependent play %1")
-                     .arg(houseEdgeText(*edges.composition));
-    return QStringLiteral("House edge %1.").arg(parts.join(QStringLiteral(", ")));
+        return QCoreApplication::translate("velmora::ChartExport",
+                                           "House edge with composition-dependent play %1.")
+            .arg(houseEdgeText(*edges.composition));
+    return {};
 }
 
 } // namespace
@@ -556,7 +654,7 @@ QString edgesLine(const BlackjackChartEdges& edges) {
 QString blackjackChartHtml(const BlackjackRules& rules, const BasicStrategyChart& chart,
                            const BlackjackChartEdges& edges) {
     QString html =
-        QStringLiteral("<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
+        QStringLiteral("<!DOCTYPE html>\n<html lang=\"%2\">\n<head>\n<meta charset=\"utf-8\">\n"
                        "<title>%1</title>\n<style>\n"
                        "body { font-family: sans-serif; color: #000; background: #fff;"
                        " margin: 1.5em; }\n"
@@ -571,16 +669,18 @@ QString blackjackChartHtml(const BlackjackRules& rules, const BasicStrategyChart
                        "thead th { border-bottom: 2px solid #000; }\n"
                        "tbody th { text-align: right; border-right: 2px solid #000; }\n"
                        "</style>\n</head>\n<body>\n<h1>%1</h1>\n")
-            .arg(BlackjackChartTitle.toHtmlEscaped());
+            .arg(blackjackChartTitle().toHtmlEscaped(), pageLanguage().toHtmlEscaped());
     html += QStringLiteral("<p>%1</p>\n").arg(blackjackRulesSentence(rules).toHtmlEscaped());
     if (const QString line = edgesLine(edges); !line.isEmpty())
         html += QStringLiteral("<p><strong>%1</strong></p>\n").arg(line.toHtmlEscaped());
     html += QStringLiteral("<p>%1</p>\n").arg(blackjackChartReading().toHtmlEscaped());
     const QStringList ups = chartUpCards();
     for (const ChartGrid grid : ChartGrids) {
-        html +=
-            QStringLiteral("<div class=\"grid\">\n<h2>%1</h2>\n<table>\n<thead><tr><th>Hand</th>")
-                .arg(chartGridName(grid));
+        html += QStringLiteral("<div class=\"grid\">\n<h2>%1</h2>\n<table>\n<thead><tr><th>%2</th>")
+                    .arg(chartGridName(grid).toHtmlEscaped(),
+                         QCoreApplication::translate("velmora::ChartExport", "Hand",
+                                                     "BlackJack chart: the player's hand")
+                             .toHtmlEscaped());
         for (const QString& up : ups)
             html += QStringLiteral("<th>%1</th>").arg(up);
         html += QStringLiteral("</tr></thead>\n<tbody>\n");
@@ -675,7 +775,7 @@ void paintBlackjackChart(QPainter& painter, double width, double height,
         y += h + metrics.lineSpacing() * 0.35;
     };
     painter.setPen(Qt::black);
-    block(BlackjackChartTitle, pdfFont(14, true));
+    block(blackjackChartTitle(), pdfFont(14, true));
     block(blackjackRulesSentence(rules), pdfFont(10));
     block(edgesLine(edges), pdfFont(10, true));
     block(blackjackChartReading(), pdfFont(8));
@@ -707,7 +807,7 @@ bool writeBlackjackChartPdf(const QString& path, const BlackjackRules& rules,
                             const BasicStrategyChart& chart, const BlackjackChartEdges& edges,
                             QString* error) {
     return writePdfPage(
-        path, BlackjackChartTitle, error,
+        path, blackjackChartTitle(), error,
         [](QPdfWriter& writer) { writer.setPageOrientation(QPageLayout::Portrait); },
         [&](QPainter& painter, QPdfWriter& writer) {
             paintBlackjackChart(painter, writer.width(), writer.height(), rules, chart, edges);

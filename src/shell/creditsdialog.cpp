@@ -10,12 +10,15 @@
 
 #include <QApplication>
 #include <QButtonGroup>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShowEvent>
 #include <QStyle>
+
+#include <algorithm>
 
 namespace velmora {
 
@@ -85,17 +88,29 @@ Tbrollform::Tbrollform(QWidget* parent)
     }
 
     const QFont buttonFont = scale_.font(suiteFont(), 15, true);
-    auto button = [&](const char* name, const QString& text, QStyle::StandardPixmap icon, int y) {
+    auto button = [&](const char* name, const QString& text, int y) {
         auto* b = new QPushButton(text, this);
-        setStandardIconWhenShown(b, icon);
         b->setObjectName(QString::fromLatin1(name));
         b->setFont(buttonFont);
         b->setIconSize(QSize(scale_(20), scale_(20)));
         b->setGeometry(scale_.rect(232, y, 96, 38));
         return b;
     };
-    BitBtn1 = button("BitBtn1", QStringLiteral("OK"), QStyle::SP_DialogOkButton, 18);
-    BitBtn2 = button("BitBtn2", QStringLiteral("Cancel"), QStyle::SP_DialogCancelButton, 66);
+    BitBtn1 = button("BitBtn1", tr("OK"), 18);
+    BitBtn2 = button("BitBtn2", tr("Cancel"), 66);
+    // The buttons are as wide as the English's words with their icons; a language whose longer
+    // word ("Abbrechen") leaves no room for an icon shows both buttons without, rather than cut.
+    const QFontMetrics metrics(buttonFont);
+    const int words = std::max(metrics.horizontalAdvance(BitBtn1->text()),
+                               metrics.horizontalAdvance(BitBtn2->text()));
+    const int english = std::max(metrics.horizontalAdvance(QStringLiteral("OK")),
+                                 metrics.horizontalAdvance(QStringLiteral("Cancel")));
+    const bool icons = words <= english || words + BitBtn1->iconSize().width() + scale_(4) <=
+                                               BitBtn1->width() - scale_(12);
+    if (icons) {
+        setStandardIconWhenShown(BitBtn1, QStyle::SP_DialogOkButton);
+        setStandardIconWhenShown(BitBtn2, QStyle::SP_DialogCancelButton);
+    }
     BitBtn1->setDefault(true);
     connect(BitBtn1, &QPushButton::clicked, this, &Tbrollform::BitBtn1Click);
     connect(BitBtn2, &QPushButton::clicked, this, &Tbrollform::BitBtn2Click);
@@ -104,7 +119,7 @@ Tbrollform::Tbrollform(QWidget* parent)
 }
 
 void Tbrollform::FormCreate() {
-    setWindowTitle(QStringLiteral("Velmora Casino - Select credits value"));
+    setWindowTitle(tr("Velmora Casino - Select credits value"));
 }
 
 int Tbrollform::itemIndexFor(std::int32_t bankroll) {
@@ -136,7 +151,8 @@ void Tbrollform::showEvent(QShowEvent* event) {
 
 void Tbrollform::BitBtn1Click() {
     // The notice comes first and always, even when the choice did not change.
-    ShowInfo("You will need to start a new game to be awarded the credits you have selected.");
+    ShowInfo(tr("You will need to start a new game to be awarded the credits you have selected.")
+                 .toStdString());
     const int index = itemIndex();
     if (index >= 0)
         ledger().bankroll = items_[index]->text().toInt();

@@ -8,6 +8,7 @@
 #include "platform/widgets/layoutscale.h"
 #include "platform/widgets/symbollabel.h"
 
+#include <QCoreApplication>
 #include <QSettings>
 
 #include <algorithm>
@@ -32,10 +33,13 @@ void save(const QString& key, const QVariant& value) {
     suiteSettings().setValue(key, value);
     if (!saveSuiteSettings()) {
         const QString problem = settingsProblem();
-        ShowInfo(
-            (problem.isEmpty() ? QStringLiteral("The display choice could not be saved.") : problem)
-                .toStdString() +
-            " The choice holds until the suite closes.");
+        ShowInfo(QCoreApplication::translate("DisplayChoices",
+                                             "%1 The choice holds until the suite closes.")
+                     .arg(problem.isEmpty()
+                              ? QCoreApplication::translate(
+                                    "DisplayChoices", "The display choice could not be saved.")
+                              : problem)
+                     .toStdString());
     }
 }
 

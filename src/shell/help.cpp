@@ -120,7 +120,7 @@ private:
 
 HelpWindow::HelpWindow(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("HelpWindow"));
-    setWindowTitle(QStringLiteral("Velmora Casino - Help"));
+    setWindowTitle(tr("Velmora Casino - Help"));
     // A window of its own beside the suite; it never blocks the main window.
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
@@ -138,10 +138,10 @@ HelpWindow::HelpWindow(QWidget* parent) : QDialog(parent) {
         b->setAutoDefault(false);
         return b;
     };
-    contentsButton = button("contentsButton", QStringLiteral("&Contents"), QStyle::SP_DirHomeIcon);
-    backButton = button("backButton", QStringLiteral("&Back"), QStyle::SP_ArrowBack);
-    forwardButton = button("forwardButton", QStringLiteral("&Forward"), QStyle::SP_ArrowForward);
-    closeButton = button("closeButton", QStringLiteral("Close"), QStyle::SP_DialogCloseButton);
+    contentsButton = button("contentsButton", tr("&Contents"), QStyle::SP_DirHomeIcon);
+    backButton = button("backButton", tr("&Back"), QStyle::SP_ArrowBack);
+    forwardButton = button("forwardButton", tr("&Forward"), QStyle::SP_ArrowForward);
+    closeButton = button("closeButton", tr("Close"), QStyle::SP_DialogCloseButton);
     backButton->setEnabled(false);
     forwardButton->setEnabled(false);
 

@@ -3,6 +3,8 @@
 // and draws in a bounded number of steps: every loop runs over a count worked out first.
 #include "shell/historychart.h"
 
+#include "core/text/text.h"
+
 #include <QLinearGradient>
 #include <QLocale>
 #include <QPainter>
@@ -238,7 +240,8 @@ ChartLayout BankrollChart::frame() const {
         std::vector<std::pair<QString, QColor>> names{{tr("Credits"), Gold}};
         for (const GameId game : AllHistoryGames)
             if (!data_.games[std::size_t(game)].empty())
-                names.emplace_back(QString::fromUtf8(gameDisplayName(game)), gameColour(game));
+                names.emplace_back(QString::fromStdString(nameText(gameDisplayName(game))),
+                                   gameColour(game));
         const int room = std::max(0, right - Edge);
         std::vector<int> widths;
         int all = -EntryGap;

@@ -5,6 +5,7 @@
 
 #include "core/odds.h"
 #include "core/records/showinfo.h"
+#include "core/text/text.h"
 #include "platform/odds/oddsjobs.h"
 #include "platform/storage/roundhistory.h"
 #include "platform/widgets/figures.h"
@@ -47,7 +48,7 @@ QString number(std::int64_t n) {
 }
 
 QString roundsText(std::int64_t n) {
-    return n == 1 ? QObject::tr("1 round") : QObject::tr("%1 rounds").arg(number(n));
+    return n == 1 ? HistoryWindow::tr("1 round") : HistoryWindow::tr("%1 rounds").arg(number(n));
 }
 
 const QString None = QStringLiteral("\u2014"); // —
@@ -63,7 +64,9 @@ QString shareText(double share) {
           (percent > 0 && percent < 1 && text == QLocale().toString(0.0, 'f', decimals - 1)));
          ++decimals)
         text = QLocale().toString(percent, 'f', decimals);
-    return text + QStringLiteral(" %");
+    // " %" in English as always; elsewhere a space that does not break keeps the sign on the line.
+    const QLocale::Language language = figureLocale().language();
+    return text + (language == QLocale::English ? QStringLiteral(" %") : QStringLiteral("\u00a0%"));
 }
 
 // A percent as the Odds window writes it, so that the two agree on every desktop.
@@ -189,7 +192,7 @@ HistoryWindow::HistoryWindow(QWidget* parent) : QDialog(parent) {
     gameBox->setObjectName(QStringLiteral("gameBox"));
     gameBox->addItem(tr("All games"), -1);
     for (const GameId game : AllHistoryGames)
-        gameBox->addItem(QString::fromUtf8(gameDisplayName(game)), int(game));
+        gameBox->addItem(QString::fromStdString(nameText(gameDisplayName(game))), int(game));
     gameLinesBox = new QCheckBox(tr("A line per &game"), this);
     gameLinesBox->setObjectName(QStringLiteral("gameLinesBox"));
     auto* sessionLabel = new QLabel(tr("&Session:"), this);
@@ -416,7 +419,8 @@ void HistoryWindow::showFigures() {
         const QString& none = None;
         figures->setItem(
             row, FigureGame,
-            cell(total ? tr("All games") : QString::fromUtf8(gameDisplayName(game)), false));
+            cell(total ? tr("All games") : QString::fromStdString(nameText(gameDisplayName(game))),
+                 false));
         figures->setItem(row, FigureRounds, cell(number(f.rounds)));
         figures->setItem(row, FigureStaked, cell(number(f.staked)));
         figures->setItem(row, FigureReturned, cell(number(f.returned)));

@@ -4,6 +4,7 @@
 #include "casinoblackjack/casinoblackjackwindow.h"
 #include "core/records/configfile.h"
 #include "core/records/showinfo.h"
+#include "core/text/text.h"
 #include "platform/storage/coachstore.h"
 #include "platform/storage/ledgersave.h"
 #include "platform/storage/preferencesfile.h"
@@ -127,15 +128,15 @@ void Tmainform::buildClientArea(QWidget* client) {
         {&Button3D7, "Button3D7", &Tmainform::BitBtn7Click},
     };
     for (int i = 0; i < GameCount; ++i) {
-        auto* button = new Button3D(QString::fromUtf8(gameDisplayName(AllGames[i])), client,
-                                    QString::fromLatin1(entries[i].name));
+        auto* button = new Button3D(QString::fromStdString(nameText(gameDisplayName(AllGames[i]))),
+                                    client, QString::fromLatin1(entries[i].name));
         button->setFont(captionFont);
         button->setTextColor(Green);
         button->setGeometry(
             scale_.rect(x, top + i * (ButtonHeight + ButtonGap), ButtonWidth, ButtonHeight));
         connect(button, &Button3D::clicked, this, entries[i].handler);
         *entries[i].button = button;
-        button->setToolTip(QStringLiteral("Play %1 (F%2)").arg(button->text()).arg(i + 1));
+        button->setToolTip(tr("Play %1 (F%2)").arg(button->text()).arg(i + 1));
     }
 }
 
@@ -143,48 +144,48 @@ void Tmainform::buildMenu() {
     MainMenu1 = menuBar();
     MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
 
-    File1 = MainMenu1->addMenu(QStringLiteral("&Game"));
+    File1 = MainMenu1->addMenu(tr("&Game"));
     File1->setObjectName(QStringLiteral("File1"));
-    New1 = File1->addAction(QStringLiteral("&New"));
+    New1 = File1->addAction(tr("&New"));
     New1->setObjectName(QStringLiteral("New1"));
-    New1->setStatusTip(QStringLiteral("Start a new game"));
+    New1->setStatusTip(tr("Start a new game"));
     connect(New1, &QAction::triggered, this, &Tmainform::New1Click);
-    Practice1 = File1->addAction(QStringLiteral("&Practice"));
+    Practice1 = File1->addAction(tr("&Practice"));
     Practice1->setObjectName(QStringLiteral("Practice1"));
     Practice1->setShortcut(QKeySequence(Qt::Key_F8));
     Practice1->setShortcutContext(Qt::WidgetShortcut); // F8 is this window's key, below
     Practice1->setStatusTip(
-        QStringLiteral("The video poker trainer: practice credits, the coach and the analyser"));
+        tr("The video poker trainer: practice credits, the coach and the analyser"));
     connect(Practice1, &QAction::triggered, this, &Tmainform::Practice1Click);
-    CasinoBlackjack1 = File1->addAction(QStringLiteral("&Casino BlackJack"));
+    CasinoBlackjack1 = File1->addAction(tr("&Casino BlackJack"));
     CasinoBlackjack1->setObjectName(QStringLiteral("CasinoBlackjack1"));
     CasinoBlackjack1->setShortcut(QKeySequence(Qt::Key_F9));
     CasinoBlackjack1->setShortcutContext(Qt::WidgetShortcut); // F9 is this window's key, below
     CasinoBlackjack1->setStatusTip(
-        QStringLiteral("BlackJack as casinos deal it: the house's rules, a shoe, splits, the coach "
-                       "and the count"));
+        tr("BlackJack as casinos deal it: the house's rules, a shoe, splits, the coach "
+           "and the count"));
     connect(CasinoBlackjack1, &QAction::triggered, this, &Tmainform::CasinoBlackjack1Click);
-    Quit1 = File1->addAction(QStringLiteral("&Quit"));
+    Quit1 = File1->addAction(tr("&Quit"));
     Quit1->setObjectName(QStringLiteral("Quit1"));
-    Quit1->setStatusTip(QStringLiteral("Quit the game"));
+    Quit1->setStatusTip(tr("Quit the game"));
     connect(Quit1, &QAction::triggered, this, &Tmainform::Quit1Click);
 
-    Options1 = MainMenu1->addMenu(QStringLiteral("&Options"));
+    Options1 = MainMenu1->addMenu(tr("&Options"));
     Options1->setObjectName(QStringLiteral("Options1"));
-    Options1->menuAction()->setStatusTip(QStringLiteral("Game options"));
-    Sound1 = Options1->addAction(QStringLiteral("&Sound"));
+    Options1->menuAction()->setStatusTip(tr("Game options"));
+    Sound1 = Options1->addAction(tr("&Sound"));
     Sound1->setObjectName(QStringLiteral("Sound1"));
-    Sound1->setStatusTip(QStringLiteral("Toggle sound on/off"));
+    Sound1->setStatusTip(tr("Toggle sound on/off"));
     Sound1->setCheckable(true);
     connect(Sound1, &QAction::triggered, this, &Tmainform::Sound1Click);
-    Bankroll1 = Options1->addAction(QStringLiteral("&Credits"));
+    Bankroll1 = Options1->addAction(tr("&Credits"));
     Bankroll1->setObjectName(QStringLiteral("Bankroll1"));
-    Bankroll1->setStatusTip(QStringLiteral("Set credits amount"));
+    Bankroll1->setStatusTip(tr("Set credits amount"));
     connect(Bankroll1, &QAction::triggered, this, &Tmainform::Bankroll1Click);
-    Coach1 = Options1->addAction(QStringLiteral("C&oach"));
+    Coach1 = Options1->addAction(tr("C&oach"));
     Coach1->setObjectName(QStringLiteral("Coach1"));
-    Coach1->setStatusTip(QStringLiteral(
-        "Show the best play and the cost of every mistake in video poker and BlackJack"));
+    Coach1->setStatusTip(
+        tr("Show the best play and the cost of every mistake in video poker and BlackJack"));
     Coach1->setCheckable(true);
     connect(Coach1, &QAction::triggered, this, &Tmainform::Coach1Click);
     // The preferences are read when the menu first opens, not at start-up.
@@ -195,34 +196,34 @@ void Tmainform::buildMenu() {
     buildStatsMenu();
 
     // About and Help are commands on the bar itself, not submenus.
-    About1 = MainMenu1->addAction(QStringLiteral("&About"));
+    About1 = MainMenu1->addAction(tr("&About"));
     About1->setObjectName(QStringLiteral("About1"));
-    About1->setStatusTip(QStringLiteral("About this game"));
+    About1->setStatusTip(tr("About this game"));
     connect(About1, &QAction::triggered, this, &Tmainform::About1Click);
-    Help1 = MainMenu1->addAction(QStringLiteral("&Help"));
+    Help1 = MainMenu1->addAction(tr("&Help"));
     Help1->setObjectName(QStringLiteral("Help1"));
-    Help1->setStatusTip(QStringLiteral("Help on playing the game"));
+    Help1->setStatusTip(tr("Help on playing the game"));
     connect(Help1, &QAction::triggered, this, &Tmainform::Help1Click);
 }
 
 // Stats gathers what the player can look up about the games: the figures of their own play
 // and what each game pays back. Each entry is one action, in the order of the menu.
 void Tmainform::buildStatsMenu() {
-    StatsMenu1 = MainMenu1->addMenu(QStringLiteral("&Stats"));
+    StatsMenu1 = MainMenu1->addMenu(tr("&Stats"));
     StatsMenu1->setObjectName(QStringLiteral("StatsMenu1"));
 
-    Stats1 = StatsMenu1->addAction(QStringLiteral("&Statistics"));
+    Stats1 = StatsMenu1->addAction(tr("&Statistics"));
     Stats1->setObjectName(QStringLiteral("Stats1"));
     connect(Stats1, &QAction::triggered, this, &Tmainform::Stats1Click);
 
-    Odds1 = StatsMenu1->addAction(QStringLiteral("&Odds"));
+    Odds1 = StatsMenu1->addAction(tr("&Odds"));
     Odds1->setObjectName(QStringLiteral("Odds1"));
-    Odds1->setStatusTip(QStringLiteral("The odds and exact return of every game"));
+    Odds1->setStatusTip(tr("The odds and exact return of every game"));
     connect(Odds1, &QAction::triggered, this, &Tmainform::Odds1Click);
 
-    History1 = StatsMenu1->addAction(QStringLiteral("&History"));
+    History1 = StatsMenu1->addAction(tr("&History"));
     History1->setObjectName(QStringLiteral("History1"));
-    History1->setStatusTip(QStringLiteral("Every round played: the bankroll chart and the rounds"));
+    History1->setStatusTip(tr("Every round played: the bankroll chart and the rounds"));
     connect(History1, &QAction::triggered, this, &Tmainform::History1Click);
 }
 
@@ -259,7 +260,7 @@ void Tmainform::FormShow() {
 }
 
 void Tmainform::showCredits() {
-    StatusPanel0->setText(QStringLiteral("Credits: ") + QString::number(ledger().credits));
+    StatusPanel0->setText(tr("Credits: %1").arg(QString::number(ledger().credits)));
 }
 
 void Tmainform::Timer2Timer() {
@@ -377,9 +378,8 @@ void Tmainform::BitBtn7Click() {
 
 void Tmainform::New1Click() {
     // The line feed comes before the carriage return, as the question has always read.
-    if (confirmYesNo(QStringLiteral("Confirm"),
-                     QStringLiteral("Starting a new game will reset your credits and stats.\n\r"
-                                    "Continue?")))
+    if (confirmYesNo(tr("Confirm"), tr("Starting a new game will reset your credits and stats.\n\r"
+                                       "Continue?")))
         newGame();
     showCredits();
     ledgerChanged();
@@ -398,9 +398,9 @@ void Tmainform::Sound1Click() {
 
 void Tmainform::Coach1Click() {
     if (!CoachStore::instance().setEnabled(Coach1->isChecked()))
-        ShowInfo(QStringLiteral("%1 The coach stays %2 until the suite closes.")
-                     .arg(settingsProblem(),
-                          Coach1->isChecked() ? QStringLiteral("on") : QStringLiteral("off"))
+        ShowInfo((Coach1->isChecked() ? tr("%1 The coach stays on until the suite closes.")
+                                      : tr("%1 The coach stays off until the suite closes."))
+                     .arg(settingsProblem())
                      .toStdString());
 }
 
@@ -621,31 +621,31 @@ void Tmainform::FormClose() {
 // screens, poor sight or eyes that tell red from green poorly.
 void Tmainform::buildDisplayOptions() {
     Options1->addSeparator();
-    Size1 = Options1->addMenu(QStringLiteral("Si&ze"));
+    Size1 = Options1->addMenu(tr("Si&ze"));
     Size1->setObjectName(QStringLiteral("Size1"));
-    Size1->menuAction()->setStatusTip(QStringLiteral("The size of the windows"));
+    Size1->menuAction()->setStatusTip(tr("The size of the windows"));
     auto* sizes = new QActionGroup(Size1);
     // Underlined digits that differ from each other: 1, 5, 0 and 2.
     const std::map<int, QString> captions = {
-        {100, QStringLiteral("&100 %")},
-        {125, QStringLiteral("12&5 %")},
-        {150, QStringLiteral("15&0 %")},
-        {200, QStringLiteral("&200 %")},
+        {100, tr("&100 %")},
+        {125, tr("12&5 %")},
+        {150, tr("15&0 %")},
+        {200, tr("&200 %")},
     };
     for (const int percent : SizeChoices) {
         QAction* size = Size1->addAction(captions.at(percent));
         size->setObjectName(QStringLiteral("Size%1").arg(percent));
-        size->setStatusTip(QStringLiteral("Windows at %1 % of their size").arg(percent));
+        size->setStatusTip(tr("Windows at %1 % of their size").arg(percent));
         size->setCheckable(true);
         size->setChecked(percent == sizeChoice());
         sizes->addAction(size);
         connect(size, &QAction::triggered, this, [this, percent] { SizeClick(percent); });
     }
 
-    FourColour1 = Options1->addAction(QStringLiteral("&Four-colour deck"));
+    FourColour1 = Options1->addAction(tr("&Four-colour deck"));
     FourColour1->setObjectName(QStringLiteral("FourColour1"));
     FourColour1->setStatusTip(
-        QStringLiteral("Clubs green and diamonds blue, so every suit has a colour of its own"));
+        tr("Clubs green and diamonds blue, so every suit has a colour of its own"));
     FourColour1->setCheckable(true);
     FourColour1->setChecked(fourColourDeck());
     connect(FourColour1, &QAction::triggered, this, &Tmainform::FourColour1Click);

@@ -6,6 +6,7 @@
 #include "core/rules/keno.h"
 #include "core/rules/poker.h"
 #include "core/rules/scratch.h"
+#include "core/text/text.h"
 #include "platform/odds/oddsjobs.h"
 #include "platform/storage/paytablestore.h"
 #include "platform/widgets/aligngrid.h"
@@ -22,6 +23,7 @@
 #include "shell/strategypage.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFileInfo>
 #include <QLabel>
@@ -77,9 +79,11 @@ QString paysText(long long pays) {
 // its deckSize, each held its best way.
 QString pokerNote(int deckSize) {
     const long long n = deckSize;
-    return QStringLiteral("All %1 deals of the %2-card deck, each held the way that pays most on "
-                          "average. The return is what comes back per credit staked; the "
-                          "chances are those of the final hand.")
+    return QCoreApplication::translate(
+               "velmora::OddsWindow",
+               "All %1 deals of the %2-card deck, each held the way that pays most on "
+               "average. The return is what comes back per credit staked; the "
+               "chances are those of the final hand.")
         .arg(wholeText(n * (n - 1) * (n - 2) * (n - 3) * (n - 4) / 120))
         .arg(deckSize);
 }
@@ -141,7 +145,7 @@ OddsWindow::OddsWindow(QWidget* parent, OddsEngine engine)
       service_(engine_.service ? *engine_.service : OddsService::instance()),
       payTableFolder_(defaultPayTableFolder()), home_(parent) {
     setObjectName(QStringLiteral("OddsWindow"));
-    setWindowTitle(QStringLiteral("Velmora Casino - Odds"));
+    setWindowTitle(tr("Velmora Casino - Odds"));
     // A window of its own beside the suite, which never waits for it.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -174,7 +178,7 @@ OddsWindow::OddsWindow(QWidget* parent, OddsEngine engine)
     pages->addWidget(casinoChart_);
     offerMachines();
 
-    closeButton = new QPushButton(QStringLiteral("Close"), this);
+    closeButton = new QPushButton(tr("Close"), this);
     closeButton->setObjectName(QStringLiteral("closeButton"));
     setStandardIconWhenShown(closeButton, QStyle::SP_DialogCloseButton);
     closeButton->setFont(scale_.font(suiteFont(), 15, true));
@@ -234,13 +238,27 @@ void OddsWindow::buildList() {
     // row of buttons.
     const QSize entry(gameList->width(), gameList->height() / (GameCount + 2));
     for (const PageKind& kind : PageKinds) {
-        auto* item = new QListWidgetItem(QString::fromUtf8(gameDisplayName(kind.game)), gameList);
+        auto* item = new QListWidgetItem(
+            QString::fromStdString(nameText(gameDisplayName(kind.game))), gameList);
         item->setSizeHint(entry);
     }
-    auto* bankroll = new QListWidgetItem(QStringLiteral("Bankroll"), gameList);
+    auto* bankroll = new QListWidgetItem(tr("Bankroll"), gameList);
     bankroll->setSizeHint(entry);
-    auto* casino = new QListWidgetItem(QStringLiteral("Casino BlackJack"), gameList);
+    auto* casino = new QListWidgetItem(
+        QString::fromStdString(nameText(gameDisplayName(GameId::CasinoBlackJack))), gameList);
     casino->setSizeHint(entry);
+    // The column was laid out for the English names: a longer one takes a smaller face rather
+    // than losing its end.
+    const int room = entry.width() - scale_(10) - scale_(8);
+    for (int row = 0; row < gameList->count(); ++row) {
+        QListWidgetItem* item = gameList->item(row);
+        QFont font = gameList->font();
+        while (QFontMetrics(font).horizontalAdvance(item->text()) > room &&
+               font.pixelSize() > scale_(12))
+            font.setPixelSize(font.pixelSize() - 1);
+        if (font != gameList->font())
+            item->setFont(font);
+    }
 }
 
 OddsWindow::Page& OddsWindow::makePage(GameId game, const QString& title) {
@@ -264,6 +282,12 @@ void OddsWindow::addChoices(Page& page, const QString& label, int count, const c
     caption->setObjectName(QString::fromLatin1(namePrefix) + QStringLiteral("Label"));
     caption->setFont(scale_.font(suiteFont(), 17, true));
     caption->setGeometry(scale_.rect(Margin, ChoiceTop, 84, 36));
+    // Laid out for "Bet" and "Picks": a longer word takes a smaller face, clear of the buttons.
+    QFont face = caption->font();
+    while (QFontMetrics(face).horizontalAdvance(label) > caption->width() - scale_(4) &&
+           face.pixelSize() > scale_(12))
+        face.setPixelSize(face.pixelSize() - 1);
+    caption->setFont(face);
     const QFont font = scale_.font(suiteFont(), 16, true);
     for (int n = 1; n <= count; ++n) {
         BevelPanel* button = captionButton(
@@ -286,7 +310,7 @@ void OddsWindow::addReturnPanel(Page& page, int top) {
     panel->setBevels(BevelPanel::Bevel::Lowered, BevelPanel::Bevel::None, scale_(3));
     panel->setGeometry(scale_.rect(Margin, top, Inner, ReturnHeight));
 
-    auto* title = new QLabel(QStringLiteral("RETURN"), panel);
+    auto* title = new QLabel(tr("RETURN"), panel);
     title->setObjectName(QStringLiteral("returnTitle"));
     title->setFont(scale_.font(suiteFont(), 22, true));
     title->setStyleSheet(QStringLiteral("color: red;"));
@@ -393,10 +417,9 @@ void OddsWindow::fillTable(Page& page, const std::vector<QStringList>& rows) {
     }
     // Without a Pays column the names are the pays (the scratch card's multipliers).
     const QStringList headings =
-        perRow == 4 ? QStringList{QString(), QStringLiteral("Pays"), QStringLiteral("Chance"),
-                                  QStringLiteral("How often")}
-                    : QStringList{QStringLiteral("Pays"), QStringLiteral("Chance"),
-                                  QStringLiteral("How often")};
+        perRow == 4
+            ? QStringList{QString(), tr("Pays", "what a line pays"), tr("Chance"), tr("How often")}
+            : QStringList{tr("Pays", "what a line pays"), tr("Chance"), tr("How often")};
     for (int b = 0; b < blocks; ++b) {
         const int first = b * (perRow + 1);
         for (int c = 0; c < perRow; ++c) {
@@ -432,8 +455,8 @@ QLabel* OddsWindow::addNote(Page& page, const QString& text) {
 
 void OddsWindow::buildPokerPage(GameId game) {
     const Machine machine = machineOf(game);
-    Page& page = makePage(game, QString::fromUtf8(gameDisplayName(game)));
-    addChoices(page, QStringLiteral("Bet"), PokerMaxBet, "bet",
+    Page& page = makePage(game, QString::fromStdString(nameText(gameDisplayName(game))));
+    addChoices(page, tr("Bet"), PokerMaxBet, "bet",
                [this, machine](int bet) { choosePokerBet(machine, bet); });
     addReturnPanel(page, ChoiceTop + 44);
     addMachineChoice(page, game);
@@ -441,7 +464,7 @@ void OddsWindow::buildPokerPage(GameId game) {
     page.progress->setObjectName(QStringLiteral("progress"));
     page.progress->setRange(0, 1000);
     page.progress->setFont(scale_.font(suiteFont(), 12, true));
-    page.progress->setFormat(QStringLiteral("Playing every deal the best way: %p %"));
+    page.progress->setFormat(tr("Playing every deal the best way: %p %"));
     page.progress->setAlignment(Qt::AlignCenter);
     page.progress->setGeometry(scale_.rect(Margin, ChoiceTop + 130, Inner, 18));
     page.progress->hide();
@@ -455,7 +478,7 @@ void OddsWindow::buildPokerPage(GameId game) {
 void OddsWindow::addStrategy(Page& page, GameId game) {
     constexpr int ButtonWidth = 120;
     page.strategyButton = captionButton(
-        page.widget, QStringLiteral("strategyButton"), QStringLiteral("Strategy"),
+        page.widget, QStringLiteral("strategyButton"), tr("Strategy"),
         scale_.rect(Margin + Inner - 172 - Margin / 2 - ButtonWidth, 10, ButtonWidth, 34),
         scale_.font(suiteFont(), 15, true), scale_(2));
     page.strategyButton->setColor(ChoiceColor);
@@ -473,7 +496,7 @@ void OddsWindow::addStrategy(Page& page, GameId game) {
 void OddsWindow::addMachineChoice(Page& page, GameId game) {
     page.machineBox = new QComboBox(page.widget);
     page.machineBox->setObjectName(QStringLiteral("machineBox"));
-    page.machineBox->setAccessibleName(QStringLiteral("Machine"));
+    page.machineBox->setAccessibleName(tr("Machine"));
     page.machineBox->setFont(scale_.font(suiteFont(), 15, true));
     page.machineBox->setGeometry(scale_.rect(Margin + 360, ChoiceTop + 2, Inner - 360, 32));
     page.machineBox->setMaxVisibleItems(24);
@@ -491,10 +514,10 @@ void OddsWindow::addMachineChoice(Page& page, GameId game) {
     connect(page.machineBox, &QComboBox::currentIndexChanged, this,
             [this, game](int index) { showPokerMachine(game, index); });
 
-    BevelPanel* edit = captionButton(page.widget, QStringLiteral("editButton"),
-                                     QStringLiteral("Edit pay table\u2026"),
-                                     scale_.rect(Margin + Inner - 172, 10, 172, 34),
-                                     scale_.font(suiteFont(), 15, true), scale_(2));
+    BevelPanel* edit =
+        captionButton(page.widget, QStringLiteral("editButton"), tr("Edit pay table\u2026"),
+                      scale_.rect(Margin + Inner - 172, 10, 172, 34),
+                      scale_.font(suiteFont(), 15, true), scale_(2));
     edit->setColor(ChoiceColor);
     connect(edit, &BevelPanel::clicked, this, [this, game] { editPayTable(game); });
 
@@ -507,7 +530,7 @@ void OddsWindow::addDeviation(Page& page) {
     auto* panel = page.returnFigure->parentWidget();
     page.returnCaption->setGeometry(scale_.rect(16, 42, 204, 28));
     page.returnFigure->setGeometry(scale_.rect(384, 2, Inner - 400, ReturnHeight - 4));
-    auto* title = new QLabel(QStringLiteral("STANDARD DEVIATION"), panel);
+    auto* title = new QLabel(tr("STANDARD DEVIATION"), panel);
     title->setObjectName(QStringLiteral("deviationTitle"));
     title->setFont(scale_.font(suiteFont(), 12, true));
     title->setStyleSheet(QStringLiteral("color: red;"));
@@ -546,7 +569,7 @@ void OddsWindow::fillMachineBox(Page& page, Machine own) {
     for (std::size_t i = 0; i < machines.size(); ++i) {
         if (i == suiteCount || i == presetEnd)
             box->insertSeparator(box->count());
-        box->addItem(QString::fromStdString(machines[i].machine.name), machines[i].key);
+        box->addItem(QString::fromStdString(nameText(machines[i].machine.name)), machines[i].key);
         box->setItemData(box->count() - 1, int(i), Qt::UserRole + 1);
         if (i >= presetEnd)
             box->setItemData(box->count() - 1, machines[i].key, Qt::ToolTipRole);
@@ -561,9 +584,9 @@ void OddsWindow::fillMachineBox(Page& page, Machine own) {
     if (presetEnd == machines.size() && (!unusableTables_.empty() || playerTablesCut_))
         box->insertSeparator(box->count());
     for (const auto& [file, problem] : unusableTables_)
-        addUnusable(QStringLiteral("%1 (cannot be used)").arg(QFileInfo(file).fileName()), problem);
+        addUnusable(tr("%1 (cannot be used)").arg(QFileInfo(file).fileName()), problem);
     if (playerTablesCut_)
-        addUnusable(QStringLiteral("Only the first %1 tables are read").arg(MaxStoredPayTables),
+        addUnusable(tr("Only the first %1 tables are read").arg(MaxStoredPayTables),
                     payTableFolder_);
 
     page.machines = std::move(machines);
@@ -615,7 +638,7 @@ void OddsWindow::showStrategy(GameId game, bool shown) {
     if (!page.strategy)
         return;
     page.strategyShown = shown;
-    page.strategyButton->setCaption(shown ? QStringLiteral("Figures") : QStringLiteral("Strategy"));
+    page.strategyButton->setCaption(shown ? tr("Figures") : tr("Strategy"));
     for (QWidget* figures :
          {page.returnFigure->parentWidget(), static_cast<QWidget*>(page.tableFrame),
           static_cast<QWidget*>(page.note)})
@@ -676,18 +699,18 @@ PayTableEditor* OddsWindow::editPayTable(GameId game) {
 }
 
 void OddsWindow::buildKenoPage(GameId game) {
-    Page& page = makePage(game, QStringLiteral("Keno"));
-    addChoices(page, QStringLiteral("Picks"), KenoMaxPicks, "picks",
+    Page& page = makePage(game, QString::fromStdString(nameText(gameDisplayName(game))));
+    addChoices(page, tr("Picks", "Keno: how many numbers are chosen"), KenoMaxPicks, "picks",
                [this](int picks) { chooseKenoPicks(picks); });
     addReturnPanel(page, ChoiceTop + 44);
     addDeviation(page);
     addTable(page, ChoiceTop + 134);
-    addNote(page, QStringLiteral("20 of the 80 numbers are drawn. A line pays your bet times "
-                                 "the number shown; the return is the same at every bet."));
+    addNote(page, tr("20 of the 80 numbers are drawn. A line pays your bet times "
+                     "the number shown; the return is the same at every bet."));
 }
 
 void OddsWindow::buildBlackjackPage(GameId game) {
-    Page& page = makePage(game, QStringLiteral("BlackJack"));
+    Page& page = makePage(game, QString::fromStdString(nameText(gameDisplayName(game))));
     addReturnPanel(page, ChoiceTop);
     addDeviation(page);
     page.progress = new QProgressBar(page.widget);
@@ -707,20 +730,20 @@ void OddsWindow::buildBlackjackPage(GameId game) {
                                         " border: %1px solid navy; padding: %2px; }")
                              .arg(scale_(3))
                              .arg(scale_(10)));
-    rules->setText(QStringLiteral(
-        "<p style='color:#008000; font-weight:bold'>The figure holds for this table's "
-        "rules:</p>"
-        "<ul style='margin-left:0px'>"
-        "<li>one deck of 52 cards; each round is dealt from a full deck</li>"
-        "<li>the dealer draws to 16 and stands on all 17s, soft 17 too</li>"
-        "<li>the dealer has no hole card</li>"
-        "<li>a blackjack pays 3 to 1</li>"
-        "<li>double on a first two cards of 9, 10 or 11, an ace counted as 1</li>"
-        "<li>no split, no insurance, no surrender</li>"
-        "<li>best play at every decision</li></ul>"
-        "<p>The return is 100 % plus the expected net result per credit of the first bet, "
-        "a doubled bet counting twice. The table deals on through its deck, so a round's "
-        "odds drift a little from this figure as the cards run down.</p>"));
+    rules->setText(
+        tr("<p style='color:#008000; font-weight:bold'>The figure holds for this table's "
+           "rules:</p>"
+           "<ul style='margin-left:0px'>"
+           "<li>one deck of 52 cards; each round is dealt from a full deck</li>"
+           "<li>the dealer draws to 16 and stands on all 17s, soft 17 too</li>"
+           "<li>the dealer has no hole card</li>"
+           "<li>a blackjack pays 3 to 1</li>"
+           "<li>double on a first two cards of 9, 10 or 11, an ace counted as 1</li>"
+           "<li>no split, no insurance, no surrender</li>"
+           "<li>best play at every decision</li></ul>"
+           "<p>The return is 100 % plus the expected net result per credit of the first bet, "
+           "a doubled bet counting twice. The table deals on through its deck, so a round's "
+           "odds drift a little from this figure as the cards run down.</p>"));
     const int width = scale_(Inner);
     rules->setGeometry(
         scale_(Margin), scale_(ChoiceTop + 112), width,
@@ -728,23 +751,23 @@ void OddsWindow::buildBlackjackPage(GameId game) {
 }
 
 void OddsWindow::buildSlotsPage(GameId game) {
-    Page& page = makePage(game, QStringLiteral("Slots"));
+    Page& page = makePage(game, QString::fromStdString(nameText(gameDisplayName(game))));
     addReturnPanel(page, ChoiceTop);
     addDeviation(page);
     addTable(page, ChoiceTop + 90);
-    addNote(page, QStringLiteral("Each reel stops on one of its 36 places, all equally likely; "
-                                 "only the pay line counts. A line pays your bet times the "
-                                 "number shown."));
+    addNote(page, tr("Each reel stops on one of its 36 places, all equally likely; "
+                     "only the pay line counts. A line pays your bet times the "
+                     "number shown."));
 }
 
 void OddsWindow::buildScratchPage(GameId game) {
-    Page& page = makePage(game, QStringLiteral("Scratch Card"));
+    Page& page = makePage(game, QString::fromStdString(nameText(gameDisplayName(game))));
     addReturnPanel(page, ChoiceTop);
     addDeviation(page);
     addTable(page, ChoiceTop + 90);
-    addNote(page, QStringLiteral("Six squares from the pool of %1 tokens. A card pays your bet "
-                                 "times its multiplier: the sum of every value shown three "
-                                 "times or more.")
+    addNote(page, tr("Six squares from the pool of %1 tokens. A card pays your bet "
+                     "times its multiplier: the sum of every value shown three "
+                     "times or more.")
                       .arg(ScratchTokens));
 }
 
@@ -919,7 +942,7 @@ void OddsWindow::fillPoker(GameId game) {
     const int bet = pokerBet(machineOf(game));
     const MachineChoice& choice = page.machines[std::size_t(page.chosenMachine)];
     markChoice(page, bet);
-    page.returnCaption->setText(QStringLiteral("with best play at bet %1").arg(bet));
+    page.returnCaption->setText(tr("with best play at bet %1").arg(bet));
 
     // The machine's analysis gives its figures and its deviation; a suite machine's figures
     // are the suite's own analysis.
@@ -945,8 +968,9 @@ void OddsWindow::fillPoker(GameId game) {
         };
         const PayTable& table = payTable(*choice.suite);
         for (const PayRow& row : table.rows)
-            add(QString::fromUtf8(row.name), table.pay(row.category, bet), chance(row.category));
-        add(QStringLiteral("No paying hand"), 0, chance(0));
+            add(QString::fromStdString(nameText(row.name)), table.pay(row.category, bet),
+                chance(row.category));
+        add(tr("No paying hand"), 0, chance(0));
         if (suite)
             returnRate = suite->returnRate;
     } else {
@@ -958,9 +982,9 @@ void OddsWindow::fillPoker(GameId game) {
                        : std::nullopt;
         };
         for (int line = 0; line < lines; ++line)
-            add(QString::fromUtf8(family.lines[std::size_t(line)].name),
+            add(QString::fromStdString(nameText(family.lines[std::size_t(line)].name)),
                 choice.machine.pay(line, bet), chance(line));
-        add(QStringLiteral("No paying hand"), 0, chance(lines));
+        add(tr("No paying hand"), 0, chance(lines));
         if (analysis)
             returnRate = analysis->returnRate;
     }
@@ -1059,15 +1083,16 @@ void OddsWindow::fillKeno(GameId game) {
     Page& page = pageOf(game);
     const int picks = kenoPicks_;
     markChoice(page, picks);
-    page.returnCaption->setText(picks == 1 ? QStringLiteral("with 1 spot picked")
-                                           : QStringLiteral("with %1 spots picked").arg(picks));
+    page.returnCaption->setText(picks == 1 ? tr("with 1 spot picked")
+                                           : tr("with %1 spots picked").arg(picks));
     page.returnFigure->setText(percentText(kenoReturn(picks)));
     const std::optional<OutcomeDistribution> round = kenoOutcomes(picks);
     page.deviationFigure->setText(deviationText(round ? round->variancePerCredit() : NAN));
     std::vector<QStringList> rows;
     for (int hits = picks; hits >= 0; --hits) {
         const double chance = kenoHitChance(picks, hits);
-        rows.push_back({hits == 1 ? QStringLiteral("1 hit") : QStringLiteral("%1 hits").arg(hits),
+        rows.push_back({hits == 1 ? tr("1 hit", "Keno: numbers hit")
+                                  : tr("%1 hits", "Keno: numbers hit").arg(hits),
                         paysText(kenoMultiplier(hits, picks)), chanceText(chance),
                         oneInText(chance)});
     }
@@ -1076,26 +1101,26 @@ void OddsWindow::fillKeno(GameId game) {
 
 void OddsWindow::fillSlots(GameId game) {
     Page& page = pageOf(game);
-    page.returnCaption->setText(QStringLiteral("the same at every bet"));
+    page.returnCaption->setText(tr("the same at every bet"));
     page.returnFigure->setText(percentText(slotsReturn()));
     page.deviationFigure->setText(deviationText(slotsOutcomes().variancePerCredit()));
     std::vector<QStringList> rows;
     double paying = 0;
     for (const SlotLineOdds& line : slotsLineOdds()) {
         paying += line.chance;
-        rows.push_back({QString::fromStdString(line.line), paysText(line.pays),
+        rows.push_back({QString::fromStdString(nameText(line.line)), paysText(line.pays),
                         chanceText(line.chance), oneInText(line.chance)});
     }
     if (!rows.empty()) {
         const double none = std::max(0.0, 1.0 - paying);
-        rows.push_back({QStringLiteral("No win"), paysText(0), chanceText(none), oneInText(none)});
+        rows.push_back({tr("No win"), paysText(0), chanceText(none), oneInText(none)});
     }
     fillTable(page, rows);
 }
 
 void OddsWindow::fillScratch(GameId game) {
     Page& page = pageOf(game);
-    page.returnCaption->setText(QStringLiteral("the same at every bet"));
+    page.returnCaption->setText(tr("the same at every bet"));
     page.returnFigure->setText(percentText(scratchReturn()));
     page.deviationFigure->setText(deviationText(scratchOutcomes().variancePerCredit()));
     std::vector<ScratchMultiplierOdds> odds = scratchMultiplierOdds();
@@ -1111,7 +1136,7 @@ void OddsWindow::fillScratch(GameId game) {
 
 void OddsWindow::fillBlackjack(GameId game) {
     Page& page = pageOf(game);
-    page.returnCaption->setText(QStringLiteral("with best play"));
+    page.returnCaption->setText(tr("with best play"));
     const std::optional<std::any> kept = service_.cached(blackjackReturnKey());
     const double* net = kept ? std::any_cast<double>(&*kept) : nullptr;
     const std::optional<std::any> keptRound = service_.cached(blackjackOutcomesKey());

@@ -3,6 +3,7 @@
 #include "shell/paytableeditor.h"
 
 #include "core/records/showinfo.h"
+#include "core/text/text.h"
 #include "platform/storage/paytablestore.h"
 #include "platform/widgets/figures.h"
 #include "platform/widgets/messages.h"
@@ -16,9 +17,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace velmora {
 
@@ -62,7 +65,7 @@ PayTableEditor::PayTableEditor(const VideoPokerMachine& machine, const QString& 
     : QDialog(parent), scale_(LayoutScale::forWindow(DesignPpi, DesignWidth)), machine_(machine),
       file_(file), folder_(folder) {
     setObjectName(QStringLiteral("payTableEditor"));
-    setWindowTitle(QStringLiteral("Velmora Casino - Pay Table"));
+    setWindowTitle(tr("Velmora Casino - Pay Table"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
     setAutoFillBackground(true);
@@ -78,7 +81,7 @@ PayTableEditor::PayTableEditor(const VideoPokerMachine& machine, const QString& 
     layout->setSpacing(scale_(8));
 
     familyLabel = new QLabel(
-        QStringLiteral("%1, %2 cards").arg(QString::fromUtf8(family.name)).arg(family.deckSize),
+        tr("%1, %2 cards").arg(QString::fromStdString(nameText(family.name))).arg(family.deckSize),
         this);
     familyLabel->setObjectName(QStringLiteral("familyLabel"));
     familyLabel->setFont(scale_.font(suiteFont(), 22, true, true));
@@ -86,7 +89,7 @@ PayTableEditor::PayTableEditor(const VideoPokerMachine& machine, const QString& 
     layout->addWidget(familyLabel);
 
     auto* nameRow = new QHBoxLayout;
-    auto* nameLabel = new QLabel(QStringLiteral("&Name:"), this);
+    auto* nameLabel = new QLabel(tr("&Name:"), this);
     nameLabel->setFont(scale_.font(suiteFont(), 15, true));
     nameEdit = new QLineEdit(this);
     nameEdit->setObjectName(QStringLiteral("nameEdit"));
@@ -94,13 +97,13 @@ PayTableEditor::PayTableEditor(const VideoPokerMachine& machine, const QString& 
     nameLabel->setBuddy(nameEdit);
     // A player's table keeps its name; a machine of the suite's becomes the player's own.
     const QString name = QString::fromStdString(machine.name);
-    nameEdit->setText(file.isEmpty() ? QStringLiteral("My %1").arg(name) : name);
+    nameEdit->setText(file.isEmpty() ? tr("My %1", "the player's own pay table").arg(name) : name);
     nameRow->addWidget(nameLabel);
     nameRow->addWidget(nameEdit, 1);
     layout->addLayout(nameRow);
 
-    auto* hint = new QLabel(QStringLiteral("What each line pays, in credits, at a bet of 1 to 5 "
-                                           "coins: whole numbers from 0 to %1.")
+    auto* hint = new QLabel(tr("What each line pays, in credits, at a bet of 1 to 5 "
+                               "coins: whole numbers from 0 to %1.")
                                 .arg(wholeText(MaxLinePay)),
                             this);
     hint->setObjectName(QStringLiteral("hint"));
@@ -125,11 +128,11 @@ PayTableEditor::PayTableEditor(const VideoPokerMachine& machine, const QString& 
                                  .arg(scale_(6)));
     QStringList coins;
     for (int c = 1; c <= MachineMaxCoins; ++c)
-        coins << (c == 1 ? QStringLiteral("1 coin") : QStringLiteral("%1 coins").arg(c));
+        coins << (c == 1 ? tr("1 coin") : tr("%1 coins").arg(c));
     paysTable->setHorizontalHeaderLabels(coins);
     QStringList names;
     for (int line = 0; line < lines; ++line) {
-        names << QString::fromUtf8(family.lines[std::size_t(line)].name);
+        names << QString::fromStdString(nameText(family.lines[std::size_t(line)].name));
         for (int c = 1; c <= MachineMaxCoins; ++c) {
             auto* item = new QTableWidgetItem(QString::number(machine.pay(line, c)));
             item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -149,15 +152,14 @@ PayTableEditor::PayTableEditor(const VideoPokerMachine& machine, const QString& 
     layout->addWidget(paysTable, 1);
 
     auto* buttons = new QHBoxLayout;
-    deleteButton = new QPushButton(QStringLiteral("&Delete\u2026"), this);
+    deleteButton = new QPushButton(tr("&Delete\u2026"), this);
     deleteButton->setObjectName(QStringLiteral("deleteButton"));
     deleteButton->setEnabled(!file.isEmpty());
-    deleteButton->setToolTip(file.isEmpty() ? QStringLiteral("Only your own tables can be deleted")
-                                            : file);
-    saveButton = new QPushButton(QStringLiteral("&Save"), this);
+    deleteButton->setToolTip(file.isEmpty() ? tr("Only your own tables can be deleted") : file);
+    saveButton = new QPushButton(tr("&Save"), this);
     saveButton->setObjectName(QStringLiteral("saveButton"));
     saveButton->setDefault(true);
-    cancelButton = new QPushButton(QStringLiteral("Cancel"), this);
+    cancelButton = new QPushButton(tr("Cancel"), this);
     cancelButton->setObjectName(QStringLiteral("cancelButton"));
     for (QPushButton* button : {deleteButton, saveButton, cancelButton}) {
         button->setFont(scale_.font(suiteFont(), 15, true));
@@ -174,6 +176,29 @@ PayTableEditor::PayTableEditor(const VideoPokerMachine& machine, const QString& 
     connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
 }
 
+void PayTableEditor::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    // The coin columns share what the line names leave; a language whose "5 coins" is longer
+    // than that gets the dialog widened until every heading reads whole.
+    QHeaderView* header = paysTable->horizontalHeader();
+    const QFontMetrics metrics(header->font());
+    int lacking = 0;
+    for (int c = 0; c < paysTable->columnCount(); ++c) {
+        const QTableWidgetItem* item = paysTable->horizontalHeaderItem(c);
+        const int needed = metrics.horizontalAdvance(item ? item->text() : QString()) + scale_(8);
+        lacking = std::max(lacking, needed - header->sectionSize(c));
+    }
+    if (lacking <= 0)
+        return;
+    resize(width() + (lacking + scale_(4)) * paysTable->columnCount(), height());
+    // The hint may take fewer lines at the new width: the room the rows do not use goes.
+    layout()->activate();
+    const int rows = paysTable->horizontalHeader()->height() +
+                     paysTable->verticalHeader()->length() + 2 * paysTable->frameWidth();
+    if (const int spare = paysTable->height() - rows; spare > 0)
+        resize(width(), height() - spare);
+}
+
 std::optional<VideoPokerMachine> PayTableEditor::editedMachine(QString* why) const {
     VideoPokerMachine edited = machine_;
     const PokerFamilyInfo& family = familyInfo(edited.family);
@@ -185,13 +210,15 @@ std::optional<VideoPokerMachine> PayTableEditor::editedMachine(QString* why) con
             bool number = false;
             const long long pay = text.toLongLong(&number);
             if (!number || pay < 0 || pay > MaxLinePay) {
+                // One coin and more are two sentences, each language wording its own.
                 if (why)
-                    *why = QStringLiteral("%1 at %2 coin%3: \"%4\" is not a whole number from 0 "
-                                          "to %5.")
-                               .arg(QString::fromUtf8(family.lines[std::size_t(line)].name))
-                               .arg(c)
-                               .arg(c == 1 ? QString() : QStringLiteral("s"))
-                               .arg(text.left(20), wholeText(MaxLinePay));
+                    *why = (c == 1 ? tr("%1 at 1 coin: \"%3\" is not a whole number from 0 to %4.")
+                                   : tr("%1 at %2 coins: \"%3\" is not a whole number from 0 "
+                                        "to %4."))
+                               .replace(QStringLiteral("%2"), QString::number(c))
+                               .arg(QString::fromStdString(
+                                        nameText(family.lines[std::size_t(line)].name)),
+                                    text.left(20), wholeText(MaxLinePay));
                 return std::nullopt;
             }
             edited.pays[std::size_t(line)][std::size_t(c - 1)] = pay;
@@ -202,7 +229,7 @@ std::optional<VideoPokerMachine> PayTableEditor::editedMachine(QString* why) con
 bool PayTableEditor::save() {
     const QString name = nameEdit->text().trimmed();
     if (name.isEmpty()) {
-        ShowInfo("Give the pay table a name to save it under.");
+        ShowInfo(tr("Give the pay table a name to save it under.").toStdString());
         return false;
     }
     QString why;
@@ -217,9 +244,8 @@ bool PayTableEditor::save() {
         const QString path = QDir(folder_).filePath(fileName);
         const QFileInfo there(path);
         if ((there.exists() || there.isSymLink()) && path != file_ &&
-            !confirmYesNo(
-                QStringLiteral("Replace Pay Table"),
-                QStringLiteral("A pay table is saved as %1 already. Replace it?").arg(fileName)))
+            !confirmYesNo(tr("Replace Pay Table"),
+                          tr("A pay table is saved as %1 already. Replace it?").arg(fileName)))
             return false;
     }
     const PayTableSaved result = savePayTable(folder_, name, *edited);
@@ -234,8 +260,8 @@ bool PayTableEditor::save() {
 
 bool PayTableEditor::deleteTable() {
     if (file_.isEmpty() ||
-        !confirmYesNo(QStringLiteral("Delete Pay Table"),
-                      QStringLiteral("Delete the pay table \"%1\" (%2)?")
+        !confirmYesNo(tr("Delete Pay Table"),
+                      tr("Delete the pay table \"%1\" (%2)?")
                           .arg(QString::fromStdString(machine_.name), QFileInfo(file_).fileName())))
         return false;
     if (const QString error = deletePayTable(file_); !error.isEmpty()) {

@@ -45,6 +45,9 @@ signals:
     void saved(const QString& path);
     void deleted(const QString& path);
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     LayoutScale scale_;
     VideoPokerMachine machine_;

@@ -44,10 +44,17 @@ double tickStep(double span, int wanted, double least) {
     return std::max(least, 10 * power);
 }
 
+// " %" in English, as the suite has always written it; the other languages keep the sign on the
+// figure's line with a space that does not break, as percentText() does.
+QString percentSign() {
+    return figureLocale().language() == QLocale::English ? QStringLiteral(" %")
+                                                         : QStringLiteral("\u00a0%");
+}
+
 QString chanceLabel(double chance, double step) {
     // As many decimals as the step needs, so that 0.5 % and 1 % read apart.
     const int decimals = step * 100 >= 1 ? 0 : step * 100 >= 0.1 ? 1 : 2;
-    return figureLocale().toString(chance * 100, 'f', decimals) + QStringLiteral(" %");
+    return figureLocale().toString(chance * 100, 'f', decimals) + percentSign();
 }
 
 void paintGround(QPainter& p, const QRect& rect) {
@@ -160,7 +167,7 @@ std::vector<QPointF> RuinChart::points(int count) const {
 }
 
 QRect RuinChart::plotRect() const {
-    return plotIn(*this, QStringLiteral("100.0 %"));
+    return plotIn(*this, chanceLabel(1.0, 0.001));
 }
 
 void RuinChart::paintEvent(QPaintEvent*) {
@@ -274,7 +281,7 @@ std::vector<EndChart::Bar> EndChart::bars(int count) const {
 }
 
 QRect EndChart::plotRect() const {
-    return plotIn(*this, QStringLiteral("100.0 %"));
+    return plotIn(*this, chanceLabel(1.0, 0.001));
 }
 
 void EndChart::paintEvent(QPaintEvent*) {
@@ -329,7 +336,7 @@ void EndChart::paintEvent(QPaintEvent*) {
         p.drawLine(QPointF(x, plot.top()), QPointF(x, plot.bottom()));
         if (!named)
             continue;
-        const QString text = QStringLiteral("%1 %").arg(RiskPercentiles[q]);
+        const QString text = wholeText(RiskPercentiles[q]) + percentSign();
         const int w = metrics.horizontalAdvance(text) + 4;
         QRectF box(x + 2, plot.top() + 1, w, metrics.height());
         if (box.right() > plot.right())

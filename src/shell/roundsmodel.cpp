@@ -2,7 +2,9 @@
 #include "shell/roundsmodel.h"
 
 #include "core/records/roundrecord.h"
+#include "core/text/text.h"
 #include "platform/storage/roundhistory.h"
+#include "platform/widgets/figures.h"
 
 #include <QDateTime>
 
@@ -10,17 +12,30 @@ namespace velmora {
 
 namespace {
 
+// To the second, so that rounds played moments apart read apart; the order of day, month and
+// year is the language's (the translator writes the pattern), the English as it always was.
 QString timeText(std::int64_t at) {
-    return QDateTime::fromMSecsSinceEpoch(at).toLocalTime().toString(
-        QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+    return figureLocale().toString(
+        QDateTime::fromMSecsSinceEpoch(at).toLocalTime(),
+        RoundsModel::tr("yyyy-MM-dd hh:mm:ss",
+                        "the time a round ended, as a QDateTime pattern: yyyy year, MM month, dd "
+                        "day, hh hour, mm minutes, ss seconds"));
+}
+
+// The coach's values with the language's decimal sign; never any thousands marks, as English
+// has always shown them.
+QString valueText(double value) {
+    QLocale locale = figureLocale();
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return locale.toString(value, 'f', 3);
 }
 
 QString coachText(const RoundRecord& r) {
     if (!r.bestValue || !r.playedValue)
         return {};
-    return QStringLiteral("best %1, played %2")
-        .arg(*r.bestValue, 0, 'f', 3)
-        .arg(*r.playedValue, 0, 'f', 3);
+    return RoundsModel::tr("best %1, played %2",
+                           "the coach's expected value of the best play and of the play made")
+        .arg(valueText(*r.bestValue), valueText(*r.playedValue));
 }
 
 } // namespace
@@ -59,7 +74,7 @@ QVariant RoundsModel::data(const QModelIndex& index, int role) const {
     case Time:
         return timeText(r.at);
     case Game:
-        return QString::fromUtf8(gameDisplayName(r.game));
+        return QString::fromStdString(nameText(gameDisplayName(r.game)));
     case Stake:
         return r.stake;
     case Returned:
@@ -67,7 +82,8 @@ QVariant RoundsModel::data(const QModelIndex& index, int role) const {
     case Credits:
         return r.creditsAfter;
     case Round:
-        return QString::fromStdString(describeRound(r.game, r.table, r.returned));
+        // In the player's language; the CSV export keeps the English words.
+        return QString::fromStdString(describeRound(r.game, r.table, r.returned, true));
     case Coach:
         return coachText(r);
     default:
@@ -78,8 +94,14 @@ QVariant RoundsModel::data(const QModelIndex& index, int role) const {
 QVariant RoundsModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return QAbstractTableModel::headerData(section, orientation, role);
-    static const char* const names[ColumnCount] = {"When",    "Game",  "Stake", "Returned",
-                                                   "Credits", "Round", "Coach"};
+    static const char* const names[ColumnCount] = {
+        QT_TRANSLATE_NOOP("velmora::RoundsModel", "When"),
+        QT_TRANSLATE_NOOP("velmora::RoundsModel", "Game"),
+        QT_TRANSLATE_NOOP("velmora::RoundsModel", "Stake"),
+        QT_TRANSLATE_NOOP("velmora::RoundsModel", "Returned"),
+        QT_TRANSLATE_NOOP("velmora::RoundsModel", "Credits"),
+        QT_TRANSLATE_NOOP("velmora::RoundsModel", "Round"),
+        QT_TRANSLATE_NOOP("velmora::RoundsModel", "Coach")};
     return section >= 0 && section < ColumnCount ? tr(names[section]) : QVariant();
 }
 

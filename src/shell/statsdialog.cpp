@@ -2,19 +2,25 @@
 #include "shell/statsdialog.h"
 
 #include "core/records/ledger.h"
+#include "core/text/text.h"
 #include "platform/art/pictures.h"
 #include "platform/storage/coachstore.h"
 #include "platform/widgets/aligngrid.h"
 #include "platform/widgets/backgroundlabel.h"
 #include "platform/widgets/bevelpanel.h"
 #include "platform/widgets/buttons.h"
+#include "platform/widgets/figures.h"
 #include "platform/widgets/palette.h"
 #include "shell/mainwindow.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 #include <QShowEvent>
+#include <QStringList>
 #include <QStyle>
+
+#include <algorithm>
 
 namespace velmora {
 
@@ -35,6 +41,55 @@ constexpr int CoachHeight = 190;
 constexpr int CoachRows = 5;
 constexpr std::array<GameId, CoachRows - 1> CoachedGames = {
     GameId::BlackJack, GameId::JacksOrBetter, GameId::JokersWild, GameId::DeucesWild};
+
+// The headings, English as the translators' tools read them, translated where shown.
+const char* const Headings[Columns] = {QT_TRANSLATE_NOOP("velmora::Tstatsform", "Game"),
+                                       QT_TRANSLATE_NOOP("velmora::Tstatsform", "# played"),
+                                       QT_TRANSLATE_NOOP("velmora::Tstatsform", "$ bet"),
+                                       QT_TRANSLATE_NOOP("velmora::Tstatsform", "$ won")};
+// "run": this run of the suite, beside all runs together.
+const char* const CoachHeadings[Columns] = {
+    QT_TRANSLATE_NOOP("velmora::Tstatsform", "Coach: run / all"),
+    QT_TRANSLATE_NOOP("velmora::Tstatsform", "decisions"),
+    QT_TRANSLATE_NOOP("velmora::Tstatsform", "mistakes"),
+    QT_TRANSLATE_NOOP("velmora::Tstatsform", "cost")};
+
+// Four columns sharing the grid's width equally, as the English is laid out. Where a language's
+// game names or coach heading are wider than the English ones and need more than a quarter, the
+// first column takes what its widest text needs (the grid pads a cell's text by 3 pixels each
+// side) and the figures share the rest. `english` is the first column's English.
+void spreadColumns(AlignGrid* grid, const QStringList& english) {
+    const int quarter = grid->width() / Columns - 1;
+    const QFontMetrics metrics(grid->font());
+    int widest = 0, widestEnglish = 0;
+    for (int row = 0; row < grid->rowCount(); ++row)
+        widest = std::max(widest, metrics.horizontalAdvance(grid->cell(0, row)));
+    for (const QString& text : english)
+        widestEnglish = std::max(widestEnglish, metrics.horizontalAdvance(text));
+    const int first =
+        widest > widestEnglish ? std::clamp(widest + 7, quarter, grid->width() / 2) : quarter;
+    const int rest = first == quarter ? quarter : (grid->width() - first - 1) / (Columns - 1) - 1;
+    grid->setColumnWidth(0, first);
+    for (int c = 1; c < Columns; ++c)
+        grid->setColumnWidth(c, rest);
+}
+
+// The first column's English: its heading and the games' names.
+template <std::size_t N>
+QStringList englishFirstColumn(const char* heading, const std::array<GameId, N>& games) {
+    QStringList texts{QString::fromLatin1(heading)};
+    for (const GameId game : games)
+        texts << QString::fromUtf8(gameDisplayName(game));
+    return texts;
+}
+
+// Credits with two decimals, the decimal sign the language's and no thousands marks, as the
+// English has always read ("1234.50").
+QString costText(double cost) {
+    QLocale locale = figureLocale();
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return locale.toString(cost, 'f', 2);
+}
 
 } // namespace
 
@@ -67,11 +122,10 @@ Tstatsform::Tstatsform(QWidget* parent)
     // A table to read, not to use: it takes no mouse or keyboard input.
     sg->setEnabled(false);
 
-    static const char* const headings[Columns] = {"Game", "# played", "$ bet", "$ won"};
     for (int c = 0; c < Columns; ++c)
-        sg->setCell(c, 0, QString::fromLatin1(headings[c]));
+        sg->setCell(c, 0, tr(Headings[c]));
     for (int row = 1; row < Rows; ++row)
-        sg->setCell(0, row, QString::fromUtf8(gameDisplayName(AllGames[row - 1])));
+        sg->setCell(0, row, QString::fromStdString(nameText(gameDisplayName(AllGames[row - 1]))));
 
     coachpanel = new BevelPanel(this, QStringLiteral("coachpanel"));
     coachpanel->setColor(Navy);
@@ -89,15 +143,14 @@ Tstatsform::Tstatsform(QWidget* parent)
     for (int c = 1; c < Columns; ++c)
         coachgrid->setColumnAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
     coachgrid->setEnabled(false);
-    static const char* const coachHeadings[Columns] = {"Coach: run / all", "decisions", "mistakes",
-                                                       "cost"};
     for (int c = 0; c < Columns; ++c)
-        coachgrid->setCell(c, 0, QString::fromLatin1(coachHeadings[c]));
+        coachgrid->setCell(c, 0, tr(CoachHeadings[c]));
     for (int row = 1; row < CoachRows; ++row)
-        coachgrid->setCell(0, row, QString::fromUtf8(gameDisplayName(CoachedGames[row - 1])));
+        coachgrid->setCell(
+            0, row, QString::fromStdString(nameText(gameDisplayName(CoachedGames[row - 1]))));
     coachpanel->hide();
 
-    BitBtn1 = new QPushButton(QStringLiteral("OK"), this);
+    BitBtn1 = new QPushButton(tr("OK"), this);
     setStandardIconWhenShown(BitBtn1, QStyle::SP_DialogOkButton);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
     BitBtn1->setFont(scale_.font(suiteFont(), 15, true));
@@ -110,18 +163,16 @@ Tstatsform::Tstatsform(QWidget* parent)
 }
 
 void Tstatsform::FormCreate() {
-    setWindowTitle(QStringLiteral("Velmora Casino - Stats"));
+    setWindowTitle(tr("Velmora Casino - Stats"));
     // The cells fill the grid: each column a quarter of it, each row an eighth, less the
     // line between them.
-    for (int c = 0; c < Columns; ++c)
-        sg->setColumnWidth(c, sg->width() / Columns - 1);
+    spreadColumns(sg, englishFirstColumn(Headings[0], AllGames));
     for (int r = 0; r < Rows; ++r)
         sg->setRowHeight(r, sg->height() / Rows - 1);
     for (int c = 1; c < Columns; ++c)
         for (int r = 1; r < Rows; ++r)
             sg->setCellFontColor(c, r, Qt::white);
-    for (int c = 0; c < Columns; ++c)
-        coachgrid->setColumnWidth(c, coachgrid->width() / Columns - 1);
+    spreadColumns(coachgrid, englishFirstColumn(CoachHeadings[0], CoachedGames));
     for (int r = 0; r < CoachRows; ++r)
         coachgrid->setRowHeight(r, coachgrid->height() / CoachRows - 1);
     for (int c = 1; c < Columns; ++c)
@@ -152,8 +203,8 @@ void Tstatsform::FormShow() {
         const CoachRecord all = coach.allRunsRecord(CoachedGames[row - 1]);
         coachgrid->setCell(1, row, QStringLiteral("%1 / %2").arg(run.decisions).arg(all.decisions));
         coachgrid->setCell(2, row, QStringLiteral("%1 / %2").arg(run.mistakes).arg(all.mistakes));
-        coachgrid->setCell(
-            3, row, QStringLiteral("%1 / %2").arg(run.cost, 0, 'f', 2).arg(all.cost, 0, 'f', 2));
+        coachgrid->setCell(3, row,
+                           QStringLiteral("%1 / %2").arg(costText(run.cost), costText(all.cost)));
     }
 }
 

@@ -3,6 +3,7 @@
 #include "shell/strategypage.h"
 
 #include "core/records/showinfo.h"
+#include "core/text/text.h"
 #include "platform/odds/oddsservice.h"
 #include "platform/widgets/bevelpanel.h"
 #include "platform/widgets/figures.h"
@@ -58,6 +59,19 @@ QString fileStem(const QString& name) {
     return stem.isEmpty() ? QStringLiteral("machine") : stem;
 }
 
+// A tier's button is found by its English name ("tierExpert"), whatever the language shown.
+QString tierObjectName(ChartTier tier) {
+    switch (tier) {
+    case ChartTier::Beginner:
+        return QStringLiteral("tierBeginner");
+    case ChartTier::Intermediate:
+        return QStringLiteral("tierIntermediate");
+    case ChartTier::Expert:
+        break;
+    }
+    return QStringLiteral("tierExpert");
+}
+
 } // namespace
 
 StrategyView::StrategyView(QWidget* parent, const LayoutScale& scale, int width, int height,
@@ -88,7 +102,7 @@ void StrategyView::buildTierRow() {
     for (int t = 0; t < ChartTierCount; ++t) {
         const auto tier = ChartTier(t);
         BevelPanel* button =
-            captionButton(this, QStringLiteral("tier") + tierName(tier), tierName(tier),
+            captionButton(this, tierObjectName(tier), tierName(tier),
                           scale_.rect(x, 0, widths[std::size_t(t)], RowHeight), font, scale_(2));
         connect(button, &BevelPanel::clicked, this, [this, tier] { chooseTier(tier); });
         tierButtons_[std::size_t(t)] = button;
@@ -107,8 +121,8 @@ void StrategyView::buildSummary(int top, int width) {
                             Red, scale_.rect(14, 5, left - 20, 28));
     tierCaption_ = panelLabel(panel, QStringLiteral("tierCaption"), scale_.font(suiteFont(), 13),
                               Qt::white, scale_.rect(14, 32, left - 20, 22));
-    const std::array<QString, 3> titles = {QStringLiteral("THIS CHART"),
-                                           QStringLiteral("BEST PLAY"), QStringLiteral("COST")};
+    const std::array<QString, 3> titles = {tr("THIS CHART"), tr("BEST PLAY"),
+                                           tr("COST", "the return the chart gives up")};
     const std::array<QString, 3> names = {QStringLiteral("chartReturn"),
                                           QStringLiteral("bestReturn"), QStringLiteral("cost")};
     const std::array<QColor, 3> colours = {Yellow, QColor(Qt::white), Yellow};
@@ -136,7 +150,7 @@ void StrategyView::buildStatusRow(int top, int width) {
     progress_->setObjectName(QStringLiteral("chartProgress"));
     progress_->setRange(0, 1000);
     progress_->setFont(scale_.font(suiteFont(), 12, true));
-    progress_->setFormat(QStringLiteral("Building the chart from every deal: %p %"));
+    progress_->setFormat(tr("Building the chart from every deal: %p %"));
     progress_->setAlignment(Qt::AlignCenter);
     progress_->setGeometry(scale_.rect(0, top + 4, width - ActionWidth - Gap, 18));
     progress_->hide();
@@ -147,7 +161,7 @@ void StrategyView::buildStatusRow(int top, int width) {
     status_->setStyleSheet(QStringLiteral("color: navy;"));
     status_->setGeometry(scale_.rect(0, top, width - ActionWidth - Gap, StatusHeight));
 
-    action_ = captionButton(this, QStringLiteral("chartAction"), QStringLiteral("Cancel"),
+    action_ = captionButton(this, QStringLiteral("chartAction"), tr("Cancel"),
                             scale_.rect(width - ActionWidth, top, ActionWidth, StatusHeight),
                             scale_.font(suiteFont(), 14, true), scale_(2));
     action_->setColor(ChoiceColor);
@@ -162,12 +176,11 @@ void StrategyView::buildStatusRow(int top, int width) {
 void StrategyView::buildTable(int top, int width, int height) {
     table_ = new QTableWidget(0, 4, this);
     table_->setObjectName(QStringLiteral("chartTable"));
-    table_->setAccessibleName(QStringLiteral("Strategy chart"));
+    table_->setAccessibleName(tr("Strategy chart"));
     table_->setGeometry(scale_.rect(0, top, width, height));
     table_->setFont(scale_.font(suiteFont(), TableFont));
-    table_->setHorizontalHeaderLabels({QStringLiteral("#"),
-                                       QStringLiteral("Hold the first line the hand has"),
-                                       QStringLiteral("Decides"), QStringLiteral("Skip cost")});
+    table_->setHorizontalHeaderLabels({QStringLiteral("#"), tr("Hold the first line the hand has"),
+                                       tr("Decides"), tr("Skip cost")});
     table_->verticalHeader()->hide();
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setSelectionMode(QAbstractItemView::NoSelection);
@@ -206,15 +219,15 @@ void StrategyView::buildExportRow(int top, int width) {
     note->setObjectName(QStringLiteral("chartNote"));
     note->setWordWrap(true);
     note->setFont(scale_.font(suiteFont(), 12));
-    note->setText(QStringLiteral("Decides: how often the line decides a dealt hand. Skip cost: "
-                                 "the return lost if the line were struck out."));
+    note->setText(tr("Decides: how often the line decides a dealt hand. Skip cost: "
+                     "the return lost if the line were struck out."));
     note->setGeometry(scale_.rect(0, top, width - PdfWidth - HtmlWidth - 2 * Gap, RowHeight));
     const QFont font = scale_.font(suiteFont(), 15, true);
     pdfButton_ = captionButton(
-        this, QStringLiteral("exportPdf"), QStringLiteral("Export PDF\u2026"),
+        this, QStringLiteral("exportPdf"), tr("Export PDF\u2026"),
         scale_.rect(width - PdfWidth - HtmlWidth - Gap, top, PdfWidth, RowHeight), font, scale_(2));
     htmlButton_ =
-        captionButton(this, QStringLiteral("exportHtml"), QStringLiteral("Export HTML\u2026"),
+        captionButton(this, QStringLiteral("exportHtml"), tr("Export HTML\u2026"),
                       scale_.rect(width - HtmlWidth, top, HtmlWidth, RowHeight), font, scale_(2));
     connect(pdfButton_, &BevelPanel::clicked, this, [this] { exportAs(true); });
     connect(htmlButton_, &BevelPanel::clicked, this, [this] { exportAs(false); });
@@ -323,14 +336,21 @@ void StrategyView::refresh() {
     const StrategyChart* shown = chart();
     const bool stopped = !shown && !busy() && stoppedKey_ == key_ && !key_.isEmpty();
 
-    tierTitle_->setText(QStringLiteral("%1 CHART").arg(tierName(tier_).toUpper()));
-    const QString bet = QStringLiteral("bet %1").arg(coins_);
-    if (shown) {
-        const int lines = int(shown->lines.size());
-        tierCaption_->setText(QStringLiteral("%1 lines at %2").arg(lines).arg(bet));
-    } else {
-        tierCaption_->setText(QStringLiteral("at %1").arg(bet));
+    switch (tier_) {
+    case ChartTier::Beginner:
+        tierTitle_->setText(tr("BEGINNER CHART"));
+        break;
+    case ChartTier::Intermediate:
+        tierTitle_->setText(tr("INTERMEDIATE CHART"));
+        break;
+    case ChartTier::Expert:
+        tierTitle_->setText(tr("EXPERT CHART"));
+        break;
     }
+    if (shown)
+        tierCaption_->setText(tr("%1 lines at bet %2").arg(shown->lines.size()).arg(coins_));
+    else
+        tierCaption_->setText(tr("at bet %1").arg(coins_));
     const QString none = busy() || (!stopped && !failed_) ? Working : Nothing;
     auto setFigure = [this](QLabel* label, const QString& text, int size) {
         // A long figure (a tiny cost's many digits) takes a smaller face rather than losing
@@ -351,11 +371,11 @@ void StrategyView::refresh() {
     progress_->setVisible(busy());
     status_->setVisible(!shown && !busy());
     action_->setVisible(busy() || stopped || failed_);
-    action_->setCaption(busy() ? QStringLiteral("Cancel") : QStringLiteral("Build chart"));
+    action_->setCaption(busy() ? tr("Cancel") : tr("Build chart"));
     if (stopped)
-        status_->setText(QStringLiteral("Stopped: the chart was not built."));
+        status_->setText(tr("Stopped: the chart was not built."));
     else if (failed_)
-        status_->setText(QStringLiteral("The chart could not be built for this table."));
+        status_->setText(tr("The chart could not be built for this table."));
     else
         status_->setText(QString());
 
@@ -382,13 +402,13 @@ void StrategyView::fillTable(const StrategyChart* chart) {
     std::array<int, 4> widths = {
         metrics.horizontalAdvance(QStringLiteral("000")) + padding,
         0,
-        metrics.horizontalAdvance(QStringLiteral("Decides")) + padding,
-        metrics.horizontalAdvance(QStringLiteral("Skip cost")) + padding,
+        metrics.horizontalAdvance(tr("Decides")) + padding,
+        metrics.horizontalAdvance(tr("Skip cost")) + padding,
     };
     for (int r = 0; r < rows; ++r) {
         const ChartLine& line = chart->lines[std::size_t(r)];
         const std::array<QString, 4> cells = {QString::number(r + 1),
-                                              QString::fromStdString(line.text),
+                                              QString::fromStdString(nameText(line.text)),
                                               chanceText(line.share), chartCostText(line.skipCost)};
         for (int c = 0; c < 4; ++c) {
             QTableWidgetItem* item = table_->item(r, c);
@@ -426,10 +446,8 @@ void StrategyView::exportAs(bool pdf) {
     const QString suggested = QDir::home().filePath(
         QStringLiteral("%1-%2-chart.%3")
             .arg(fileStem(name_), QString::fromLatin1(tierId(shown->tier)), suffix));
-    const QString caption = pdf ? QStringLiteral("Export the chart as PDF")
-                                : QStringLiteral("Export the chart as HTML");
-    const QString filter =
-        pdf ? QStringLiteral("PDF files (*.pdf)") : QStringLiteral("HTML files (*.html *.htm)");
+    const QString caption = pdf ? tr("Export the chart as PDF") : tr("Export the chart as HTML");
+    const QString filter = pdf ? tr("PDF files (*.pdf)") : tr("HTML files (*.html *.htm)");
     QString path = choosePath_ ? choosePath_(caption, suggested, filter)
                                : QFileDialog::getSaveFileName(this, caption, suggested, filter);
     if (path.isEmpty())
@@ -447,7 +465,7 @@ bool StrategyView::exportPdf(const QString& path) {
     if (!shown)
         return false;
     QString why;
-    return report(writeChartPdf(path, name_, *shown, &why), path, why);
+    return report(writeChartPdf(path, shownName(), *shown, &why), path, why);
 }
 
 bool StrategyView::exportHtml(const QString& path) {
@@ -455,12 +473,16 @@ bool StrategyView::exportHtml(const QString& path) {
     if (!shown)
         return false;
     QString why;
-    return report(writeChartHtml(path, name_, *shown, &why), path, why);
+    return report(writeChartHtml(path, shownName(), *shown, &why), path, why);
+}
+
+QString StrategyView::shownName() const {
+    return QString::fromStdString(nameText(name_.toStdString()));
 }
 
 bool StrategyView::report(bool written, const QString& path, const QString& why) {
     if (!written)
-        ShowInfo(QStringLiteral("The chart could not be written to\n%1\n(%2).")
+        ShowInfo(tr("The chart could not be written to\n%1\n(%2).")
                      .arg(QDir::toNativeSeparators(path), why)
                      .toStdString());
     return written;

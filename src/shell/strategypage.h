@@ -79,6 +79,9 @@ private:
     void fitRows();
     void exportAs(bool pdf);
     bool report(bool written, const QString& path, const QString& why);
+    // The machine's name as the player reads it: a suite machine's in the player's language, a
+    // player's table's as it was typed. The file names keep the English.
+    QString shownName() const;
 
     LayoutScale scale_;
     OddsService& service_;

@@ -1,4 +1,5 @@
 // The menu's dialogs: the credits value choice, the statistics snapshot and the about box.
+#include "common/language.h"
 #include "common/windowtest.h"
 #include "core/records/configfile.h"
 #include "core/records/ledger.h"
@@ -11,14 +12,19 @@
 #include "shell/statsdialog.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace velmora;
@@ -55,6 +61,9 @@ private slots:
     void statsOkHides();
 
     void aboutLayout();
+
+    void translatedWordsFit_data();
+    void translatedWordsFit();
 
 private:
     QTemporaryDir dir_;
@@ -302,6 +311,70 @@ void TestDialogs::aboutLayout() {
     QCOMPARE(aboutregform->isVisible(), false);
     // It names the file in use.
     QCOMPARE(playerFile, "Credits and stats are kept in\n" + dir_.filePath("orv.cfg"));
+}
+
+void TestDialogs::translatedWordsFit_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("cancel");
+    QTest::newRow("de") << "de"
+                        << "Abbrechen";
+    QTest::newRow("fr") << "fr"
+                        << "Annuler";
+    QTest::newRow("es") << "es"
+                        << "Cancelar";
+}
+
+// The dialogs were laid out for the English words: each language's longer ones still show whole,
+// the statistics' first column wide enough for its names and heading, the credits' buttons
+// giving up their icons where the word leaves no room.
+void TestDialogs::translatedWordsFit() {
+    QFETCH(QString, language);
+    QFETCH(QString, cancel);
+    test::Language shown(language);
+    QVERIFY(shown.installed());
+    Tbrollform broll;
+    broll.show();
+    QCOMPARE(broll.BitBtn2->text(), cancel);
+    for (QPushButton* button : {broll.BitBtn1, broll.BitBtn2}) {
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.rect = button->rect();
+        const QRect room =
+            button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+        const int icon = button->icon().isNull() ? 0 : button->iconSize().width() + 4;
+        QVERIFY2(QFontMetrics(button->font()).horizontalAdvance(button->text()) + icon <=
+                     room.width(),
+                 qPrintable(button->text()));
+    }
+    QCOMPARE(broll.BitBtn1->icon().isNull(), broll.BitBtn2->icon().isNull());
+
+    // A name as wide as the English's widest is as well placed as the English is.
+    Tstatsform stats;
+    const std::pair<AlignGrid*, QStringList> grids[] = {
+        {stats.sg, {"Game", "Jacks or Better", "Scratch Card"}},
+        {stats.coachgrid, {"Coach: run / all", "Jacks or Better"}}};
+    for (const auto& [grid, english] : grids) {
+        const QFontMetrics metrics(grid->font());
+        int widestEnglish = 0;
+        for (const QString& text : english)
+            widestEnglish = std::max(widestEnglish, metrics.horizontalAdvance(text));
+        int total = 0;
+        for (int c = 0; c < grid->columnCount(); ++c)
+            total += grid->columnWidth(c) + 1;
+        QVERIFY(total <= grid->width());
+        for (int c = 1; c < grid->columnCount(); ++c)
+            QVERIFY2(metrics.horizontalAdvance(grid->cell(c, 0)) + 6 <= grid->columnWidth(c),
+                     qPrintable(grid->cell(c, 0)));
+        for (int r = 0; r < grid->rowCount(); ++r) {
+            const int width = metrics.horizontalAdvance(grid->cell(0, r));
+            QVERIFY2(width + 6 <= grid->columnWidth(0) || width <= widestEnglish,
+                     qPrintable(grid->cell(0, r)));
+        }
+    }
+    // The coach's heading is wider than a quarter in French and Spanish: the first column took
+    // what it needs.
+    if (language != QLatin1String("de"))
+        QVERIFY(stats.coachgrid->columnWidth(0) > stats.coachgrid->width() / 4 - 1);
 }
 
 QTEST_MAIN(TestDialogs)

@@ -4,6 +4,7 @@
 // history open, and the window and chart over values no play makes (hand-edited or damaged
 // files).
 #include "common/historyfixtures.h"
+#include "common/language.h"
 #include "common/windowtest.h"
 #include "core/odds.h"
 #include "core/odds/sessionband.h"
@@ -20,6 +21,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCryptographicHash>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -436,7 +438,8 @@ private slots:
         QVERIFY(told_.isEmpty());
     }
 
-    // On a German desktop too, the Exact column writes a return as the Odds window does.
+    // On a German desktop too, the Exact column writes a return as the Odds window does: as
+    // German writes it, since the figures follow the desktop's language.
     void exactAsInOddsWindow() {
         struct DesktopLocale {
             QLocale before;
@@ -447,7 +450,7 @@ private slots:
         OddsWindow odds;
         odds.showGame(GameId::Slots);
         const QString shown = test::text(odds.page(GameId::Slots), QStringLiteral("returnFigure"));
-        QCOMPARE(shown, QStringLiteral("286.82 %"));
+        QCOMPARE(shown, QStringLiteral("286,82\u00a0%"));
         QCOMPARE(figure(int(GameId::Slots), HistoryWindow::FigureExact), shown);
     }
 
@@ -466,6 +469,54 @@ private slots:
         QCOMPARE(figure(row, HistoryWindow::FigureCost), QLocale().toString(1.25, 'f', 2));
         const QModelIndex coach = window_->roundsModel->index(0, RoundsModel::Coach);
         QCOMPARE(coach.data().toString(), QStringLiteral("best 1.500, played 0.250"));
+    }
+
+    // In another language the rounds read as that language writes them: the time in the order
+    // its translator gave (day first in German), the coach's values with its decimal sign, the
+    // headers translated; the CSV export keeps its English data all the same.
+    void roundsInOtherLanguages_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("pattern");
+        QTest::addColumn<QString>("coach");
+        QTest::addColumn<QString>("when");
+        QTest::newRow("de") << "de"
+                            << "dd.MM.yyyy HH:mm:ss"
+                            << "beste 1,500, gespielt 0,250"
+                            << "Zeit";
+        QTest::newRow("fr") << "fr"
+                            << "dd/MM/yyyy HH:mm:ss"
+                            << "meilleur 1,500, jou\u00e9 0,250"
+                            << "Date";
+        QTest::newRow("es") << "es"
+                            << "dd/MM/yyyy H:mm:ss"
+                            << "mejor 1,500, jugada 0,250"
+                            << "Fecha";
+    }
+    void roundsInOtherLanguages() {
+        QFETCH(QString, language);
+        QFETCH(QString, pattern);
+        QFETCH(QString, coach);
+        QFETCH(QString, when);
+        RoundRecord round = roundOf(GameId::JacksOrBetter, 1, 0);
+        round.bestValue = 1.5;
+        round.playedValue = 0.25;
+        recordRound(round);
+        test::Language shown(language);
+        QVERIFY(shown.installed());
+        RoundsModel* model = shownWindow()->roundsModel;
+        const std::int64_t at = model->roundAt(0).round.at;
+        QCOMPARE(model->index(0, RoundsModel::Time).data().toString(),
+                 QDateTime::fromMSecsSinceEpoch(at).toLocalTime().toString(pattern));
+        QCOMPARE(model->index(0, RoundsModel::Coach).data().toString(), coach);
+        QCOMPARE(model->headerData(RoundsModel::Time, Qt::Horizontal, Qt::DisplayRole).toString(),
+                 when);
+        const StoredRound& stored = model->roundAt(0);
+        const QByteArray line = roundsCsvLine(stored);
+        const std::string english =
+            describeRound(stored.round.game, stored.round.table, stored.round.returned);
+        QVERIFY2(line.contains(",Jacks or Better,") && line.contains(english.c_str()) &&
+                     line.endsWith(",1.5,0.25\n"),
+                 line.constData());
     }
 
     // Newest first, in words, and only the chosen game's.

@@ -2,6 +2,7 @@
 // service only once the view is looked at, stopped by its Cancel with nothing of it shown after,
 // its figures those of the charts built, laid out whole at both sizes; and the chart exported as
 // a PDF and an HTML page, a write that fails being told.
+#include "common/language.h"
 #include "common/windowtest.h"
 #include "core/odds/strategychart.h"
 #include "core/records/configfile.h"
@@ -226,6 +227,8 @@ private slots:
     void failedExportTold();
     void shownWhole_data();
     void shownWhole();
+    void germanSummary_data();
+    void germanSummary();
 
 private:
     QTemporaryDir dir_;
@@ -571,6 +574,42 @@ void TestStrategyPage::shownWhole() {
     QVERIFY(table->columnWidth(0) + table->columnWidth(1) + table->columnWidth(2) +
                 table->columnWidth(3) <=
             table->viewport()->width());
+}
+
+void TestStrategyPage::germanSummary_data() {
+    QTest::addColumn<int>("coins");
+    QTest::addColumn<int>("lines");
+    QTest::addColumn<QString>("start");
+    QTest::newRow("1 coin, 1 line") << 1 << 1 << QStringLiteral("Bei 1 Münze, 1 Zeile.");
+    QTest::newRow("1 coin, 12 lines") << 1 << 12 << QStringLiteral("Bei 1 Münze, 12 Zeilen.");
+    QTest::newRow("5 coins, 1 line") << 5 << 1 << QStringLiteral("Bei 5 Münzen, 1 Zeile.");
+    QTest::newRow("5 coins, 42 lines") << 5 << 42 << QStringLiteral("Bei 5 Münzen, 42 Zeilen.");
+}
+
+// In German the summary is the catalogue's sentence for one coin or more and one line or more,
+// its counts and returns filled in their places with no placeholder left; the exported page says
+// it is German and heads its columns in German.
+void TestStrategyPage::germanSummary() {
+    QFETCH(int, coins);
+    QFETCH(int, lines);
+    QFETCH(QString, start);
+    const test::Language german(QStringLiteral("de"));
+    QVERIFY(german.installed());
+    StrategyChart chart;
+    chart.coins = coins;
+    chart.tier = ChartTier::Expert;
+    chart.chartReturn = 0.99411;
+    chart.optimalReturn = 0.995439;
+    for (int i = 0; i < lines; ++i)
+        chart.lines.push_back(line("Redraw all", 1.0 / lines, 0));
+    const QString summary = chartSummary(chart);
+    QCOMPARE(summary, start + QStringLiteral(" Auszahlungsquote mit dieser Tabelle 99,41\u00a0%, "
+                                             "mit bester Spielweise 99,54\u00a0%."));
+    const QString html = chartHtml(QStringLiteral("Jacks or Better 9/6"), chart);
+    QVERIFY(html.contains(QLatin1String("<html lang=\"de\">")));
+    QVERIFY(html.contains(QStringLiteral("<th class=\"figure\">Zeile</th><th>Halten</th>")));
+    QVERIFY(html.contains(summary.toHtmlEscaped()));
+    QVERIFY(!html.contains(QRegularExpression(QStringLiteral("%\\d"))));
 }
 
 QTEST_MAIN(TestStrategyPage)
