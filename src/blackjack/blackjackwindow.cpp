@@ -3,6 +3,7 @@
 
 #include "core/records/ledger.h"
 #include "core/records/showinfo.h"
+#include "core/text/text.h"
 #include "platform/art/cardfaces.h"
 #include "platform/art/pictures.h"
 #include "platform/storage/coachstore.h"
@@ -10,6 +11,8 @@
 #include "platform/widgets/accessibility.h"
 #include "platform/widgets/backgroundlabel.h"
 #include "platform/widgets/bevelpanel.h"
+#include "platform/widgets/figures.h"
+#include "platform/widgets/fittedfont.h"
 #include "platform/widgets/label3d.h"
 #include "platform/widgets/moneylabel.h"
 #include "platform/widgets/palette.h"
@@ -23,6 +26,9 @@
 #include <QList>
 #include <QPainter>
 #include <QPainterPath>
+#include <QStringList>
+
+#include <algorithm>
 
 namespace velmora {
 
@@ -86,17 +92,25 @@ QPixmap tablePicture(const QSize& size, qreal ratio, double zoom, const QList<QR
 
 BevelPanel* tableButton(QWidget* parent, const QString& name, const QString& caption,
                         const QRect& geometry, const QFont& font) {
-    auto* button = captionButton(parent, name, caption, geometry, font, 2);
+    // Inside the border and the raised edge, with a pixel of air each side.
+    auto* button = captionButton(parent, name, caption, geometry,
+                                 fittedFont(font, {caption}, geometry.width() - 8), 2);
     button->setBorder(true);
     return button;
 }
 
-QString scoreText(const char* who, int score) {
+// Whole sentences for each side, so a translation words the player's and the dealer's score in
+// its own way (the dealer is "die Bank" in German).
+QString scoreText(bool player, int score) {
     if (score == BlackjackMark)
-        return QStringLiteral("%1 has: BLACKJACK!").arg(QLatin1String(who));
+        return player ? Tbjackform::tr("Player has: BLACKJACK!")
+                      : Tbjackform::tr("Dealer has: BLACKJACK!");
     if (score > 21)
-        return QStringLiteral("%1 has: %2 BUST").arg(QLatin1String(who)).arg(score);
-    return QStringLiteral("%1 has: %2").arg(QLatin1String(who)).arg(score);
+        return (player ? Tbjackform::tr("Player has: %1 BUST")
+                       : Tbjackform::tr("Dealer has: %1 BUST"))
+            .arg(score);
+    return (player ? Tbjackform::tr("Player has: %1") : Tbjackform::tr("Dealer has: %1"))
+        .arg(score);
 }
 
 } // namespace
@@ -114,13 +128,13 @@ Tbjackform::Tbjackform(QWidget* parent)
     bindKey(Qt::Key_D, doublebutton);
     bindBetKeys(SpinButton1);
     bindKey(Qt::Key_Escape, exit);
-    dealbutton->setToolTip(QStringLiteral("Deal a new round (Enter)"));
-    hitbutton->setToolTip(QStringLiteral("Take another card (H)"));
-    standbutton->setToolTip(QStringLiteral("Take no more cards (S)"));
-    doublebutton->setToolTip(QStringLiteral("Double the bet for one more card (D)"));
-    SpinButton1->setToolTip(QStringLiteral("Bet up (+) or down (-)"));
-    exit->setToolTip(QStringLiteral("Leave the table (Esc)"));
-    setSpokenName(SpinButton1, QStringLiteral("Bet up or down"));
+    dealbutton->setToolTip(tr("Deal a new round (Enter)"));
+    hitbutton->setToolTip(tr("Take another card (H)"));
+    standbutton->setToolTip(tr("Take no more cards (S)"));
+    doublebutton->setToolTip(tr("Double the bet for one more card (D)"));
+    SpinButton1->setToolTip(tr("Bet up (+) or down (-)"));
+    exit->setToolTip(tr("Leave the table (Esc)"));
+    setSpokenName(SpinButton1, tr("Bet up or down"));
 }
 
 Tbjackform::~Tbjackform() {
@@ -150,8 +164,8 @@ void Tbjackform::buildLayout() {
         label->setText(text);
         return label;
     };
-    Label3D1 = heading("Label3D1", "Dealers Hand", DealerRowTop - 34);
-    Label3D2 = heading("Label3D2", "Players Hand", PlayerRowTop - 34);
+    Label3D1 = heading("Label3D1", tr("Dealers Hand"), DealerRowTop - 34);
+    Label3D2 = heading("Label3D2", tr("Players Hand"), PlayerRowTop - 34);
 
     auto row = [&](std::array<QLabel*, HandPlaces + 1>& images, const char* prefix, int top) {
         for (int k = 1; k <= HandPlaces; ++k) {
@@ -178,19 +192,23 @@ void Tbjackform::buildLayout() {
         gameovertext->setPalette(pal);
     }
 
-    auto scoreLabel = [&](const QString& name, int x) {
+    // A score label's font shows its longest text whole, a bust with two digits included.
+    auto scoreLabel = [&](const QString& name, int x, bool player) {
         auto* label = new Label3D(this, name);
         label->setGeometry(s.rect(x, PlayerRowTop + RowHeight + 6, 236, 25));
-        label->setFont(s.font(base, 17, true));
+        label->setFont(fittedFont(s.font(base, 17, true),
+                                  {scoreText(player, BlackjackMark), scoreText(player, 26)},
+                                  label->width() - 4));
         label->setColor(Navy);
         return label;
     };
-    playerscoretext = scoreLabel("playerscoretext", RowLeft - 4);
-    dealerscoretext = scoreLabel("dealerscoretext", 256);
+    playerscoretext = scoreLabel("playerscoretext", RowLeft - 4, true);
+    dealerscoretext = scoreLabel("dealerscoretext", 256, false);
 
     whowinstext = new Label3D(this, "whowinstext");
     whowinstext->setGeometry(s.rect(DesignWidth - 330, StripTop - 36, 316, 36));
-    whowinstext->setFont(s.font(base, 30, true, true));
+    whoWinsFont_ = s.font(base, 30, true, true);
+    whowinstext->setFont(whoWinsFont_);
     whowinstext->setColor(Qt::red);
     whowinstext->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
@@ -201,12 +219,15 @@ void Tbjackform::buildLayout() {
 
     const QFont buttonFont = s.font(base, 16, true);
     const int by = 16, bh = 40;
-    exit = tableButton(Panel1, "exit", "EXIT", s.rect(10, by, 70, bh), buttonFont);
-    dealbutton = tableButton(Panel1, "dealbutton", "DEAL", s.rect(88, by, 70, bh), buttonFont);
-    hitbutton = tableButton(Panel1, "hitbutton", "HIT", s.rect(166, by, 70, bh), buttonFont);
-    standbutton = tableButton(Panel1, "standbutton", "STAND", s.rect(244, by, 78, bh), buttonFont);
-    doublebutton =
-        tableButton(Panel1, "doublebutton", "DOUBLE", s.rect(330, by, 88, bh), buttonFont);
+    exit = tableButton(Panel1, "exit", tr("EXIT"), s.rect(10, by, 70, bh), buttonFont);
+    dealbutton = tableButton(Panel1, "dealbutton", tr("DEAL", "BlackJack: deal a round"),
+                             s.rect(88, by, 70, bh), buttonFont);
+    hitbutton = tableButton(Panel1, "hitbutton", tr("HIT", "BlackJack: take a card"),
+                            s.rect(166, by, 70, bh), buttonFont);
+    standbutton = tableButton(Panel1, "standbutton", tr("STAND", "BlackJack: take no more cards"),
+                              s.rect(244, by, 78, bh), buttonFont);
+    doublebutton = tableButton(Panel1, "doublebutton", tr("DOUBLE", "BlackJack: double the bet"),
+                               s.rect(330, by, 88, bh), buttonFont);
     exit->setUsable(true);
 
     SpinButton1 = new SpinButton(Panel1, "SpinButton1");
@@ -263,9 +284,9 @@ void Tbjackform::buildLayout() {
 }
 
 void Tbjackform::FormCreate() {
-    setWindowTitle("Velmora Casino - BlackJack");
+    setWindowTitle(tr("Velmora Casino - BlackJack"));
     table = BlackjackTable{}; // the deck in order, a bet of 2, the card values
-    showbet->setText(QStringLiteral("Bet: %1").arg(table.currentBet));
+    showbet->setText(tr("Bet: %1").arg(table.currentBet));
     showCredits(showcredits);
     reshuffle();
     resetTable();
@@ -293,12 +314,12 @@ void Tbjackform::showButtons() {
 
 void Tbjackform::SpinButton1DownClick() {
     if (lowerBet(table))
-        showbet->setText(QStringLiteral("Bet: %1").arg(table.currentBet));
+        showbet->setText(tr("Bet: %1").arg(table.currentBet));
 }
 
 void Tbjackform::SpinButton1upClick() {
     if (raiseBet(table))
-        showbet->setText(QStringLiteral("Bet: %1").arg(table.currentBet));
+        showbet->setText(tr("Bet: %1").arg(table.currentBet));
 }
 
 void Tbjackform::exitClick() {
@@ -306,12 +327,12 @@ void Tbjackform::exitClick() {
 }
 
 void Tbjackform::resetTable() {
-    showbet->setText(QStringLiteral("Bet: %1").arg(table.currentBet));
+    showbet->setText(tr("Bet: %1").arg(table.currentBet));
     dealerscoretext->setText({});
     playerscoretext->setText({});
     gameovertext->clear();
     whowinstext->setText({});
-    showwin->setText("Won: 0");
+    showwin->setText(tr("Won: %1").arg(0));
     showButtons();
     for (int k = 1; k <= HandPlaces; ++k) {
         d[k]->hide();
@@ -331,22 +352,21 @@ void Tbjackform::dealCard(const DealtCard& card) {
     const QPixmap face = cardFace(QStringLiteral("card%1").arg(card.card));
     image->setPixmap(face);
     const QString spoken = spokenCard(QStringLiteral("card%1").arg(card.card));
-    setSpokenName(image,
-                  QStringLiteral("%1 card %2: %3")
-                      .arg(card.toPlayer ? QStringLiteral("Player") : QStringLiteral("Dealer"))
-                      .arg(card.place)
-                      .arg(spoken.isEmpty() ? QStringLiteral("face down") : spoken));
+    const QString shown = spoken.isEmpty() ? tr("face down") : spoken;
+    setSpokenName(image, (card.toPlayer ? tr("Player card %1: %2") : tr("Dealer card %1: %2"))
+                             .arg(card.place)
+                             .arg(shown));
     if (!face.isNull())
         image->resize((face.deviceIndependentSize() * scale_.zoom()).toSize());
     image->show();
 }
 
 void Tbjackform::showPlayerScore() {
-    playerscoretext->setText(scoreText("Player", table.playerScore));
+    playerscoretext->setText(scoreText(true, table.playerScore));
 }
 
 void Tbjackform::showDealerScore() {
-    dealerscoretext->setText(scoreText("Dealer", table.dealerScore));
+    dealerscoretext->setText(scoreText(false, table.dealerScore));
 }
 
 void Tbjackform::dealbuttonClick() {
@@ -414,21 +434,24 @@ void Tbjackform::showCoach() {
     coachAdvice = {};
     if (!on)
         return;
-    QString html = QStringLiteral("<b>Coach</b> (expected credits)");
+    QString html = tr("<b>Coach</b> (expected credits)");
     if (table.phase == TablePhase::PlayerTurn) {
         if (!coachRound_) {
             coach_.startRound(table, seenCards);
             coachRound_ = true;
         }
         coachAdvice = coach_.advise(table, ledger().credits >= table.currentBet);
+        QLocale figures = figureLocale();
+        figures.setNumberOptions(QLocale::OmitGroupSeparator);
         for (int i = 0; i < coachAdvice.rankedCount; ++i) {
             const BlackjackMove move = coachAdvice.ranked[std::size_t(i)];
             const double perCredit = moveValue(coachAdvice.choices, move);
-            const QString value = QString::number(perCredit * table.currentBet, 'f', 2)
+            // In the language's figures, with a true minus sign.
+            const QString value = figures.toString(perCredit * table.currentBet, 'f', 2)
                                       .replace(QLatin1Char('-'), QChar(0x2212));
             html += i == 0 ? QStringLiteral("<br><span style=\"color:#7CFC7C\">%1 %2</span>")
                            : QStringLiteral("<br>%1 %2");
-            html = html.arg(QLatin1String(moveName(move)), value);
+            html = html.arg(QString::fromStdString(nameText(moveName(move))), value);
         }
     }
     if (!coachNote_.isEmpty())
@@ -454,12 +477,14 @@ void Tbjackform::showPlayerStep(const TableStep& step) {
     if (!step.settled)
         return;
     showDealerScore();
-    whowinstext->setText(QString::fromStdString(step.outcome.text));
+    const QString outcome = QString::fromStdString(nameText(step.outcome.text));
+    whowinstext->setFont(fittedFont(whoWinsFont_, {outcome}, whowinstext->width() - 2));
+    whowinstext->setText(outcome);
     announce(whowinstext);
     // A round that returns nothing leaves the credits and "Won: 0" as they are.
     if (step.outcome.returned > 0) {
         showCredits(showcredits);
-        showwin->setText(QStringLiteral("Won: %1").arg(step.outcome.returned));
+        showwin->setText(tr("Won: %1").arg(step.outcome.returned));
     }
     RoundRecord round = blackjackRecord(table, step);
     if (coachBest_) {
@@ -469,7 +494,7 @@ void Tbjackform::showPlayerStep(const TableStep& step) {
     recordRound(round);
     if (step.outcome.cue != CueNone)
         PlayCue(step.outcome.cue);
-    gameovertext->setText("GAME OVER");
+    gameovertext->setText(tr("GAME OVER"));
     announce(showwin);
 }
 

@@ -86,6 +86,7 @@ private:
     void playMove(BlackjackMove move);
     void showCoach();
 
+    QFont whoWinsFont_; // whowinstext's designed font; a long translation is set smaller
     BlackjackCoach coach_;
     bool coachRound_ = false; // the coach has started on the round under way
     QString coachNote_;       // the verdict on a move that was not the best, until the next DEAL

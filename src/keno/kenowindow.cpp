@@ -9,11 +9,13 @@
 #include "platform/widgets/backgroundlabel.h"
 #include "platform/widgets/bevelpanel.h"
 #include "platform/widgets/controlbar.h"
+#include "platform/widgets/fittedfont.h"
 #include "platform/widgets/moneylabel.h"
 #include "platform/widgets/palette.h"
 #include "platform/widgets/soundform.h"
 #include "platform/widgets/spinbutton.h"
 
+#include <QFontMetrics>
 #include <QGraphicsDropShadowEffect>
 #include <QKeyEvent>
 #include <QLabel>
@@ -21,6 +23,7 @@
 #include <QPainterPath>
 #include <QRadialGradient>
 #include <QScreen>
+#include <QStringList>
 #include <QTimer>
 
 #include <algorithm>
@@ -69,6 +72,12 @@ void addShadow(QWidget* widget) {
     shadow->setOffset(1.5, 1.5);
     shadow->setBlurRadius(3);
     widget->setGraphicsEffect(shadow);
+}
+
+// A label's text in its designed font, or a fitted one where a translation is too long for it.
+void setFittedText(QLabel* label, const QFont& designed, const QString& text) {
+    label->setFont(fittedFont(designed, {text}, label->width()));
+    label->setText(text);
 }
 
 // A spot of the board. It looks like any bevelled panel, but a yellow (picked) number gets a
@@ -124,7 +133,7 @@ public:
         raise();
         show();
         update();
-        setSpokenName(this, QStringLiteral("Cursor on ") + spotPanel->accessibleName());
+        setSpokenName(this, Tkenoform::tr("Cursor on %1").arg(spotPanel->accessibleName()));
         announce(this);
     }
 
@@ -157,12 +166,13 @@ private:
 
 // What a reader hears for spot n: its number, whether it is picked, and whether the draw hit it.
 void nameSpot(BevelPanel* spot, int n, bool picked) {
-    QString name = QStringLiteral("Spot %1").arg(n);
-    if (picked)
-        name += QStringLiteral(", picked");
-    if (spot->color() == Navy)
-        name += QStringLiteral(", hit");
-    setSpokenName(spot, name);
+    // Whole phrases, so a translation may word each state its own way.
+    const bool hit = spot->color() == Navy;
+    const QString name = picked && hit ? Tkenoform::tr("Spot %1, picked, hit")
+                         : picked      ? Tkenoform::tr("Spot %1, picked")
+                         : hit         ? Tkenoform::tr("Spot %1, hit")
+                                       : Tkenoform::tr("Spot %1");
+    setSpokenName(spot, name.arg(n));
 }
 
 } // namespace
@@ -236,14 +246,13 @@ Tkenoform::Tkenoform(QWidget* parent)
     bindKey(Qt::Key_C, Panel4);
     bindBetKeys(SpinButton1);
     bindKey(Qt::Key_Escape, Panel2);
-    Panel5->setToolTip(
-        QStringLiteral("Arrows or a spot's number move the cursor; Space picks its spot"));
-    Panel3->setToolTip(QStringLiteral("Draw the twenty balls (Enter)"));
-    Panel4->setToolTip(QStringLiteral("Clear the picks (C)"));
-    SpinButton1->setToolTip(QStringLiteral("Bet up (+) or down (-)"));
-    Panel2->setToolTip(QStringLiteral("Leave the game (Esc)"));
-    setSpokenName(SpinButton1, QStringLiteral("Bet up or down"));
-    Panel5->setAccessibleName(QStringLiteral("Board"));
+    Panel5->setToolTip(tr("Arrows or a spot's number move the cursor; Space picks its spot"));
+    Panel3->setToolTip(tr("Draw the twenty balls (Enter)"));
+    Panel4->setToolTip(tr("Clear the picks (C)"));
+    SpinButton1->setToolTip(tr("Bet up (+) or down (-)"));
+    Panel2->setToolTip(tr("Leave the game (Esc)"));
+    setSpokenName(SpinButton1, tr("Bet up or down"));
+    Panel5->setAccessibleName(tr("Board", "Keno: the 80 spots"));
 }
 
 void Tkenoform::buildLayout() {
@@ -266,7 +275,8 @@ void Tkenoform::buildLayout() {
     Label5 = new QLabel(Panel6);
     Label5->setObjectName(QStringLiteral("Label5"));
     Label5->setGeometry(s.rect(8, 8, 84, 24));
-    Label5->setFont(s.font(base, 14, true, true));
+    hitsFont_ = s.font(base, 14, true, true);
+    Label5->setFont(hitsFont_);
     Label5->setStyleSheet(QStringLiteral("color: #000080; background: transparent;"));
     Label5->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
@@ -324,7 +334,7 @@ void Tkenoform::buildLayout() {
         payLabels_[i] = label;
     }
 
-    Label4 = new QLabel(QStringLiteral("SELECTED: 0"), this);
+    Label4 = new QLabel(tr("SELECTED: %1").arg(0), this);
     Label4->setObjectName(QStringLiteral("Label4"));
     Label4->setGeometry(s.rect(PayLeft, 292, ClientWidth - PayLeft - 8, 36));
     Label4->setFont(s.font(base, 26, true));
@@ -334,20 +344,24 @@ void Tkenoform::buildLayout() {
     GAMEOVERTEXT = new QLabel(this);
     GAMEOVERTEXT->setObjectName(QStringLiteral("GAMEOVERTEXT"));
     GAMEOVERTEXT->setGeometry(s.rect(PayLeft, 332, ClientWidth - PayLeft - 8, 52));
-    GAMEOVERTEXT->setFont(s.font(base, 38, true, true));
+    gameOverFont_ = s.font(base, 38, true, true);
+    GAMEOVERTEXT->setFont(gameOverFont_);
     GAMEOVERTEXT->setStyleSheet(QStringLiteral("color: red; background: transparent;"));
     addShadow(GAMEOVERTEXT);
 
     // The control bar.
     ControlBar bar(this, s, {0, ControlBarTop, ClientWidth, ClientHeight - ControlBarTop}, base);
     Panel1 = bar.panel();
-    Panel2 = bar.addButton(QStringLiteral("Panel2"), QStringLiteral("&Exit"), 8, 72);
-    Panel3 = bar.addButton(QStringLiteral("Panel3"), QStringLiteral("Play"), 88, 72);
-    Panel4 = bar.addButton(QStringLiteral("Panel4"), QStringLiteral("Clear"), 168, 72);
+    Panel2 = bar.addButton(QStringLiteral("Panel2"), tr("&Exit"), 8, 72);
+    Panel3 = bar.addButton(QStringLiteral("Panel3"), tr("Play", "Keno: start the draw"), 88, 72);
+    Panel4 = bar.addButton(QStringLiteral("Panel4"), tr("Clear", "Keno: clear the picks"), 168, 72);
     SpinButton1 = bar.addSpin(QStringLiteral("SpinButton1"), 250);
     Label1 = bar.addMoneyLabel(QStringLiteral("Label1"), 280, 72);
     Label2 = bar.addMoneyLabel(QStringLiteral("Label2"), 358, 108);
     Label3 = bar.addMoneyLabel(QStringLiteral("Label3"), 472, 120);
+    // The buttons' captions in a font that shows them whole (a translation may be longer).
+    for (BevelPanel* button : {Panel2, Panel3, Panel4})
+        button->setFont(fittedFont(button->font(), {button->caption()}, button->width() - s(8)));
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -373,8 +387,8 @@ void Tkenoform::FormCreate() {
     seedFromClock();
     // 6.
     Label5->hide();
-    Label1->setText(QStringLiteral("Bet: ") + number(game_.currentBet));
-    Label2->setText(QStringLiteral("Won: ") + number(game_.lastWin));
+    Label1->setText(tr("Bet: %1").arg(game_.currentBet));
+    Label2->setText(tr("Won: %1").arg(game_.lastWin));
     showCredits(Label3);
     // 7.
     for (int k = 1; k <= KenoBalls; ++k)
@@ -406,7 +420,7 @@ void Tkenoform::showEvent(QShowEvent* event) {
 
 void Tkenoform::FormShow() {
     endTyping();
-    setWindowTitle(QStringLiteral("Velmora Casino Keno"));
+    setWindowTitle(tr("Velmora Casino Keno"));
     showCredits(Label3);
     Panel1->setFocus();
 }
@@ -423,7 +437,7 @@ void Tkenoform::Edit2Click() {
     if (result.changed)
         cell->setFontColor(result.picked ? pickedColour_ : unpickedColour_);
     nameSpot(cell, n, game_.picked[n]);
-    Label4->setText(QStringLiteral("SELECTED: ") + number(game_.pickCount));
+    Label4->setText(tr("SELECTED: %1").arg(game_.pickCount));
     showPayTable();
     Panel1->setFocus();
 }
@@ -437,18 +451,18 @@ void Tkenoform::Panel4Click() {
         spots_[n]->setFontColor(unpickedColour_);
         nameSpot(spots_[n], n, game_.picked[n]);
     }
-    Label4->setText(QStringLiteral("SELECTED: 0"));
+    Label4->setText(tr("SELECTED: %1").arg(0));
     showPayTable();
 }
 
 void Tkenoform::SpinButton1UpClick() {
     if (kenoBetUp(game_))
-        Label1->setText(QStringLiteral("Bet: ") + number(game_.currentBet));
+        Label1->setText(tr("Bet: %1").arg(game_.currentBet));
 }
 
 void Tkenoform::SpinButton1DownClick() {
     if (kenoBetDown(game_))
-        Label1->setText(QStringLiteral("Bet: ") + number(game_.currentBet));
+        Label1->setText(tr("Bet: %1").arg(game_.currentBet));
 }
 
 void Tkenoform::Panel3Click() {
@@ -463,7 +477,7 @@ void Tkenoform::Panel3Click() {
     showCredits(Label3);
     Panel3->setUsable(false);
     hideBalls();
-    Label5->setText(QStringLiteral("HITS: 0"));
+    setFittedText(Label5, hitsFont_, tr("HITS: %1").arg(0));
     Label5->show();
     Timer1->start();
 }
@@ -511,7 +525,7 @@ void Tkenoform::showBall(const KenoTickResult& tick) {
         ball->setBrushColor(Blue);
         spots_[tick.number]->setColor(Navy);
         nameSpot(spots_[tick.number], tick.number, game_.picked[tick.number]);
-        Label5->setText(QStringLiteral("HITS: ") + number(game_.hitCount));
+        setFittedText(Label5, hitsFont_, tr("HITS: %1").arg(game_.hitCount));
     } else {
         ball->setBrushColor(Maroon);
     }
@@ -523,10 +537,10 @@ void Tkenoform::showBall(const KenoTickResult& tick) {
 void Tkenoform::showSettlement(const KenoTickResult& tick, bool withSound) {
     endTyping();
     Panel3->setUsable(true);
-    GAMEOVERTEXT->setText(QStringLiteral("GAME OVER"));
+    setFittedText(GAMEOVERTEXT, gameOverFont_, tr("GAME OVER"));
     if (withSound)
         PlayCue(tick.cue);
-    Label2->setText(QStringLiteral("Won: ") + number(tick.won));
+    Label2->setText(tr("Won: %1").arg(tick.won));
     announce(GAMEOVERTEXT);
     announce(Label2);
     showCredits(Label3);

@@ -93,6 +93,8 @@ private:
     LayoutScale scale_;
     std::function<void()> endTyping_;
     KenoGame game_;
+    QFont hitsFont_;     // Label5's and GAMEOVERTEXT's designed fonts, which a long
+    QFont gameOverFont_; // translation may have to set smaller
     QColor pickedColour_;
     QColor unpickedColour_;
     std::array<BallShape*, KenoBalls + 1> balls_{};

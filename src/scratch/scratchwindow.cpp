@@ -10,14 +10,19 @@
 #include "platform/widgets/backgroundlabel.h"
 #include "platform/widgets/bevelpanel.h"
 #include "platform/widgets/controlbar.h"
+#include "platform/widgets/fittedfont.h"
 #include "platform/widgets/moneylabel.h"
 #include "platform/widgets/palette.h"
 #include "platform/widgets/soundform.h"
 #include "platform/widgets/spinbutton.h"
 
+#include <QFontMetrics>
 #include <QGraphicsDropShadowEffect>
 #include <QLabel>
+#include <QStringList>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace velmora {
 
@@ -89,12 +94,12 @@ Tscratchform::Tscratchform(QWidget* parent)
         bindKey(key, playbutton);
     bindBetKeys(SpinButton1);
     bindKey(Qt::Key_Escape, Panel2);
-    playbutton->setToolTip(QStringLiteral("Buy a card and scratch it (Enter, Space)"));
-    SpinButton1->setToolTip(QStringLiteral("Bet up (+) or down (-)"));
-    Panel2->setToolTip(QStringLiteral("Leave the game (Esc)"));
-    setSpokenName(SpinButton1, QStringLiteral("Bet up or down"));
-    setSpokenName(draw, QStringLiteral("Squares"));
-    setSpokenName(card, QStringLiteral("Multiplier card"));
+    playbutton->setToolTip(tr("Buy a card and scratch it (Enter, Space)"));
+    SpinButton1->setToolTip(tr("Bet up (+) or down (-)"));
+    Panel2->setToolTip(tr("Leave the game (Esc)"));
+    setSpokenName(SpinButton1, tr("Bet up or down"));
+    setSpokenName(draw, tr("Squares"));
+    setSpokenName(card, tr("Multiplier card"));
 }
 
 Tscratchform::~Tscratchform() {
@@ -128,12 +133,13 @@ void Tscratchform::buildLayout() {
     card->setFont(s.font(base, 20, true));
     card->setColumnAlignment(0, Qt::AlignCenter);
 
-    gameovertext = new QLabel(QStringLiteral("GAME OVER"), this);
+    gameovertext = new QLabel(tr("GAME OVER"), this);
     gameovertext->setObjectName(QStringLiteral("gameovertext"));
     gameovertext->setGeometry(s.rect(CardLeft - 20, CardTop + CardHeight + 2 * FramePadding + 12,
                                      CardWidth + 2 * FramePadding + 40, 60));
     gameovertext->setAlignment(Qt::AlignCenter);
-    gameovertext->setFont(s.font(base, 40, true, true));
+    gameovertext->setFont(
+        fittedFont(s.font(base, 40, true, true), {gameovertext->text()}, gameovertext->width()));
     gameovertext->setStyleSheet(QStringLiteral("color: #800000; background: transparent;"));
     // Maroon on the photograph needs a light edge to stay readable over rocks and water.
     auto* glow = new QGraphicsDropShadowEffect(gameovertext);
@@ -145,12 +151,16 @@ void Tscratchform::buildLayout() {
     // The bottom strip.
     ControlBar bar(this, s, {0, StripTop, ClientWidth, ClientHeight - StripTop}, base);
     Panel1 = bar.panel();
-    Panel2 = bar.addButton(QStringLiteral("Panel2"), QStringLiteral("EXIT"), 10, 80);
-    playbutton = bar.addButton(QStringLiteral("playbutton"), QStringLiteral("PLAY"), 98, 80);
+    Panel2 = bar.addButton(QStringLiteral("Panel2"), tr("EXIT"), 10, 80);
+    playbutton =
+        bar.addButton(QStringLiteral("playbutton"), tr("PLAY", "Scratch Card: buy a card"), 98, 80);
     SpinButton1 = bar.addSpin(QStringLiteral("SpinButton1"), 188);
     bettext = bar.addMoneyLabel(QStringLiteral("bettext"), 218, 78);
     wontext = bar.addMoneyLabel(QStringLiteral("wontext"), 304, 106);
     creditstext = bar.addMoneyLabel(QStringLiteral("creditstext"), 418, 134);
+    // The buttons' captions in a font that shows them whole (a translation may be longer).
+    for (BevelPanel* button : {Panel2, playbutton})
+        button->setFont(fittedFont(button->font(), {button->caption()}, button->width() - s(8)));
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -195,16 +205,16 @@ AlignGrid* Tscratchform::framedGrid(BevelPanel*& frame, const QString& frameName
 void Tscratchform::FormCreate() {
     sizeEvenly(draw);
     sizeEvenly(card);
-    setWindowTitle(QStringLiteral("Velmora Casino - Scratch Card"));
+    setWindowTitle(tr("Velmora Casino - Scratch Card"));
     game_ = ScratchGame{}; // the pool in its first order and a bet of 2
     showBet();
-    wontext->setText(QStringLiteral("Won: ") + number(game_.lastWin));
+    wontext->setText(tr("Won: %1").arg(game_.lastWin));
     showCredits(creditstext);
     for (int square = 1; square <= ScratchSquares; ++square) {
         draw->setCell(squareColumn(square), squareRow(square),
                       QString::fromLatin1(FirstSquares[std::size_t(square - 1)]));
         setSpokenCell(draw, squareColumn(square), squareRow(square),
-                      QStringLiteral("Square %1: %2")
+                      tr("Square %1: %2")
                           .arg(square)
                           .arg(QLatin1String(FirstSquares[std::size_t(square - 1)])));
     }
@@ -212,8 +222,7 @@ void Tscratchform::FormCreate() {
         card->setCell(0, row, number(ScratchValues[std::size_t(row)]) + QStringLiteral("X"));
         for (int column = 1; column <= ScratchMarks; ++column) {
             card->setCellColor(column, row, Black);
-            setSpokenCell(card, column, row,
-                          QStringLiteral("%1 mark %2").arg(card->cell(0, row)).arg(column));
+            setSpokenCell(card, column, row, tr("%1 mark %2").arg(card->cell(0, row)).arg(column));
         }
     }
     gameovertext->hide();
@@ -257,7 +266,7 @@ void Tscratchform::playbuttonClick() {
     gameovertext->hide();
     playbutton->setUsable(false);
     showCredits(creditstext);
-    wontext->setText(QStringLiteral("Won: 0"));
+    wontext->setText(tr("Won: %1").arg(0));
     clearCard();
     Timer1->start();
 }
@@ -290,32 +299,30 @@ void Tscratchform::clearCard() {
     for (int square = 1; square <= ScratchSquares; ++square) {
         draw->setCell(squareColumn(square), squareRow(square), QString());
         setSpokenCell(draw, squareColumn(square), squareRow(square),
-                      QStringLiteral("Square %1: covered").arg(square));
+                      tr("Square %1: covered").arg(square));
     }
     for (int row = 0; row < card->rowCount(); ++row)
         for (int column = 1; column <= ScratchMarks; ++column) {
             card->setCellColor(column, row, Black);
-            setSpokenCell(card, column, row,
-                          QStringLiteral("%1 mark %2").arg(card->cell(0, row)).arg(column));
+            setSpokenCell(card, column, row, tr("%1 mark %2").arg(card->cell(0, row)).arg(column));
         }
 }
 
 void Tscratchform::markHit(const ScratchTickResult& tick) {
     draw->setCell(squareColumn(tick.square), squareRow(tick.square), number(tick.value));
     setSpokenCell(draw, squareColumn(tick.square), squareRow(tick.square),
-                  QStringLiteral("Square %1: %2").arg(tick.square).arg(tick.value));
+                  tr("Square %1: %2").arg(tick.square).arg(tick.value));
     if (tick.row >= 0) {
         card->setCellColor(tick.markColumn, tick.row, Red);
-        setSpokenCell(
-            card, tick.markColumn, tick.row,
-            QStringLiteral("%1 mark %2, lit").arg(card->cell(0, tick.row)).arg(tick.markColumn));
+        setSpokenCell(card, tick.markColumn, tick.row,
+                      tr("%1 mark %2, lit").arg(card->cell(0, tick.row)).arg(tick.markColumn));
     }
 }
 
 void Tscratchform::finishCard(const ScratchTickResult& tick, bool withSound) {
     gameovertext->show();
     showCredits(creditstext);
-    wontext->setText(QStringLiteral("Won: ") + number(tick.won));
+    wontext->setText(tr("Won: %1").arg(tick.won));
     announce(gameovertext);
     announce(wontext);
     recordRound(scratchRecord(game_, tick.won));
@@ -325,7 +332,7 @@ void Tscratchform::finishCard(const ScratchTickResult& tick, bool withSound) {
 }
 
 void Tscratchform::showBet() {
-    bettext->setText(QStringLiteral("Bet: ") + number(game_.currentBet));
+    bettext->setText(tr("Bet: %1").arg(game_.currentBet));
 }
 
 } // namespace velmora

@@ -10,15 +10,20 @@
 #include "platform/widgets/backgroundlabel.h"
 #include "platform/widgets/bevelpanel.h"
 #include "platform/widgets/buttons.h"
+#include "platform/widgets/fittedfont.h"
 #include "platform/widgets/label3d.h"
 #include "platform/widgets/moneylabel.h"
 #include "platform/widgets/palette.h"
 #include "platform/widgets/soundform.h"
 #include "platform/widgets/symbollabel.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPainter>
+#include <QStringList>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace velmora {
 
@@ -30,10 +35,20 @@ using namespace palette;
 
 // What a reader hears for a symbol on a reel.
 QString spokenSymbol(SlotSymbol symbol) {
-    static const char* const names[] = {"blank", "cherry", "face",  "star",
-                                        "ant",   "chick",  "dollar"};
+    static const char* const names[] = {QT_TRANSLATE_NOOP("velmora::Tslotform", "blank"),
+                                        QT_TRANSLATE_NOOP("velmora::Tslotform", "cherry"),
+                                        QT_TRANSLATE_NOOP("velmora::Tslotform", "face"),
+                                        QT_TRANSLATE_NOOP("velmora::Tslotform", "star"),
+                                        QT_TRANSLATE_NOOP("velmora::Tslotform", "ant"),
+                                        QT_TRANSLATE_NOOP("velmora::Tslotform", "chick"),
+                                        QT_TRANSLATE_NOOP("velmora::Tslotform", "dollar")};
     const int i = int(symbol);
-    return QLatin1String(i >= 0 && i <= 6 ? names[i] : names[0]);
+    return Tslotform::tr(i >= 0 && i <= 6 ? names[i] : names[0]);
+}
+
+// What a reader hears for a BET label.
+QString spokenBet(int bet, bool chosen) {
+    return (chosen ? Tslotform::tr("Bet %1, chosen") : Tslotform::tr("Bet %1")).arg(bet);
 }
 
 // The BET labels: the chosen bet stands out in yellow among the red ones.
@@ -83,7 +98,7 @@ Tslotform::Tslotform(QWidget* parent)
     // the keys itself: a focused Exit would take Space for its own.
     for (int i = 0; i < MaxSlotBet; ++i) {
         bindKey(Qt::Key_1 + i, betLabels_[i]);
-        betLabels_[i]->setToolTip(QStringLiteral("Bet %1 (%1)").arg(i + 1));
+        betLabels_[i]->setToolTip(tr("Bet %1 (%1)").arg(i + 1));
     }
     bindKey(Qt::Key_Space, spinbutton);
     bindKey(Qt::Key_Return, spinbutton);
@@ -91,8 +106,8 @@ Tslotform::Tslotform(QWidget* parent)
     bindKey(Qt::Key_Escape, ktBevelButton2);
     spinbutton->setFocusPolicy(Qt::NoFocus);
     ktBevelButton2->setFocusPolicy(Qt::NoFocus);
-    spinbutton->setToolTip(QStringLiteral("Spin the reels (Space, Enter)"));
-    ktBevelButton2->setToolTip(QStringLiteral("Leave the machine (Esc)"));
+    spinbutton->setToolTip(tr("Spin the reels (Space, Enter)"));
+    ktBevelButton2->setToolTip(tr("Leave the machine (Esc)"));
 }
 
 Tslotform::~Tslotform() {
@@ -259,8 +274,9 @@ void Tslotform::buildLayout() {
     for (int i = 0; i < MaxSlotBet; ++i) {
         auto* label = new Label3D(this, QStringLiteral("betsel%1").arg(i + 1));
         label->setGeometry(scale_.rect(CreamWidth + 12, 42 + i * 30, 120, 28));
-        label->setText(QStringLiteral("BET %1").arg(i + 1));
-        label->setFont(scale_.font(font(), 22, true));
+        label->setText(tr("BET %1").arg(i + 1));
+        label->setFont(
+            fittedFont(scale_.font(font(), 22, true), {label->text()}, label->width() - 4));
         label->setAlignment(Qt::AlignCenter);
         label->setTransparent(false);
         label->setBackground(Qt::black);
@@ -271,12 +287,14 @@ void Tslotform::buildLayout() {
         betLabels_[i] = label;
     }
 
-    spinbutton = new BevelButton(QStringLiteral("SPIN"), this, QStringLiteral("spinbutton"));
+    spinbutton = new BevelButton(tr("SPIN"), this, QStringLiteral("spinbutton"));
     spinbutton->setShape(BevelButton::Shape::Portrait);
     spinbutton->setColor(ButtonGreen);
     spinbutton->setTextColor(Qt::white);
-    spinbutton->setFont(scale_.font(font(), 20, true));
     spinbutton->setGeometry(scale_.rect(CreamWidth + 30, 198, 84, 88));
+    // Inside the rim, whose width is a twelfth of the button's, with air each side.
+    spinbutton->setFont(fittedFont(scale_.font(font(), 20, true), {spinbutton->text()},
+                                   spinbutton->width() * 5 / 6 - 4));
     connect(spinbutton, &BevelButton::clicked, this, &Tslotform::spinbuttonClick);
 
     wontext = new MoneyLabel(this);
@@ -285,12 +303,12 @@ void Tslotform::buildLayout() {
     wontext->setFont(scale_.font(font(), 15, true));
     setTextColour(wontext, Lime);
 
-    ktBevelButton2 =
-        new BevelButton(QStringLiteral("Exit"), this, QStringLiteral("ktBevelButton2"));
+    ktBevelButton2 = new BevelButton(tr("Exit"), this, QStringLiteral("ktBevelButton2"));
     ktBevelButton2->setColor(ButtonGreen);
     ktBevelButton2->setTextColor(Qt::white);
-    ktBevelButton2->setFont(scale_.font(font(), 14, true));
     ktBevelButton2->setGeometry(scale_.rect(CreamWidth + 37, 318, 70, 26));
+    ktBevelButton2->setFont(fittedFont(scale_.font(font(), 14, true), {ktBevelButton2->text()},
+                                       ktBevelButton2->width() - 10));
     connect(ktBevelButton2, &BevelButton::clicked, this, &Tslotform::ktBevelButton2Click);
 
     const std::array<QString, ReelCount> timerNames = {
@@ -318,15 +336,13 @@ void Tslotform::buildLayout() {
 
 void Tslotform::FormCreate() {
     state_ = SlotState{};
-    setWindowTitle(QStringLiteral("Velmora Casino - Slots"));
+    setWindowTitle(tr("Velmora Casino - Slots"));
     for (int reel = 0; reel < ReelCount; ++reel) {
         showReel(reel);
     }
     for (int i = 0; i < MaxSlotBet; ++i) {
         betLabels_[i]->setColor(i + 1 == state_.currentBet ? ChosenBet : OtherBet);
-        setSpokenName(betLabels_[i], QStringLiteral("Bet %1%2")
-                                         .arg(i + 1)
-                                         .arg(i + 1 == state_.currentBet ? ", chosen" : ""));
+        setSpokenName(betLabels_[i], spokenBet(i + 1, i + 1 == state_.currentBet));
     }
     showWon(state_.lastWin);
     showCredits(creditstext);
@@ -360,10 +376,10 @@ void Tslotform::betsel1Click() {
     }
     for (int i = 0; i < MaxSlotBet; ++i) {
         betLabels_[i]->setColor(OtherBet);
-        setSpokenName(betLabels_[i], QStringLiteral("Bet %1").arg(i + 1));
+        setSpokenName(betLabels_[i], spokenBet(i + 1, false));
     }
     label->setColor(ChosenBet);
-    setSpokenName(label, QStringLiteral("Bet %1, chosen").arg(bet));
+    setSpokenName(label, spokenBet(bet, true));
 }
 
 void Tslotform::spinbuttonClick() {
@@ -463,16 +479,16 @@ void Tslotform::FormDestroy() {
 void Tslotform::showReel(int reel) {
     for (int row = 0; row < ReelRows; ++row) {
         reelImages_[reel][row]->setPixmap(symbolPixmap(state_.reels[reel][row]));
-        static const char* const rows[] = {", above", "", ", below"};
-        setSpokenName(reelImages_[reel][row], QStringLiteral("Reel %1%2: %3")
-                                                  .arg(reel + 1)
-                                                  .arg(QLatin1String(rows[row]))
-                                                  .arg(spokenSymbol(state_.reels[reel][row])));
+        const QString where = row == 0   ? tr("Reel %1, above: %2")
+                              : row == 1 ? tr("Reel %1: %2")
+                                         : tr("Reel %1, below: %2");
+        setSpokenName(reelImages_[reel][row],
+                      where.arg(reel + 1).arg(spokenSymbol(state_.reels[reel][row])));
     }
 }
 
 void Tslotform::showWon(std::int32_t won) {
-    wontext->setText(QStringLiteral("Won: %1").arg(won));
+    wontext->setText(tr("Won: %1").arg(won));
 }
 
 void Tslotform::sound(SoundEvent event, SoundCue cue) {

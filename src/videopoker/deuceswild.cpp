@@ -7,7 +7,7 @@ Tdeucesform* deucesform = nullptr;
 
 const MachineDescription DeucesWildMachine{
     .machine = Machine::DeucesWild,
-    .caption = "Velmora Casino - Deuces Wild Poker",
+    .caption = QT_TRANSLATE_NOOP("velmora::VideoPokerWindow", "Velmora Casino - Deuces Wild Poker"),
     .clientWidth = 670,
     .clientHeight = 506,
     .scaleUp = 115.0 / 100.0,

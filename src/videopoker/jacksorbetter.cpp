@@ -7,7 +7,8 @@ Tstudform* studform = nullptr;
 
 const MachineDescription JacksOrBetterMachine{
     .machine = Machine::JacksOrBetter,
-    .caption = "Velmora Casino - Jacks or Better Poker",
+    .caption =
+        QT_TRANSLATE_NOOP("velmora::VideoPokerWindow", "Velmora Casino - Jacks or Better Poker"),
     .clientWidth = 667,
     .clientHeight = 506,
     .scaleUp = 118.0 / 100.0,

@@ -7,7 +7,7 @@ Tjokersform* jokersform = nullptr;
 
 const MachineDescription JokersWildMachine{
     .machine = Machine::JokersWild,
-    .caption = "Velmora Casino - Jokers Wild Poker",
+    .caption = QT_TRANSLATE_NOOP("velmora::VideoPokerWindow", "Velmora Casino - Jokers Wild Poker"),
     .clientWidth = 666,
     .clientHeight = 506,
     .scaleUp = 115.0 / 100.0,

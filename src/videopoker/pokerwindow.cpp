@@ -3,6 +3,7 @@
 
 #include "core/records/ledger.h"
 #include "core/records/showinfo.h"
+#include "core/text/text.h"
 #include "platform/art/cardfaces.h"
 #include "platform/art/pictures.h"
 #include "platform/odds/oddsjobs.h"
@@ -13,6 +14,8 @@
 #include "platform/widgets/aligngrid.h"
 #include "platform/widgets/backgroundlabel.h"
 #include "platform/widgets/bevelpanel.h"
+#include "platform/widgets/figures.h"
+#include "platform/widgets/fittedfont.h"
 #include "platform/widgets/moneylabel.h"
 #include "platform/widgets/palette.h"
 #include "platform/widgets/soundform.h"
@@ -23,8 +26,10 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
+#include <QStringList>
 #include <QTimer>
 
+#include <algorithm>
 #include <optional>
 
 namespace velmora {
@@ -79,6 +84,55 @@ QPixmap keepMark(int size) {
     return pixmap;
 }
 
+// A line of the machine's pay table ("Full House") in the player's language.
+QString lineName(Machine machine, int row) {
+    return QString::fromStdString(nameText(payTable(machine).name(row)));
+}
+
+// DEAL, on the bar and after each draw.
+QString dealCaption() {
+    return VideoPokerWindow::tr("DEAL", "video poker: deal five cards");
+}
+
+// DRAW, on the bar while a hand waits for its draw.
+QString drawCaption() {
+    return VideoPokerWindow::tr("DRAW", "video poker: replace the cards not held");
+}
+
+// Under a card: HOLD when it is kept, DRAW when it will be replaced.
+QString heldCaption() {
+    return VideoPokerWindow::tr("HOLD", "video poker: this card is kept");
+}
+QString drawnCaption() {
+    return VideoPokerWindow::tr("DRAW", "video poker: this card is replaced");
+}
+
+// The room for a caption inside a bar button's border and two raised edges, with air each side.
+int captionRoom(const BevelPanel* button) {
+    return button->width() - 8;
+}
+
+// Hold All and Discard All where a translation is too long for one line of the small button:
+// two lines of a condensed face, drawn by a label over the panel. The panel keeps its caption,
+// which screen readers and the tests read, drawn in no colour.
+void wrapCaption(BevelPanel* button) {
+    const QString caption = button->caption();
+    if (QFontMetrics(button->font()).horizontalAdvance(caption) <= captionRoom(button))
+        return;
+    auto* lines = new QLabel(caption, button);
+    lines->setObjectName(button->objectName() + QStringLiteral("Lines"));
+    lines->setGeometry(button->rect());
+    lines->setAlignment(Qt::AlignCenter);
+    lines->setWordWrap(true);
+    lines->setAttribute(Qt::WA_TransparentForMouseEvents);
+    lines->setFont(
+        fittedFont(button->font(), caption.split(QLatin1Char(' ')), captionRoom(button)));
+    QPalette pal = lines->palette();
+    pal.setColor(QPalette::WindowText, button->fontColor());
+    lines->setPalette(pal);
+    button->setFontColor(Qt::transparent);
+}
+
 BevelPanel* barButton(QWidget* parent, const QString& name, const QString& caption,
                       const QRect& geometry, const QFont& font) {
     auto* button = captionButton(parent, name, caption, geometry, font, 1);
@@ -92,9 +146,9 @@ BevelPanel* barButton(QWidget* parent, const QString& name, const QString& capti
 void nameCardPlace(BevelPanel* frame, BevelPanel* button, const QLabel* face, int slot, bool held) {
     QString name = face->accessibleName();
     if (name.isEmpty())
-        name = QStringLiteral("Card %1").arg(slot);
-    setSpokenName(frame, held ? name + QStringLiteral(", held") : name);
-    setSpokenName(button, QStringLiteral("Card %1: %2").arg(slot).arg(button->caption()));
+        name = VideoPokerWindow::tr("Card %1").arg(slot);
+    setSpokenName(frame, held ? VideoPokerWindow::tr("%1, held").arg(name) : name);
+    setSpokenName(button, VideoPokerWindow::tr("Card %1: %2").arg(slot).arg(button->caption()));
 }
 
 // The pay table's letters: bold 15 px in a face narrow enough that every line name fits the
@@ -108,7 +162,7 @@ QFont payTableFont(const LayoutScale& s, const QFont& base, Machine machine) {
         const QFontMetrics metrics(f);
         int width = 0;
         for (int row = 0; row < payTable(machine).rowCount(); ++row)
-            width = qMax(width, metrics.horizontalAdvance(payTable(machine).name(row)));
+            width = qMax(width, metrics.horizontalAdvance(lineName(machine, row)));
         return width;
     };
     for (int spacing = 100; spacing >= 88 && widest(font) > room; spacing -= 2)
@@ -129,7 +183,7 @@ VideoPokerWindow::VideoPokerWindow(const MachineDescription& machine, QWidget* p
     // Every action has a key; each does what a click on its control does.
     for (int k = 1; k <= VideoPokerSlots; ++k) {
         bindKey(Qt::Key_0 + k, draw[k]);
-        const QString tip = QStringLiteral("Hold or draw card %1 (%1)").arg(k);
+        const QString tip = tr("Hold or draw card %1 (%1)").arg(k);
         draw[k]->setToolTip(tip);
         hold[k]->setToolTip(tip);
     }
@@ -139,13 +193,13 @@ VideoPokerWindow::VideoPokerWindow(const MachineDescription& machine, QWidget* p
     bindKey(Qt::Key_D, Panel4);
     bindBetKeys(SpinButton1);
     bindKey(Qt::Key_Escape, exit);
-    dealbutton->setToolTip(QStringLiteral("Deal, or draw the cards not held (Space, Enter)"));
-    holdall->setToolTip(QStringLiteral("Hold all five cards (H)"));
-    Panel4->setToolTip(QStringLiteral("Draw all five cards (D)"));
-    SpinButton1->setToolTip(QStringLiteral("Bet up (+) or down (-)"));
-    exit->setToolTip(QStringLiteral("Leave the table (Esc)"));
-    setSpokenName(SpinButton1, QStringLiteral("Bet up or down"));
-    setSpokenName(StringAlignGrid1, QStringLiteral("Pay table"));
+    dealbutton->setToolTip(tr("Deal, or draw the cards not held (Space, Enter)"));
+    holdall->setToolTip(tr("Hold all five cards (H)"));
+    Panel4->setToolTip(tr("Draw all five cards (D)"));
+    SpinButton1->setToolTip(tr("Bet up (+) or down (-)"));
+    exit->setToolTip(tr("Leave the table (Esc)"));
+    setSpokenName(SpinButton1, tr("Bet up or down"));
+    setSpokenName(StringAlignGrid1, tr("Pay table"));
 }
 
 VideoPokerWindow::~VideoPokerWindow() {
@@ -241,13 +295,13 @@ void VideoPokerWindow::buildLayout() {
         keep[k]->setObjectName(QStringLiteral("keep%1").arg(k));
         keep[k]->setGeometry(s.rect(HoldWidth - 27, 2, 25, 25));
         keep[k]->setPixmap(keepMark(s(25)));
-        keep[k]->setToolTip(QStringLiteral("The coach keeps this card"));
+        keep[k]->setToolTip(tr("The coach keeps this card"));
         keep[k]->setAttribute(Qt::WA_TransparentForMouseEvents);
         keep[k]->hide();
 
         draw[k] = new BevelPanel(Panel3, QStringLiteral("draw%1").arg(k));
         draw[k]->setGeometry(s.rect(x, holdTop + HoldHeight + 6, HoldWidth, DrawHeight));
-        draw[k]->setFont(drawFont);
+        draw[k]->setFont(fittedFont(drawFont, {heldCaption(), drawnCaption()}, s(HoldWidth) - 6));
         draw[k]->setBevels(BevelPanel::Bevel::Lowered, BevelPanel::Bevel::None, 1);
         draw[k]->setBorder(true);
         draw[k]->setCursor(Qt::PointingHandCursor);
@@ -289,12 +343,12 @@ void VideoPokerWindow::buildLayout() {
 
     const QFont bigButton = s.font(base, 18, true);
     const QFont smallButton = s.font(base, 13, true);
-    exit = barButton(Panel1, "exit", "EXIT", s.rect(6, ButtonTop, 62, ButtonHeight), bigButton);
-    dealbutton =
-        barButton(Panel1, "dealbutton", "DEAL", s.rect(72, ButtonTop, 74, ButtonHeight), bigButton);
-    holdall = barButton(Panel1, "holdall", "Hold All", s.rect(150, ButtonTop, 72, ButtonHeight),
+    exit = barButton(Panel1, "exit", tr("EXIT"), s.rect(6, ButtonTop, 62, ButtonHeight), bigButton);
+    dealbutton = barButton(Panel1, "dealbutton", dealCaption(),
+                           s.rect(72, ButtonTop, 74, ButtonHeight), bigButton);
+    holdall = barButton(Panel1, "holdall", tr("Hold All"), s.rect(150, ButtonTop, 72, ButtonHeight),
                         smallButton);
-    Panel4 = barButton(Panel1, machine_.discardAllName, "Discard All",
+    Panel4 = barButton(Panel1, machine_.discardAllName, tr("Discard All"),
                        s.rect(226, ButtonTop, 90, ButtonHeight), smallButton);
     SpinButton1 = new SpinButton(Panel1, "SpinButton1");
     SpinButton1->setGeometry(s.rect(321, 4, 20, BarHeight - 8));
@@ -305,7 +359,13 @@ void VideoPokerWindow::buildLayout() {
     showwin = moneyLabel(Panel1, "showwin", s.rect(420, labelTop, 104, labelHeight), moneyFont);
     showcredits = moneyLabel(Panel1, "showcredits",
                              s.rect(528, labelTop, width - 528 - 6, labelHeight), moneyFont);
-    showwin->setText("Won: 0");
+    showwin->setText(tr("Won: %1").arg(0));
+    // Captions a translation makes too long for the English layout: smaller, or on two lines.
+    exit->setFont(fittedFont(exit->font(), {exit->caption()}, captionRoom(exit)));
+    dealbutton->setFont(
+        fittedFont(dealbutton->font(), {dealCaption(), drawCaption()}, captionRoom(dealbutton)));
+    wrapCaption(holdall);
+    wrapCaption(Panel4);
 
     connect(exit, &BevelPanel::clicked, this, &VideoPokerWindow::exitClick);
     // Deuces Wild names its DEAL handler differently: the button runs the machine's own.
@@ -330,7 +390,7 @@ void VideoPokerWindow::buildLayout() {
 
 void VideoPokerWindow::fillPayTable() {
     for (int row = 0; row < payTable(state.machine).rowCount(); ++row) {
-        StringAlignGrid1->setCell(0, row, payTable(state.machine).name(row));
+        StringAlignGrid1->setCell(0, row, lineName(state.machine, row));
         for (int bet = VideoPokerMinBet; bet <= VideoPokerMaxBet; ++bet)
             StringAlignGrid1->setCell(bet, row,
                                       QString::number(payTable(state.machine).cell(row, bet)));
@@ -341,7 +401,7 @@ void VideoPokerWindow::FormCreate() {
     const LayoutScale& s = scale_;
     // The deck in order 0..N, its rank table, a bet of 1, no hand and no holds.
     state = VideoPokerState(machine_.machine);
-    setWindowTitle(machine_.caption);
+    setWindowTitle(tr(machine_.caption));
 
     // The pay table's columns and rows share out the grid's laid-out size; the grid then
     // shrinks to its cells, centred in the frame, so no white strip is left over.
@@ -366,18 +426,18 @@ void VideoPokerWindow::FormCreate() {
     highlightColour = Highlight;
     Panel2->setColor(Teal);
 
-    showbet->setText(QStringLiteral("Bet: %1").arg(state.currentBet));
+    showbet->setText(tr("Bet: %1").arg(state.currentBet));
     for (int column = 1; column < PayTableColumns; ++column)
         StringAlignGrid1->clearColumnColor(column);
     StringAlignGrid1->setColumnColor(state.currentBet, highlightColour);
     StringAlignGrid1->setSelectedColumn(state.currentBet);
     lightRow(-1);
 
-    dealbutton->setCaption("DEAL");
+    dealbutton->setCaption(dealCaption());
     dealbutton->setUsable(true);
     exit->setUsable(true);
     cmessage->clear();
-    showwin->setText("Won: 0");
+    showwin->setText(tr("Won: %1").arg(0));
     for (int k = 1; k <= VideoPokerSlots; ++k) {
         card[k]->clear();
         setSpokenName(card[k], {});
@@ -402,7 +462,10 @@ void VideoPokerWindow::showEvent(QShowEvent* event) {
 }
 
 QString VideoPokerWindow::coachValueText(double credits) const {
-    return QString::number(credits, 'f', 2);
+    // In the language's figures, without thousands marks, as the pay table writes its pays.
+    QLocale locale = figureLocale();
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return locale.toString(credits, 'f', 2);
 }
 
 void VideoPokerWindow::showCoach() {
@@ -426,17 +489,17 @@ void VideoPokerWindow::showCoach() {
         return;
     }
     if (!coachAdvice.ready) {
-        coachline->setText(QStringLiteral("Coach: working out the odds\u2026"));
+        coachline->setText(tr("Coach: working out the odds\u2026"));
         return;
     }
     const int mine = holdMask(state.held);
-    QString text =
-        QStringLiteral("Coach: best %1 pays %2")
-            .arg(QString::fromStdString(holdName(state.machine, state.hand, coachAdvice.best)),
-                 coachValueText(coachAdvice.values[coachAdvice.best]));
-    if (mine != coachAdvice.best)
-        text +=
-            QStringLiteral("  \u00b7  your hold %1").arg(coachValueText(coachAdvice.values[mine]));
+    const QString best =
+        QString::fromStdString(holdName(state.machine, state.hand, coachAdvice.best));
+    const QString pays = coachValueText(coachAdvice.values[coachAdvice.best]);
+    const QString text = mine == coachAdvice.best
+                             ? tr("Coach: best %1 pays %2").arg(best, pays)
+                             : tr("Coach: best %1 pays %2  \u00b7  your hold %3")
+                                   .arg(best, pays, coachValueText(coachAdvice.values[mine]));
     if (coachQuote_.isEmpty())
         coachQuote_ = chartQuote();
     setCoachText(text);
@@ -482,13 +545,13 @@ void VideoPokerWindow::setCoachText(const QString& text) {
     }
     coachline->setText(shown);
     coachline->setToolTip(coachQuote_.isEmpty() ? QString()
-                                                : QStringLiteral("Strategy chart, ") + coachQuote_);
+                                                : tr("Strategy chart, %1").arg(coachQuote_));
 }
 
 void VideoPokerWindow::spinTo(std::int32_t bet) {
     if (bet == 0)
         return;
-    showbet->setText(QStringLiteral("Bet: %1").arg(bet));
+    showbet->setText(tr("Bet: %1").arg(bet));
     StringAlignGrid1->setSelectedColumn(bet);
     StringAlignGrid1Click();
 }
@@ -508,7 +571,7 @@ void VideoPokerWindow::StringAlignGrid1Click() {
     for (int c = 1; c < PayTableColumns; ++c)
         StringAlignGrid1->clearColumnColor(c);
     StringAlignGrid1->setColumnColor(column, highlightColour);
-    showbet->setText(QStringLiteral("Bet: %1").arg(state.currentBet));
+    showbet->setText(tr("Bet: %1").arg(state.currentBet));
 }
 
 void VideoPokerWindow::lightRow(int row) {
@@ -520,7 +583,7 @@ void VideoPokerWindow::lightRow(int row) {
 
 void VideoPokerWindow::showHold(int slot) {
     const bool held = state.held[slot - 1];
-    draw[slot]->setCaption(held ? "HOLD" : "DRAW");
+    draw[slot]->setCaption(held ? heldCaption() : drawnCaption());
     draw[slot]->setColor(held ? HoldRed : ButtonFace);
     draw[slot]->setFontColor(held ? QColor(Qt::white) : QColor(Qt::black));
     hold[slot]->setColor(held ? QColor(Qt::yellow) : ButtonFace);
@@ -549,13 +612,13 @@ void VideoPokerWindow::deal() {
         return;
     showCredits(showcredits);
     cmessage->clear();
-    showwin->setText("Won: 0");
+    showwin->setText(tr("Won: %1").arg(0));
     dealbutton->setUsable(false);
     lightRow(-1);
     for (int k = 1; k <= VideoPokerSlots; ++k)
         showHold(k);
     lightRow(result.litRow); // the line the dealt hand already makes; paid only at DRAW
-    dealbutton->setCaption("DRAW");
+    dealbutton->setCaption(drawCaption());
     dealbutton->setUsable(true);
     for (int k = 1; k <= VideoPokerSlots; ++k)
         showFace(k);
@@ -574,7 +637,7 @@ void VideoPokerWindow::drawHand() {
         coached = verdict;
         CoachStore::instance().record(videoPokerGame(state.machine), verdict);
         coachNote_ = verdict.mistake ? QString::fromStdString(verdict.note)
-                                     : QStringLiteral("Coach: that was the best hold");
+                                     : tr("Coach: that was the best hold");
     }
     const Hand dealt = state.hand; // the history keeps the hand DEAL showed
     // What a line pays is what its cell in the pay table says.
@@ -587,10 +650,10 @@ void VideoPokerWindow::drawHand() {
         return;
     }
     lightRow(result.litRow);
-    cmessage->setText("GAME OVER");
-    dealbutton->setCaption("DEAL");
+    cmessage->setText(tr("GAME OVER"));
+    dealbutton->setCaption(dealCaption());
     dealbutton->setUsable(true);
-    showwin->setText(QStringLiteral("Won: %1").arg(state.lastWin));
+    showwin->setText(tr("Won: %1").arg(state.lastWin));
     announce(cmessage);
     announce(showwin);
     showCredits(showcredits);

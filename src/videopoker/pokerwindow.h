@@ -22,8 +22,8 @@ class SpinButton;
 // and its rows, statistics record, face names) all follow from `machine` in the core.
 struct MachineDescription {
     Machine machine;
-    const char* caption;
-    int clientWidth; // design pixels at 120 ppi
+    const char* caption; // the window title in English, translated where it is shown
+    int clientWidth;     // design pixels at 120 ppi
     int clientHeight;
     double scaleUp;             // applied once when the window is narrower than 570 pixels
     const char* discardAllName; // objectName of the Discard All panel
