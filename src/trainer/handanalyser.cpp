@@ -4,12 +4,14 @@
 #include "core/odds/pokerengine.h"
 #include "core/odds/trainer.h"
 #include "core/rules/cardtext.h"
+#include "core/text/text.h"
 #include "platform/art/cardfaces.h"
 #include "platform/widgets/accessibility.h"
 #include "platform/widgets/figures.h"
 #include "platform/widgets/palette.h"
 #include "platform/widgets/symbollabel.h"
 #include "trainer/trainerfaces.h"
+#include "trainer/trainerrecords.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -90,7 +92,7 @@ HandAnalyser::HandAnalyser(QWidget* parent, const LayoutScale& scale, int width,
     deckArea_->setObjectName(QStringLiteral("analyserDeck"));
     const int deckHeight = DeckRows * DeckPitchY;
     deckArea_->setGeometry(scale_.rect(0, 0, width, deckHeight));
-    setSpokenName(deckArea_, QStringLiteral("The machine's cards: click five to analyse"));
+    setSpokenName(deckArea_, tr("The machine's cards: click five to analyse"));
 
     int y = deckHeight + Gap;
     constexpr int ButtonWidth = 70;
@@ -99,9 +101,10 @@ HandAnalyser::HandAnalyser(QWidget* parent, const LayoutScale& scale, int width,
     handEdit->setObjectName(QStringLiteral("handEdit"));
     handEdit->setFont(scale_.font(suiteFont(), 15));
     handEdit->setGeometry(scale_.rect(0, y, editWidth, RowHeight));
-    handEdit->setPlaceholderText(QStringLiteral("Type a hand: Ah Kh Qh Jh 2c"));
+    // The cards are typed as the analyser reads them, in every language: "Ah" is the ace of hearts.
+    handEdit->setPlaceholderText(tr("Type a hand: Ah Kh Qh Jh 2c"));
     handEdit->setMaxLength(80);
-    setSpokenName(handEdit, QStringLiteral("Hand to analyse, five cards such as Ah Kh Qh Jh 2c"));
+    setSpokenName(handEdit, tr("Hand to analyse, five cards such as Ah Kh Qh Jh 2c"));
     connect(handEdit, &QLineEdit::returnPressed, this, &HandAnalyser::analyseTyped);
 
     auto button = [&](const char* name, const QString& caption, int x, const QString& tip) {
@@ -114,14 +117,12 @@ HandAnalyser::HandAnalyser(QWidget* parent, const LayoutScale& scale, int width,
         return b;
     };
     int x = editWidth + Gap;
-    analyseButton = button("analyseButton", QStringLiteral("&Analyse"), x,
-                           QStringLiteral("Rank every hold of the typed hand (Enter)"));
+    analyseButton =
+        button("analyseButton", tr("&Analyse"), x, tr("Rank every hold of the typed hand (Enter)"));
     x += ButtonWidth + Gap;
-    clearButton = button("clearButton", QStringLiteral("C&lear"), x,
-                         QStringLiteral("Put every card back on the deck"));
+    clearButton = button("clearButton", tr("C&lear"), x, tr("Put every card back on the deck"));
     x += ButtonWidth + Gap;
-    copyButton = button("copyButton", QStringLiteral("Cop&y"), x,
-                        QStringLiteral("Copy the hand and its 32 holds as text"));
+    copyButton = button("copyButton", tr("Cop&y"), x, tr("Copy the hand and its 32 holds as text"));
     connect(analyseButton, &QPushButton::clicked, this, &HandAnalyser::analyseTyped);
     connect(clearButton, &QPushButton::clicked, this, [this] {
         picked_.clear();
@@ -129,7 +130,7 @@ HandAnalyser::HandAnalyser(QWidget* parent, const LayoutScale& scale, int width,
         handEdit->clear();
         markDeck();
         fillTable();
-        setMessage(QStringLiteral("Click five cards on the deck, or type them."), false);
+        setMessage(tr("Click five cards on the deck, or type them."), false);
     });
     connect(copyButton, &QPushButton::clicked, this, [this] {
         if (const QString text = reportText(); !text.isEmpty())
@@ -154,8 +155,8 @@ HandAnalyser::HandAnalyser(QWidget* parent, const LayoutScale& scale, int width,
     holdsTable->verticalHeader()->setMinimumWidth(scale_(24));
     holdsTable->horizontalHeader()->setFont(bold);
     holdsTable->setWordWrap(false);
-    setSpokenName(holdsTable, QStringLiteral("Every hold of the hand, best first"));
-    setMessage(QStringLiteral("Click five cards on the deck, or type them."), false);
+    setSpokenName(holdsTable, tr("Every hold of the hand, best first"));
+    setMessage(tr("Click five cards on the deck, or type them."), false);
 }
 
 void HandAnalyser::setMachine(const VideoPokerMachine& machine, int coins, bool ready) {
@@ -208,8 +209,8 @@ void HandAnalyser::markDeck() {
                                                      "#ffd000;")
                                           .arg(qMax(2, scale_(2)))
                                     : QString());
-        setSpokenName(label, trainerSpokenCard(machine_.family, card) +
-                                 (picked ? QStringLiteral(", picked") : QString()));
+        const QString spoken = trainerSpokenCard(machine_.family, card);
+        setSpokenName(label, picked ? tr("%1, picked").arg(spoken) : spoken);
     }
 }
 
@@ -220,7 +221,7 @@ void HandAnalyser::deckClicked(CardNumber card) {
     } else if (picked_.size() < 5) {
         picked_.push_back(card);
     } else {
-        setMessage(QStringLiteral("Five cards are picked: click one to put it back."), true);
+        setMessage(tr("Five cards are picked: click one to put it back."), true);
         return;
     }
     const int deckSize = familyInfo(machine_.family).deckSize;
@@ -235,9 +236,8 @@ void HandAnalyser::deckClicked(CardNumber card) {
         emit handShown();
     } else {
         hand_.reset();
-        setMessage(QStringLiteral("Pick %1 more card%2.")
-                       .arg(5 - picked_.size())
-                       .arg(picked_.size() == 4 ? QString() : QStringLiteral("s")),
+        setMessage(picked_.size() == 4 ? tr("Pick 1 more card.")
+                                       : tr("Pick %1 more cards.").arg(5 - picked_.size()),
                    false);
     }
     markDeck();
@@ -260,8 +260,7 @@ bool HandAnalyser::showHand(const Hand& hand) {
     const HandParse check = parseHand(handText(hand, familyInfo(machine_.family).deckSize),
                                       familyInfo(machine_.family).deckSize);
     if (!check.hand || *check.hand != hand) {
-        setMessage(QStringLiteral("That is not five different cards of this machine's deck."),
-                   true);
+        setMessage(tr("That is not five different cards of this machine's deck."), true);
         return false;
     }
     hand_ = hand;
@@ -291,10 +290,10 @@ void HandAnalyser::fillTable() {
     const int lines = int(info.lines.size()) + 1;
     holdsTable->clear();
     holdsTable->setColumnCount(2 + lines);
-    QStringList headers = {QStringLiteral("Hold"), QStringLiteral("Credits")};
+    QStringList headers = {tr("Hold", "The cards kept"), tr("Credits", "What a hold is worth")};
     for (const PokerLine& line : info.lines)
-        headers << QString::fromLatin1(line.name);
-    headers << QStringLiteral("Nothing");
+        headers << QString::fromStdString(nameText(line.name));
+    headers << tr("Nothing", "No paying hand after the draw");
     holdsTable->setHorizontalHeaderLabels(headers);
     copyButton->setEnabled(hand_.has_value());
     if (!hand_) {
@@ -303,7 +302,7 @@ void HandAnalyser::fillTable() {
     }
     if (!ready_) {
         holdsTable->setRowCount(0);
-        setMessage(QStringLiteral("Preparing the machine\u2026 the holds follow."), false);
+        setMessage(tr("Preparing the machine\u2026 the holds follow."), false);
         return;
     }
     const std::vector<HoldResult> ranked = rankHolds(machine_, *hand_, coins_);
@@ -318,7 +317,7 @@ void HandAnalyser::fillTable() {
             name->setFont(f);
         }
         holdsTable->setItem(row, 0, name);
-        auto* value = new QTableWidgetItem(QString::number(hold.value * coins_, 'f', 4));
+        auto* value = new QTableWidgetItem(creditDecimals(hold.value * coins_, 4));
         value->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         holdsTable->setItem(row, 1, value);
         for (int line = 0; line < lines && line < int(hold.counts.size()); ++line) {
@@ -332,11 +331,11 @@ void HandAnalyser::fillTable() {
     }
     holdsTable->resizeColumnsToContents();
     holdsTable->selectRow(0);
-    setMessage(QStringLiteral("Best: %1, %2 credits a hand at %3 coin%4.")
-                   .arg(QString::fromStdString(trainerHoldName(machine_, *hand_, ranked[0].mask)),
-                        QString::number(ranked[0].value * coins_, 'f', 2))
-                   .arg(coins_)
-                   .arg(coins_ == 1 ? QString() : QStringLiteral("s")),
+    const QString best = QString::fromStdString(trainerHoldName(machine_, *hand_, ranked[0].mask));
+    const QString worth = creditDecimals(ranked[0].value * coins_, 2);
+    setMessage(coins_ == 1 ? tr("Best: %1, %2 credits a hand at 1 coin.").arg(best, worth)
+                           : tr("Best: %1, %2 credits a hand at %3 coins.")
+                                 .arg(best, worth, QString::number(coins_)),
                false);
 }
 

@@ -1,7 +1,9 @@
 // The trainer's records on screen.
 #include "trainer/trainerrecords.h"
 
+#include "core/odds/holdpatterns.h"
 #include "core/rules/cardtext.h"
+#include "core/text/text.h"
 #include "platform/widgets/accessibility.h"
 #include "platform/widgets/figures.h"
 #include "platform/widgets/palette.h"
@@ -56,16 +58,42 @@ QTableWidgetItem* numberItem(const QString& text) {
 
 } // namespace
 
+QString creditDecimals(double value, int decimals) {
+    QLocale locale = figureLocale();
+    locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
+    return locale.toString(value, 'f', decimals);
+}
+
+QString chartLineWords(PokerFamily family, const DecidingLine& line, const Hand* dealt,
+                       int bestMask, const StrategyChart* chart) {
+    PatternCode code = line.code;
+    if (code == 0 && dealt && !line.key.empty()) {
+        const HoldPattern pattern = holdPattern(family, *dealt, bestMask);
+        for (const PatternCode c : pattern.code)
+            if (c != 0 && code == 0 && patternKey(family, c) == line.key)
+                code = c;
+    }
+    if (code == 0 && chart && !line.key.empty())
+        for (const ChartLine& chartLine : chart->lines)
+            if (chartLine.code != 0 && chartLine.pattern == line.key)
+                code = chartLine.code;
+    if (code != 0)
+        if (const std::string words = patternText(family, code, true); !words.empty())
+            return QString::fromStdString(words);
+    return QString::fromStdString(nameText(line.text));
+}
+
 TrainerGradePanel::TrainerGradePanel(QWidget* parent, const LayoutScale& scale, int width,
                                      int height)
     : BevelPanel(parent, QStringLiteral("gradePanel")) {
     setColor(Black);
     setBevels(Bevel::Lowered, Bevel::None, scale(3));
     setGeometry(scale.rect(0, 0, width, height));
+    // Two lines each, the first empty for a title of one word.
     const std::array<QString, Columns> titles = {
-        QStringLiteral("\nHANDS"),      QStringLiteral("\nMISTAKES"),
-        QStringLiteral("HELD\nRIGHT"),  QStringLiteral("LOST A\nHAND"),
-        QStringLiteral("YOUR\nRETURN"), QStringLiteral("PERFECT\nPLAY")};
+        tr("\nHANDS"),      tr("\nMISTAKES"),
+        tr("HELD\nRIGHT"),  tr("LOST A\nHAND", "Credits lost a hand"),
+        tr("YOUR\nRETURN"), tr("PERFECT\nPLAY")};
     const std::array<QString, Columns> names = {
         QStringLiteral("Hands"), QStringLiteral("Mistakes"), QStringLiteral("Correct"),
         QStringLiteral("Cost"),  QStringLiteral("Return"),   QStringLiteral("Perfect")};
@@ -85,7 +113,7 @@ TrainerGradePanel::TrainerGradePanel(QWidget* parent, const LayoutScale& scale, 
         const int y = TitleHeight + 4 + r * rowHeight;
         panelLabel(this, QStringLiteral("grade%1Title").arg(rows[std::size_t(r)]), titleFont, Red,
                    scale.rect(8, y, RowTitle - 8, rowHeight), Qt::AlignLeft | Qt::AlignVCenter)
-            ->setText(r == 0 ? QStringLiteral("SESSION") : QStringLiteral("ALL TIME"));
+            ->setText(r == 0 ? tr("SESSION") : tr("ALL TIME", "Every session the history keeps"));
         for (int c = 0; c < Columns; ++c) {
             const QString name = (r == 0 ? QStringLiteral("grade") : QStringLiteral("allGrade")) +
                                  names[std::size_t(c)];
@@ -96,15 +124,14 @@ TrainerGradePanel::TrainerGradePanel(QWidget* parent, const LayoutScale& scale, 
             figures_[std::size_t(r)][std::size_t(c)] = figure;
         }
     }
-    setSpokenName(this, QStringLiteral("Grade"));
+    setSpokenName(this, tr("Grade"));
 }
 
 void TrainerGradePanel::setGrades(const TrainerGrade& session,
                                   const std::optional<TrainerGrade>& all) {
-    const std::array<QString, Columns> spoken = {
-        QStringLiteral("hands"),          QStringLiteral("mistakes"),
-        QStringLiteral("held correctly"), QStringLiteral("credits lost a hand"),
-        QStringLiteral("your return"),    QStringLiteral("perfect play's return")};
+    const std::array<QString, Columns> spoken = {tr("hands"),          tr("mistakes"),
+                                                 tr("held correctly"), tr("credits lost a hand"),
+                                                 tr("your return"),    tr("perfect play's return")};
     for (int r = 0; r < 2; ++r) {
         const TrainerGrade* grade = r == 0 ? &session : (all ? &*all : nullptr);
         std::array<QString, Columns> texts;
@@ -115,7 +142,7 @@ void TrainerGradePanel::setGrades(const TrainerGrade& session,
                      wholeText(grade->mistakes),
                      grade->decisions > 0 ? percentText(grade->correctShare())
                                           : QStringLiteral("\u2013"),
-                     grade->hands > 0 ? QString::number(grade->costPerHand(), 'f', 3)
+                     grade->hands > 0 ? creditDecimals(grade->costPerHand(), 3)
                                       : QStringLiteral("\u2013"),
                      returnText(grade->yourReturn(), grade->gradedHands),
                      returnText(grade->perfectReturn(), grade->gradedHands)};
@@ -123,25 +150,20 @@ void TrainerGradePanel::setGrades(const TrainerGrade& session,
         for (int c = 0; c < Columns; ++c) {
             QLabel* label = figures_[std::size_t(r)][std::size_t(c)];
             label->setText(texts[std::size_t(c)]);
-            setSpokenName(
-                label,
-                (r == 0 ? QStringLiteral("This session, ") : QStringLiteral("Every session, ")) +
-                    spoken[std::size_t(c)] + QStringLiteral(": ") + texts[std::size_t(c)]);
+            setSpokenName(label, (r == 0 ? tr("This session, %1: %2") : tr("Every session, %1: %2"))
+                                     .arg(spoken[std::size_t(c)], texts[std::size_t(c)]));
         }
     }
-    figures_[0][4]->setToolTip(
-        QStringLiteral("What your holds were worth per credit staked, against best play on the "
-                       "same hands; drill hands are left out"));
+    figures_[0][4]->setToolTip(tr("What your holds were worth per credit staked, against best "
+                                  "play on the same hands; drill hands are left out"));
 }
 
 MistakeLog::MistakeLog(QWidget* parent, const LayoutScale& scale) : QTableWidget(parent) {
     setObjectName(QStringLiteral("mistakeLog"));
     setupTable(this, scale,
-               {QStringLiteral("Hand"), QStringLiteral("Your hold"), QStringLiteral("Best hold"),
-                QStringLiteral("Cost"), QStringLiteral("Chart line")});
-    setSpokenName(this, QStringLiteral("Mistake log: click a row or press Enter to analyse it"));
-    setToolTip(QStringLiteral("Click a mistake, or press Enter on it, to see its hand in the "
-                              "analyser"));
+               {tr("Hand"), tr("Your hold"), tr("Best hold"), tr("Cost"), tr("Chart line")});
+    setSpokenName(this, tr("Mistake log: click a row or press Enter to analyse it"));
+    setToolTip(tr("Click a mistake, or press Enter on it, to see its hand in the analyser"));
     connect(this, &QTableWidget::cellClicked, this, [this](int row, int) { emit opened(row); });
 }
 
@@ -160,15 +182,14 @@ void MistakeLog::setMistakes(const VideoPokerMachine& machine,
         setItem(row, 0, new QTableWidgetItem(QString::fromStdString(handText(round.dealt, deck))));
         setItem(row, 1, new QTableWidgetItem(holdText(j.played)));
         setItem(row, 2, new QTableWidgetItem(holdText(j.best)));
-        setItem(row, 3, numberItem(QString::number(j.cost(), 'f', 2)));
+        setItem(row, 3, numberItem(creditDecimals(j.cost(), 2)));
+        const QString text = chartLineWords(machine.family, j.line, &round.dealt, j.best);
         const QString line =
-            j.line.rank > 0
-                ? QStringLiteral("%1. %2").arg(j.line.rank).arg(QString::fromStdString(j.line.text))
-                : QString::fromStdString(j.line.text);
+            j.line.rank > 0 ? QStringLiteral("%1. %2").arg(j.line.rank).arg(text) : text;
         setItem(row, 4, new QTableWidgetItem(line));
         item(row, 4)->setToolTip(line);
         if (round.drill)
-            item(row, 0)->setToolTip(QStringLiteral("A drill hand"));
+            item(row, 0)->setToolTip(tr("A drill hand"));
     }
     resizeColumnsToContents();
 }
@@ -194,13 +215,15 @@ void MistakeLog::keyPressEvent(QKeyEvent* event) {
 LineTallyTable::LineTallyTable(QWidget* parent, const LayoutScale& scale) : QTableWidget(parent) {
     setObjectName(QStringLiteral("lineTally"));
     setupTable(this, scale,
-               {QStringLiteral("Chart line"), QStringLiteral("Met"), QStringLiteral("Missed")});
+               {tr("Chart line"), tr("Met", "Chart line: how often it decided a deal"),
+                tr("Missed", "Chart line: how often it was held otherwise")});
     horizontalHeader()->setStretchLastSection(false);
     horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
-    setSpokenName(this, QStringLiteral("Chart lines: how often you met each and missed it"));
+    setSpokenName(this, tr("Chart lines: how often you met each and missed it"));
 }
 
-void LineTallyTable::setTallies(const LineTallies& tallies) {
+void LineTallyTable::setTallies(const LineTallies& tallies, PokerFamily family,
+                                const StrategyChart* chart) {
     std::vector<std::pair<std::string, LineTally>> rows(tallies.begin(), tallies.end());
     std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) {
         if (a.second.missed != b.second.missed)
@@ -210,8 +233,13 @@ void LineTallyTable::setTallies(const LineTallies& tallies) {
     setRowCount(int(rows.size()));
     for (int row = 0; row < int(rows.size()); ++row) {
         const auto& [key, tally] = rows[std::size_t(row)];
-        auto* line =
-            new QTableWidgetItem(QString::fromStdString(tally.text.empty() ? key : tally.text));
+        DecidingLine decided;
+        decided.key = key;
+        decided.text = tally.text;
+        decided.code = tally.code;
+        auto* line = new QTableWidgetItem(tally.text.empty() && tally.code == 0
+                                              ? QString::fromStdString(key)
+                                              : chartLineWords(family, decided, nullptr, 0, chart));
         line->setToolTip(QString::fromStdString(key));
         setItem(row, 0, line);
         setItem(row, 1, numberItem(wholeText(tally.met)));

@@ -16,6 +16,17 @@ class QLabel;
 
 namespace velmora {
 
+// Credits with decimals ("93.45", a hold's worth or a mistake's cost) in the windows' language
+// ("93,45" in German), without thousands marks, as the trainer has always written them.
+QString creditDecimals(double value, int decimals);
+
+// A chart line's words in the player's language, from its pattern's code. A round read back from
+// the history keeps only the line's key and English words: the code is found again among the
+// patterns of the dealt hand's best hold (`dealt`), or among the lines of `chart`; failing both,
+// the English words are shown through nameText().
+QString chartLineWords(PokerFamily family, const DecidingLine& line, const Hand* dealt = nullptr,
+                       int bestMask = 0, const StrategyChart* chart = nullptr);
+
 // A black panel of figures: hands, mistakes, correct share, credits lost a hand, and the
 // return of the player's holds against best play on the same hands; a row for this session
 // and one for every session the history keeps.
@@ -62,7 +73,9 @@ class LineTallyTable : public QTableWidget {
     Q_OBJECT
 public:
     explicit LineTallyTable(QWidget* parent = nullptr, const LayoutScale& scale = {});
-    void setTallies(const LineTallies& tallies);
+    // `chart`, the machine's expert chart when built, names the lines the history read back.
+    void setTallies(const LineTallies& tallies, PokerFamily family,
+                    const StrategyChart* chart = nullptr);
 };
 
 } // namespace velmora

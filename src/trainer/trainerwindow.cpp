@@ -4,6 +4,7 @@
 
 #include "core/records/showinfo.h"
 #include "core/rules/cardtext.h"
+#include "core/text/text.h"
 #include "platform/art/cardfaces.h"
 #include "platform/odds/oddsservice.h"
 #include "platform/storage/historystore.h"
@@ -25,6 +26,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -36,6 +39,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
 
 namespace velmora {
 
@@ -86,7 +90,9 @@ constexpr QLatin1StringView CoachKey("trainer/coach");
 constexpr QLatin1StringView DrillKey("trainer/drill");
 constexpr const char* DefaultMachine = "jacks-9-6";
 
-constexpr QLatin1StringView DrillWarningText(
+// Marked here and translated where it is shown.
+constexpr const char* DrillWarningText = QT_TRANSLATE_NOOP(
+    "velmora::TrainerWindow",
     "Drill deals are weighted towards your past mistakes: they are not the machine's odds and "
     "do not count in your return.");
 
@@ -104,9 +110,33 @@ const char* coachId(TrainerCoach coach) {
     return "after";
 }
 
+constexpr const char* DesignFontProperty = "velmoraDesignFont";
+
+// A caption a language makes wider than its button is set in a smaller type rather than cut
+// off; one that fits (every English caption) keeps the button's own type.
+void setFittedCaption(BevelPanel* button, const QString& caption) {
+    button->setCaption(caption);
+    QFont font = button->property(DesignFontProperty).value<QFont>();
+    // The caption is drawn inside two bevels and the border on each side.
+    const int room = button->width() - 6;
+    QString shown = caption;
+    shown.remove(QLatin1Char('&'));
+    while (font.pixelSize() > 6 && QFontMetrics(font).horizontalAdvance(shown) > room)
+        font.setPixelSize(font.pixelSize() - 1);
+    button->setFont(font);
+}
+
+BevelPanel* fittedButton(QWidget* parent, const QString& name, const QString& caption,
+                         const QRect& geometry, const QFont& font) {
+    auto* button = captionButton(parent, name, caption, geometry, font, 1);
+    button->setProperty(DesignFontProperty, font);
+    setFittedCaption(button, caption);
+    return button;
+}
+
 BevelPanel* barButton(QWidget* parent, const QString& name, const QString& caption,
                       const QRect& geometry, const QFont& font) {
-    auto* button = captionButton(parent, name, caption, geometry, font, 1);
+    auto* button = fittedButton(parent, name, caption, geometry, font);
     button->setColor(Qt::yellow);
     button->setBevels(BevelPanel::Bevel::Raised, BevelPanel::Bevel::Raised, 1);
     button->setBorder(true);
@@ -139,8 +169,8 @@ QLabel* textLabel(QWidget* parent, const QString& name, const QRect& geometry, c
 QString lineName(const VideoPokerMachine& machine, int line) {
     const auto lines = familyInfo(machine.family).lines;
     if (line < 0 || line >= int(lines.size()))
-        return QStringLiteral("No win");
-    return QString::fromLatin1(lines[std::size_t(line)].name);
+        return QCoreApplication::translate("velmora::TrainerWindow", "No win");
+    return QString::fromStdString(nameText(lines[std::size_t(line)].name));
 }
 
 } // namespace
@@ -155,7 +185,7 @@ TrainerWindow::TrainerWindow(QWidget* parent, TrainerEngine engine)
       service_(engine_.service ? *engine_.service : OddsService::instance()),
       seeds_(fixedSeed ? *fixedSeed : QRandomGenerator::global()->generate64()) {
     setObjectName(QStringLiteral("TrainerWindow"));
-    setWindowTitle(QStringLiteral("Velmora Casino - Video Poker Trainer"));
+    setWindowTitle(tr("Velmora Casino - Video Poker Trainer"));
     // A window of its own: the Odds window and the strategy chart may stay open beside it.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -176,7 +206,7 @@ TrainerWindow::TrainerWindow(QWidget* parent, TrainerEngine engine)
     // Every action has a key; each does what a click on its control does.
     for (int k = 1; k <= 5; ++k) {
         bindKey(Qt::Key_0 + k, draw[std::size_t(k)]);
-        const QString tip = QStringLiteral("Hold or draw card %1 (%1)").arg(k);
+        const QString tip = tr("Hold or draw card %1 (%1)").arg(k);
         draw[std::size_t(k)]->setToolTip(tip);
         hold[std::size_t(k)]->setToolTip(tip);
     }
@@ -186,15 +216,15 @@ TrainerWindow::TrainerWindow(QWidget* parent, TrainerEngine engine)
     bindKey(Qt::Key_D, discardall);
     bindBetKeys(SpinButton1);
     bindKey(Qt::Key_F1, helpbutton);
-    dealbutton->setToolTip(QStringLiteral("Deal, or draw the cards not held (Space, Enter)"));
-    holdall->setToolTip(QStringLiteral("Hold all five cards (H)"));
-    discardall->setToolTip(QStringLiteral("Draw all five cards (D)"));
-    SpinButton1->setToolTip(QStringLiteral("Coins up (+) or down (-)"));
-    helpbutton->setToolTip(QStringLiteral("The trainer's page of the manual (F1)"));
-    resetbutton->setToolTip(QStringLiteral("Start the practice credits again at %1")
-                                .arg(wholeText(TrainerStartCredits)));
-    setSpokenName(SpinButton1, QStringLiteral("Coins up or down"));
-    setSpokenName(payTable, QStringLiteral("Pay table"));
+    dealbutton->setToolTip(tr("Deal, or draw the cards not held (Space, Enter)"));
+    holdall->setToolTip(tr("Hold all five cards (H)"));
+    discardall->setToolTip(tr("Draw all five cards (D)"));
+    SpinButton1->setToolTip(tr("Coins up (+) or down (-)"));
+    helpbutton->setToolTip(tr("The trainer's page of the manual (F1)"));
+    resetbutton->setToolTip(
+        tr("Start the practice credits again at %1").arg(wholeText(TrainerStartCredits)));
+    setSpokenName(SpinButton1, tr("Coins up or down"));
+    setSpokenName(payTable, tr("Pay table"));
 
     loadMachines();
     readPreferences();
@@ -265,10 +295,10 @@ void TrainerWindow::buildTable() {
     coachFlagText->setWordWrap(true);
     coachFlagText->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     drawAnyway =
-        barButton(coachFlag, QStringLiteral("drawAnyway"), QStringLiteral("Draw anyway"),
+        barButton(coachFlag, QStringLiteral("drawAnyway"), tr("Draw anyway"),
                   s.rect((TableWidth - 80) / 2 - 70, 3 * SmallHandPitchY - 30 - 38, 140, 30),
                   s.font(base, 14, true));
-    drawAnyway->setToolTip(QStringLiteral("Draw with your hold (DRAW again does the same)"));
+    drawAnyway->setToolTip(tr("Draw with your hold (DRAW again does the same)"));
     connect(drawAnyway, &BevelPanel::clicked, this, [this] { drawHand(true); });
     coachFlag->hide();
 
@@ -297,8 +327,8 @@ void TrainerWindow::buildTable() {
         face->setAttribute(Qt::WA_TransparentForMouseEvents);
         card[std::size_t(k)] = face;
         auto* button =
-            captionButton(cards, QStringLiteral("draw%1").arg(k), QStringLiteral("DRAW"),
-                          s.rect(x, holdTop + HoldHeight + 4, HoldWidth, DrawHeight), drawFont, 1);
+            fittedButton(cards, QStringLiteral("draw%1").arg(k), tr("DRAW"),
+                         s.rect(x, holdTop + HoldHeight + 4, HoldWidth, DrawHeight), drawFont);
         button->setBorder(true);
         draw[std::size_t(k)] = button;
         connect(frame, &BevelPanel::clicked, this, [this, k] { holdClick(k); });
@@ -338,7 +368,7 @@ void TrainerWindow::buildPayTable() {
         payTable->setRowHeight(row, s(pitch) - 1);
     const auto lines = familyInfo(m.family).lines;
     for (int row = 0; row < rows; ++row) {
-        payTable->setCell(0, row, QString::fromLatin1(lines[std::size_t(row)].name));
+        payTable->setCell(0, row, QString::fromStdString(nameText(lines[std::size_t(row)].name)));
         for (int coins = 1; coins <= MachineMaxCoins; ++coins)
             payTable->setCell(coins, row, wholeText(m.pay(row, coins)));
     }
@@ -348,8 +378,8 @@ void TrainerWindow::buildPayTable() {
                           (payFrame_->height() - cells.height()) / 2, cells.width(),
                           cells.height());
     payTable->setCursor(Qt::PointingHandCursor);
-    payTable->setToolTip(QStringLiteral("Click a column to play that many coins"));
-    setSpokenName(payTable, QStringLiteral("Pay table of %1").arg(QString::fromStdString(m.name)));
+    payTable->setToolTip(tr("Click a column to play that many coins"));
+    setSpokenName(payTable, tr("Pay table of %1").arg(QString::fromStdString(nameText(m.name))));
     connect(payTable, &AlignGrid::clicked, this, &TrainerWindow::payTableClick);
     payTable->show();
     showBet();
@@ -364,27 +394,50 @@ void TrainerWindow::buildBar() {
     bar->setBevels(BevelPanel::Bevel::Raised, BevelPanel::Bevel::Lowered, 1);
     const QFont big = s.font(base, 18, true);
     const QFont small = s.font(base, 13, true);
-    helpbutton = barButton(bar, QStringLiteral("helpbutton"), QStringLiteral("HELP"),
+    // A language whose captions are wider than the buttons drawn for English widens them, the
+    // controls after them moving right into the practice credits' spare room (at the design
+    // size every English caption fits: nothing moves).
+    int widened = 0;
+    // The room is measured as setFittedCaption() measures it.
+    auto widthFor = [&](const QFont& font, const QStringList& captions, int design) {
+        int wanted = 0;
+        for (const QString& caption : captions)
+            wanted = std::max(wanted, QFontMetrics(font).horizontalAdvance(
+                                          QString(caption).remove(QLatin1Char('&'))) +
+                                          6);
+        return wanted > s(design) ? int(std::ceil(wanted / s.factor())) : design;
+    };
+    const int dealWidth = widthFor(big, {tr("DEAL"), tr("DRAW")}, 84);
+    const int holdAllWidth = widthFor(small, {tr("Hold All")}, 76);
+    const int discardAllWidth = widthFor(small, {tr("Discard All")}, 92);
+    helpbutton = barButton(bar, QStringLiteral("helpbutton"), tr("HELP"),
                            s.rect(6, ButtonTop, 62, ButtonHeight), small);
-    dealbutton = barButton(bar, QStringLiteral("dealbutton"), QStringLiteral("DEAL"),
-                           s.rect(74, ButtonTop, 84, ButtonHeight), big);
-    holdall = barButton(bar, QStringLiteral("holdall"), QStringLiteral("Hold All"),
-                        s.rect(164, ButtonTop, 76, ButtonHeight), small);
-    discardall = barButton(bar, QStringLiteral("discardall"), QStringLiteral("Discard All"),
-                           s.rect(246, ButtonTop, 92, ButtonHeight), small);
+    dealbutton = barButton(bar, QStringLiteral("dealbutton"), tr("DEAL"),
+                           s.rect(74, ButtonTop, dealWidth, ButtonHeight), big);
+    widened += dealWidth - 84;
+    holdall = barButton(bar, QStringLiteral("holdall"), tr("Hold All"),
+                        s.rect(164 + widened, ButtonTop, holdAllWidth, ButtonHeight), small);
+    widened += holdAllWidth - 76;
+    discardall = barButton(bar, QStringLiteral("discardall"), tr("Discard All"),
+                           s.rect(246 + widened, ButtonTop, discardAllWidth, ButtonHeight), small);
+    widened += discardAllWidth - 92;
     SpinButton1 = new SpinButton(bar, QStringLiteral("SpinButton1"));
-    SpinButton1->setGeometry(s.rect(344, 4, 20, BarHeight - 8));
+    SpinButton1->setGeometry(s.rect(344 + widened, 4, 20, BarHeight - 8));
     const QFont money = s.font(base, 18);
     const int labelTop = 12, labelHeight = 25;
-    showbet =
-        moneyLabel(bar, QStringLiteral("showbet"), s.rect(370, labelTop, 190, labelHeight), money);
-    showwin =
-        moneyLabel(bar, QStringLiteral("showwin"), s.rect(566, labelTop, 150, labelHeight), money);
-    showcredits = moneyLabel(bar, QStringLiteral("showcredits"),
-                             s.rect(722, labelTop, 270, labelHeight), money);
-    resetbutton = barButton(bar, QStringLiteral("resetbutton"), QStringLiteral("Reset"),
-                            s.rect(ClientWidth - 6 - 90, ButtonTop, 90, ButtonHeight), small);
-    showwin->setText(QStringLiteral("Won: 0"));
+    showbet = moneyLabel(bar, QStringLiteral("showbet"),
+                         s.rect(370 + widened, labelTop, 190, labelHeight), money);
+    showwin = moneyLabel(bar, QStringLiteral("showwin"),
+                         s.rect(566 + widened, labelTop, 150, labelHeight), money);
+    constexpr int ResetWidth = 90;
+    const int resetLeft = ClientWidth - 6 - ResetWidth;
+    showcredits = moneyLabel(
+        bar, QStringLiteral("showcredits"),
+        s.rect(722 + widened, labelTop, std::min(270, resetLeft - 6 - 722 - widened), labelHeight),
+        money);
+    resetbutton = barButton(bar, QStringLiteral("resetbutton"), tr("Reset"),
+                            s.rect(resetLeft, ButtonTop, ResetWidth, ButtonHeight), small);
+    showwin->setText(tr("Won: 0"));
 
     connect(helpbutton, &BevelPanel::clicked, this, &TrainerWindow::helpRequested);
     connect(dealbutton, &BevelPanel::clicked, this, &TrainerWindow::dealbuttonClick);
@@ -418,34 +471,30 @@ void TrainerWindow::buildSide() {
     machineBox->setFont(font);
     machineBox->setGeometry(s.rect(Left + CaptionWidth, 8, boxWidth, 26));
     machineBox->setMaxVisibleItems(20);
-    caption(QStringLiteral("machineCaption"), QStringLiteral("&Machine"), Left, 8, CaptionWidth,
-            machineBox);
-    setSpokenName(machineBox, QStringLiteral("Machine"));
+    caption(QStringLiteral("machineCaption"), tr("&Machine"), Left, 8, CaptionWidth, machineBox);
+    setSpokenName(machineBox, tr("Machine"));
 
     handsBox = new QComboBox(settings);
     handsBox->setObjectName(QStringLiteral("handsBox"));
     handsBox->setFont(font);
     for (const int hands : TrainerHandCounts)
-        handsBox->addItem(
-            hands == 1 ? QStringLiteral("1 hand") : QStringLiteral("%1 hands").arg(hands), hands);
+        handsBox->addItem(hands == 1 ? tr("1 hand") : tr("%1 hands").arg(hands), hands);
     handsBox->setGeometry(s.rect(Left + CaptionWidth, 38, 100, 26));
-    caption(QStringLiteral("handsCaption"), QStringLiteral("H&ands"), Left, 38, CaptionWidth,
-            handsBox);
-    setSpokenName(handsBox, QStringLiteral("Hands from one deal"));
+    caption(QStringLiteral("handsCaption"), tr("H&ands"), Left, 38, CaptionWidth, handsBox);
+    setSpokenName(handsBox, tr("Hands from one deal"));
 
     coachBox = new QComboBox(settings);
     coachBox->setObjectName(QStringLiteral("coachBox"));
     coachBox->setFont(font);
-    coachBox->addItem(QStringLiteral("Off"), int(TrainerCoach::Off));
-    coachBox->addItem(QStringLiteral("After the draw"), int(TrainerCoach::AfterDraw));
-    coachBox->addItem(QStringLiteral("Before the draw"), int(TrainerCoach::BeforeDraw));
+    coachBox->addItem(tr("Off", "The coach: silent"), int(TrainerCoach::Off));
+    coachBox->addItem(tr("After the draw"), int(TrainerCoach::AfterDraw));
+    coachBox->addItem(tr("Before the draw"), int(TrainerCoach::BeforeDraw));
     const int coachLeft = Left + CaptionWidth + 110;
     coachBox->setGeometry(s.rect(coachLeft + 58, 38, SideWidth - Left - coachLeft - 58, 26));
-    caption(QStringLiteral("coachCaption"), QStringLiteral("&Coach"), coachLeft, 38, 56, coachBox);
-    setSpokenName(coachBox, QStringLiteral("Coach"));
+    caption(QStringLiteral("coachCaption"), tr("&Coach"), coachLeft, 38, 56, coachBox);
+    setSpokenName(coachBox, tr("Coach"));
 
-    drillBox =
-        new QCheckBox(QStringLiteral("D&rill: deal more of the hands I get wrong"), settings);
+    drillBox = new QCheckBox(tr("D&rill: deal more of the hands I get wrong"), settings);
     drillBox->setObjectName(QStringLiteral("drillBox"));
     drillBox->setFont(bold);
     drillBox->setGeometry(s.rect(Left, 68, SideWidth - 2 * Left, 22));
@@ -491,7 +540,7 @@ void TrainerWindow::buildSide() {
     mistakeLog = new MistakeLog(logPage, s);
     logLayout->addWidget(mistakeLog, 1);
     connect(mistakeLog, &MistakeLog::opened, this, &TrainerWindow::openMistake);
-    tabs->addTab(logPage, QStringLiteral("Mistakes"));
+    tabs->addTab(logPage, tr("Mistakes"));
 
     auto* linesPage = new QWidget;
     linesPage->setObjectName(QStringLiteral("linesPage"));
@@ -499,13 +548,13 @@ void TrainerWindow::buildSide() {
     linesLayout->setContentsMargins(s(4), s(4), s(4), s(4));
     lineTally = new LineTallyTable(linesPage, s);
     linesLayout->addWidget(lineTally);
-    tabs->addTab(linesPage, QStringLiteral("Chart lines"));
+    tabs->addTab(linesPage, tr("Chart lines"));
 
     auto* analyserPage = new QWidget;
     analyserPage->setObjectName(QStringLiteral("analyserPage"));
     analyser_ = new HandAnalyser(analyserPage, s, pageWidth, pageHeight);
     analyser_->move(s(4), s(4));
-    tabs->addTab(analyserPage, QStringLiteral("Analyser"));
+    tabs->addTab(analyserPage, tr("Analyser"));
     connect(analyser_, &HandAnalyser::handShown, this,
             [this] { tabs->setCurrentWidget(analyser_->parentWidget()); });
 
@@ -563,9 +612,12 @@ void TrainerWindow::loadMachines() {
             machines_.push_back(*table.machine);
     machineBox->clear();
     const std::size_t builtIn = builtInMachines().size();
+    // A player's own table keeps the name they gave it; a built-in one is named in the
+    // player's language.
     for (std::size_t i = 0; i < machines_.size(); ++i)
-        machineBox->addItem(QString::fromStdString(machines_[i].name) +
-                            (i >= builtIn ? QStringLiteral(" (your table)") : QString()));
+        machineBox->addItem(
+            i >= builtIn ? tr("%1 (your table)").arg(QString::fromStdString(machines_[i].name))
+                         : QString::fromStdString(nameText(machines_[i].name)));
 }
 
 void TrainerWindow::readPreferences() {
@@ -655,7 +707,7 @@ void TrainerWindow::machineChosen(int index) {
     hideFlag();
     cmessage->clear();
     coachline->clear();
-    showwin->setText(QStringLiteral("Won: 0"));
+    showwin->setText(tr("Won: 0"));
     showPracticeCredits();
     prepareMachine();
     applyDrill();
@@ -739,15 +791,13 @@ bool TrainerWindow::chartReady() {
 void TrainerWindow::showStatus() {
     QString text;
     if (!tablesReady_)
-        text = QStringLiteral("Preparing the machine\u2026 DEAL waits for it.");
+        text = tr("Preparing the machine\u2026 DEAL waits for it.");
     else if (!chartReady())
-        text = QStringLiteral("Ready. The strategy chart at %1 coin%2 is on its way.")
-                   .arg(coins_)
-                   .arg(coins_ == 1 ? QString() : QStringLiteral("s"));
+        text = coins_ == 1 ? tr("Ready. The strategy chart at 1 coin is on its way.")
+                           : tr("Ready. The strategy chart at %1 coins is on its way.").arg(coins_);
     else
-        text = QStringLiteral("Ready, with the expert chart at %1 coin%2.")
-                   .arg(coins_)
-                   .arg(coins_ == 1 ? QString() : QStringLiteral("s"));
+        text = coins_ == 1 ? tr("Ready, with the expert chart at 1 coin.")
+                           : tr("Ready, with the expert chart at %1 coins.").arg(coins_);
     machineStatus->setText(text);
     machineStatus->setToolTip(text);
 }
@@ -843,13 +893,13 @@ void TrainerWindow::applyDrill() {
     const bool anyMissed = std::any_of(past.begin(), past.end(),
                                        [](const auto& line) { return line.second.missed > 0; });
     if (!drill_)
-        drillWarning->setText(QStringLiteral("Drill off: every deal comes as the machine deals."));
+        drillWarning->setText(tr("Drill off: every deal comes as the machine deals."));
     else if (!anyMissed)
-        drillWarning->setText(QString(DrillWarningText) +
-                              QStringLiteral(" No mistakes yet on this machine: it deals as "
-                                             "the machine does until there is one."));
+        drillWarning->setText(tr("%1 No mistakes yet on this machine: it deals as the machine "
+                                 "does until there is one.")
+                                  .arg(tr(DrillWarningText)));
     else
-        drillWarning->setText(QString(DrillWarningText));
+        drillWarning->setText(tr(DrillWarningText));
     drillWarning->setToolTip(drillWarning->text());
     QPalette pal = drillWarning->palette();
     pal.setColor(QPalette::WindowText, drill_ ? QColor(Red).darker(130) : QColor(Qt::darkGray));
@@ -889,8 +939,8 @@ bool TrainerWindow::dealHand(const Hand& hand) {
     }
     cmessage->clear();
     coachline->clear();
-    showwin->setText(QStringLiteral("Won: 0"));
-    dealbutton->setCaption(QStringLiteral("DRAW"));
+    showwin->setText(tr("Won: 0"));
+    setFittedCaption(dealbutton, tr("DRAW"));
     showPracticeCredits();
     showChoicesUsable();
     return true;
@@ -916,11 +966,10 @@ void TrainerWindow::deal() {
         showHold(k);
     }
     // A drilled deal says so where the eye is.
-    cmessage->setText(dealt.drilled ? QStringLiteral("DRILL HAND \u2013 not the machine's odds")
-                                    : QString());
+    cmessage->setText(dealt.drilled ? tr("DRILL HAND \u2013 not the machine's odds") : QString());
     coachline->clear();
-    showwin->setText(QStringLiteral("Won: 0"));
-    dealbutton->setCaption(QStringLiteral("DRAW"));
+    showwin->setText(tr("Won: 0"));
+    setFittedCaption(dealbutton, tr("DRAW"));
     showPracticeCredits();
     showChoicesUsable();
 }
@@ -945,8 +994,8 @@ void TrainerWindow::drawHand(bool anyway) {
     hideFlag();
     judgedHand_ = drawn.round.dealt;
     showFinals(drawn.round);
-    dealbutton->setCaption(QStringLiteral("DEAL"));
-    showwin->setText(QStringLiteral("Won: %1").arg(wholeText(drawn.round.returned)));
+    setFittedCaption(dealbutton, tr("DEAL"));
+    showwin->setText(tr("Won: %1").arg(wholeText(drawn.round.returned)));
     announce(cmessage);
     announce(showwin);
     showPracticeCredits();
@@ -998,15 +1047,15 @@ QString TrainerWindow::holdText(int mask) const {
 void TrainerWindow::showHold(int slot) {
     const bool held = held_ & (1 << (slot - 1));
     BevelPanel* button = draw[std::size_t(slot)];
-    button->setCaption(held ? QStringLiteral("HOLD") : QStringLiteral("DRAW"));
+    setFittedCaption(button, held ? tr("HOLD") : tr("DRAW"));
     button->setColor(held ? HoldRed : ButtonFace);
     button->setFontColor(held ? QColor(Qt::white) : QColor(Navy));
     hold[std::size_t(slot)]->setColor(held ? QColor(Qt::yellow) : ButtonFace);
     QString name = card[std::size_t(slot)]->accessibleName();
     if (name.isEmpty())
-        name = QStringLiteral("Card %1").arg(slot);
-    setSpokenName(hold[std::size_t(slot)], held ? name + QStringLiteral(", held") : name);
-    setSpokenName(button, QStringLiteral("Card %1: %2").arg(slot).arg(button->caption()));
+        name = tr("Card %1").arg(slot);
+    setSpokenName(hold[std::size_t(slot)], held ? tr("%1, held").arg(name) : name);
+    setSpokenName(button, tr("Card %1: %2").arg(slot).arg(button->caption()));
 }
 
 void TrainerWindow::showFace(int slot, CardNumber number) {
@@ -1024,8 +1073,7 @@ void TrainerWindow::clearHands() {
             setSpokenName(face, {});
             face->setVisible(used);
         }
-        handResult[std::size_t(h)]->setText(used ? QStringLiteral("Hand %1").arg(h + 1)
-                                                 : QString());
+        handResult[std::size_t(h)]->setText(used ? tr("Hand %1").arg(h + 1) : QString());
     }
 }
 
@@ -1042,7 +1090,7 @@ void TrainerWindow::showFinals(const TrainerRound& round) {
                     showFace(k, final[std::size_t(k - 1)]);
             cmessage->setText(paid > 0 ? lineName(machine(), line).toUpper() +
                                              QStringLiteral(" \u2013 %1").arg(wholeText(paid))
-                                       : QStringLiteral("GAME OVER"));
+                                       : tr("GAME OVER"));
             continue;
         }
         QStringList spoken;
@@ -1055,11 +1103,11 @@ void TrainerWindow::showFinals(const TrainerRound& round) {
         QLabel* result = handResult[h];
         result->setText(
             paid > 0 ? QStringLiteral("%1  %2").arg(lineName(machine(), line), wholeText(paid))
-                     : QStringLiteral("No win"));
+                     : tr("No win"));
         QPalette pal = result->palette();
         pal.setColor(QPalette::WindowText, paid > 0 ? QColor(Yellow) : QColor(Qt::white));
         result->setPalette(pal);
-        setSpokenName(result, QStringLiteral("Hand %1: %2. %3")
+        setSpokenName(result, tr("Hand %1: %2. %3")
                                   .arg(h + 1)
                                   .arg(spoken.join(QStringLiteral(", ")), result->text()));
     }
@@ -1079,31 +1127,29 @@ void TrainerWindow::showBet() {
         payTable->clearColumnColor(column);
     payTable->setColumnColor(coins_, Highlight);
     payTable->setSelectedColumn(coins_);
-    showbet->setText(hands_ == 1 ? QStringLiteral("Bet: %1").arg(coins_)
-                                 : QStringLiteral("Bet: %1 \u00d7 %2").arg(coins_).arg(hands_));
-    setSpokenName(
-        showbet, hands_ == 1 ? QStringLiteral("Bet: %1 coins").arg(coins_)
-                             : QStringLiteral("Bet: %1 coins on %2 hands").arg(coins_).arg(hands_));
+    showbet->setText(hands_ == 1 ? tr("Bet: %1").arg(coins_)
+                                 : tr("Bet: %1 \u00d7 %2").arg(coins_).arg(hands_));
+    setSpokenName(showbet, hands_ == 1 ? tr("Bet: %1 coins").arg(coins_)
+                                       : tr("Bet: %1 coins on %2 hands").arg(coins_).arg(hands_));
 }
 
 void TrainerWindow::showPracticeCredits() {
-    showcredits->setText(QStringLiteral("Practice: %1").arg(wholeText(session().credits())));
-    setSpokenName(showcredits,
-                  QStringLiteral("Practice credits: %1").arg(wholeText(session().credits())));
+    showcredits->setText(tr("Practice: %1").arg(wholeText(session().credits())));
+    setSpokenName(showcredits, tr("Practice credits: %1").arg(wholeText(session().credits())));
 }
 
 void TrainerWindow::showCoachNote(const HoldJudgement& judgement) {
-    QString text =
-        judgement.mistake
-            ? QStringLiteral("Coach: ") + QString::fromStdString(judgement.note)
-            : QStringLiteral("Coach: that was the best hold, %1, worth %2 credits a hand")
-                  .arg(holdText(judgement.best), QString::number(judgement.bestValue, 'f', 2));
+    // The note is the core's sentence, already in the player's language.
+    QString text = judgement.mistake
+                       ? tr("Coach: %1").arg(QString::fromStdString(judgement.note))
+                       : tr("Coach: that was the best hold, %1, worth %2 credits a hand")
+                             .arg(holdText(judgement.best), creditDecimals(judgement.bestValue, 2));
+    const QString line = chartLineWords(machine().family, judgement.line);
     if (!judgement.line.text.empty())
-        text += judgement.line.rank > 0 ? QStringLiteral("\nChart line %1: %2")
-                                              .arg(judgement.line.rank)
-                                              .arg(QString::fromStdString(judgement.line.text))
-                                        : QStringLiteral("\nThe best hold: %1")
-                                              .arg(QString::fromStdString(judgement.line.text));
+        text +=
+            QLatin1Char('\n') + (judgement.line.rank > 0
+                                     ? tr("Chart line %1: %2").arg(judgement.line.rank).arg(line)
+                                     : tr("The best hold: %1").arg(line));
     coachline->setText(text);
     announce(coachline);
 }
@@ -1114,16 +1160,16 @@ void TrainerWindow::showFlag(const HoldJudgement& judgement) {
         QString::fromStdString(trainerHoldName(machine(), now.hand(), judgement.best));
     const QString yours =
         QString::fromStdString(trainerHoldName(machine(), now.hand(), judgement.played));
-    QString text = QStringLiteral("Coach: the best play is %1, worth %2 credits a hand; yours, "
-                                  "%3, is worth %4 (it costs %5).")
-                       .arg(best, QString::number(judgement.bestValue, 'f', 2), yours,
-                            QString::number(judgement.playedValue, 'f', 2),
-                            QString::number(judgement.cost(), 'f', 2));
+    QString text =
+        tr("Coach: the best play is %1, worth %2 credits a hand; yours, %3, is worth "
+           "%4 (it costs %5).")
+            .arg(best, creditDecimals(judgement.bestValue, 2), yours,
+                 creditDecimals(judgement.playedValue, 2), creditDecimals(judgement.cost(), 2));
     if (!judgement.line.text.empty() && judgement.line.rank > 0)
-        text += QStringLiteral(" Chart line %1: %2.")
-                    .arg(judgement.line.rank)
-                    .arg(QString::fromStdString(judgement.line.text));
-    text += QStringLiteral("\nChange your hold, or press DRAW again to draw anyway.");
+        text += QLatin1Char(' ') + tr("Chart line %1: %2.")
+                                       .arg(judgement.line.rank)
+                                       .arg(chartLineWords(machine().family, judgement.line));
+    text += QLatin1Char('\n') + tr("Change your hold, or press DRAW again to draw anyway.");
     coachFlagText->setText(text);
     setSpokenName(coachFlag, text);
     handsArea_->hide();
@@ -1184,27 +1230,33 @@ void TrainerWindow::refreshRecords() {
         mistakes.assign(now.mistakes().rbegin(), now.mistakes().rend());
         tallies = now.tallies();
         all.reset();
-        logNote->setText(QStringLiteral(
-            "The round history cannot be read or written now: this list holds this session's "
-            "mistakes only. Click one to see it in the analyser."));
-    } else {
         logNote->setText(
-            mistakes.empty()
-                ? QStringLiteral("No mistakes on %1 yet.").arg(QString::fromStdString(m.name))
-                : QStringLiteral("%1 mistake%2 on %3, newest first, kept from "
-                                 "every session. Click one, or press Enter on it, "
-                                 "to see it in the analyser.")
-                      .arg(wholeText(std::int64_t(mistakes.size())))
-                      .arg(mistakes.size() == 1 ? QString() : QStringLiteral("s"))
-                      .arg(QString::fromStdString(m.name)));
+            tr("The round history cannot be read or written now: this list holds this session's "
+               "mistakes only. Click one to see it in the analyser."));
+    } else {
+        const QString name = QString::fromStdString(nameText(m.name));
+        if (mistakes.empty())
+            logNote->setText(tr("No mistakes on %1 yet.").arg(name));
+        else if (mistakes.size() == 1)
+            logNote->setText(tr("1 mistake on %1, newest first, kept from every session. Click "
+                                "one, or press Enter on it, to see it in the analyser.")
+                                 .arg(name));
+        else
+            logNote->setText(tr("%1 mistakes on %2, newest first, kept from every session. Click "
+                                "one, or press Enter on it, to see it in the analyser.")
+                                 .arg(wholeText(std::int64_t(mistakes.size())), name));
         if (stillOut > 0)
-            logNote->setText(logNote->text() +
-                             QStringLiteral(" The newest %1 of this session wait to be written "
-                                            "to the history.")
+            logNote->setText(logNote->text() + QLatin1Char(' ') +
+                             tr("The newest %1 of this session wait to be written to the history.")
                                  .arg(stillOut));
     }
     mistakeLog->setMistakes(m, mistakes);
-    lineTally->setTallies(tallies);
+    // Lines the history read back have no code; this session's own tallies know theirs.
+    for (auto& [key, tally] : tallies)
+        if (const auto mine = now.tallies().find(key);
+            tally.code == 0 && mine != now.tallies().end())
+            tally.code = mine->second.code;
+    lineTally->setTallies(tallies, m.family, now.chart());
     allGrade_ = all;
     gradePanel->setGrades(now.grade(), all);
     if (!now.inProgress())

@@ -4,6 +4,7 @@
 #include "common/gamekeys.h"
 #include "common/historyfixtures.h"
 #include "common/keytest.h"
+#include "common/language.h"
 #include "common/privatesettings.h"
 #include "common/windowtest.h"
 #include "core/odds/trainer.h"
@@ -559,6 +560,87 @@ private slots:
         // Set back for the tests after.
         control<QCheckBox>("drillBox")->setChecked(false);
         window->chooseMachine("jacks-9-6");
+    }
+
+    // The window in each language, through the states with the longest words: a new table, the
+    // coach holding back a worse hold, a ten-hand draw and a drill deal. No caption runs past its
+    // button, no text past its label, and nothing in the bar lies over its neighbour.
+    void nothingClipped_data() {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("English") << QString();
+        QTest::newRow("German") << QStringLiteral("de");
+        QTest::newRow("French") << QStringLiteral("fr");
+        QTest::newRow("Spanish") << QStringLiteral("es");
+    }
+    void nothingClipped() {
+        QFETCH(QString, language);
+        test::Language installed(language);
+        QVERIFY(installed.installed());
+        open(TrainerCoach::BeforeDraw, 1);
+        auto check = [this](const char* state) {
+            const QString where = QLatin1String(state);
+            for (const QLabel* label : window->findChildren<QLabel*>()) {
+                if (!label->isVisible() || label->text().isEmpty())
+                    continue;
+                const QString what =
+                    where + ": " + label->objectName() + " \"" + label->text() + "\"";
+                if (label->wordWrap()) {
+                    QVERIFY2(label->heightForWidth(label->contentsRect().width()) <=
+                                 label->contentsRect().height(),
+                             qPrintable(what));
+                } else {
+                    // A caption with a buddy shows its & as the underline of the next letter.
+                    QString shown = label->text();
+                    if (label->buddy())
+                        shown.remove(QLatin1Char('&'));
+                    for (const QString& line : shown.split(QLatin1Char('\n')))
+                        QVERIFY2(label->fontMetrics().horizontalAdvance(line) <=
+                                     label->contentsRect().width(),
+                                 qPrintable(what));
+                }
+            }
+            for (const BevelPanel* b : window->findChildren<BevelPanel*>()) {
+                if (!b->isVisible() || b->caption().isEmpty())
+                    continue;
+                const QString what = where + ": " + b->objectName() + " \"" + b->caption() + "\"";
+                QString shown = b->caption();
+                shown.remove(QLatin1Char('&'));
+                QVERIFY2(QFontMetrics(b->font()).horizontalAdvance(shown) <= b->width() - 4,
+                         qPrintable(what));
+            }
+            // The bar, left to right: each control ends before the next begins.
+            QWidget* previous = nullptr;
+            for (const char* name :
+                 {"helpbutton", "dealbutton", "holdall", "discardall", "SpinButton1", "showbet",
+                  "showwin", "showcredits", "resetbutton"}) {
+                QWidget* next = control<QWidget>(name);
+                if (previous)
+                    QVERIFY2(previous->geometry().right() < next->geometry().left(),
+                             qPrintable(where + ": " + previous->objectName() + " over " + name));
+                previous = next;
+            }
+            QVERIFY(previous->geometry().right() < previous->parentWidget()->width());
+        };
+        check("a new table");
+        QVERIFY(window->dealHand(hand(PairOfJacks)));
+        holdMask(0b11100);
+        click("dealbutton");
+        QVERIFY(window->flagged());
+        check("the coach's flag");
+        click("drawAnyway");
+        choose(window->coachBox, int(TrainerCoach::AfterDraw));
+        choose(window->handsBox, 10);
+        QVERIFY(window->dealHand(hand(PairOfJacks)));
+        holdMask(0b01111);
+        click("dealbutton");
+        check("ten hands drawn");
+        window->drillBox->setChecked(true);
+        click("dealbutton");
+        check("a drill deal");
+        click("holdall");
+        click("dealbutton");
+        window->drillBox->setChecked(false);
+        window.reset();
     }
 
     // Game > Practice and F8 open the one trainer window, not modal, made only when asked for.
