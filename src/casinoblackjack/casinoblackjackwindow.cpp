@@ -17,6 +17,8 @@
 #include "platform/widgets/accessibility.h"
 #include "platform/widgets/backgroundlabel.h"
 #include "platform/widgets/bevelpanel.h"
+#include "platform/widgets/figures.h"
+#include "platform/widgets/fittedfont.h"
 #include "platform/widgets/moneylabel.h"
 #include "platform/widgets/palette.h"
 #include "platform/widgets/spinbutton.h"
@@ -55,6 +57,8 @@ constexpr int SideWidth = 244;
 constexpr int FaceRoom = 120;
 static_assert(HandsTop - DealerTop >= FaceRoom + 60);
 
+const QColor FeltColour(14, 92, 46); // under the picture until it is drawn
+
 const QString ShowChartKey = QStringLiteral("casinoBlackjack/showBasicStrategy");
 
 std::uint64_t seedForTest = 0;
@@ -63,13 +67,54 @@ QString faceName(const ShoeCard& card) {
     return QStringLiteral("card%1").arg(card.suit * 13 + card.rank);
 }
 
-QString upper(CasinoMove move) {
-    return QString::fromLatin1(casinoMoveName(move)).toUpper();
+// A move as its button reads, for the coach's lines too, so the panel names the button to press.
+QString moveFace(CasinoMove move) {
+    switch (move) {
+    case CasinoMove::Stand:
+        return CasinoBlackjackWindow::tr("STAND", "BlackJack button: take no more cards");
+    case CasinoMove::Hit:
+        return CasinoBlackjackWindow::tr("HIT", "BlackJack button: take a card");
+    case CasinoMove::DoubleDown:
+        return CasinoBlackjackWindow::tr("DOUBLE", "BlackJack button: double the bet, one card");
+    case CasinoMove::Split:
+        return CasinoBlackjackWindow::tr("SPLIT", "BlackJack button: split a pair into two hands");
+    case CasinoMove::Surrender:
+        return CasinoBlackjackWindow::tr("SURRENDER",
+                                         "BlackJack button: give up the hand, half the bet back");
+    }
+    return {};
 }
 
-// The coach's two decimals, as the suite's coach notes write them.
+// The button that declines what the dealer offers before the peek, in either of its captions.
+QString noInsuranceFace() {
+    return CasinoBlackjackWindow::tr("NO INSURANCE", "BlackJack button: play on without insurance");
+}
+
+QString noSurrenderFace() {
+    return CasinoBlackjackWindow::tr("NO SURRENDER", "BlackJack button: play on, not giving up");
+}
+
+QString betText(int bet) {
+    return CasinoBlackjackWindow::tr("Bet: %1", "credits staked on a round").arg(bet);
+}
+
+QString wonText(int won) {
+    return CasinoBlackjackWindow::tr("Won: %1", "credits a round paid").arg(won);
+}
+
+// The coach's two decimals, as the suite's coach notes write them ("-0.00" reads "0.00"), with
+// the language's decimal sign and, as in English, no thousands marks.
 QString twoDecimals(double value) {
-    return QString::fromStdString(coachFigure(value));
+    QString text = QString::asprintf("%.2f", value);
+    if (text == QLatin1String("-0.00"))
+        text = QStringLiteral("0.00");
+    return text.replace(QLatin1Char('.'), figureLocale().decimalPoint());
+}
+
+// The true count's one decimal with its sign ("+1.5"), the decimal sign the language's.
+QString signedOneDecimal(double value) {
+    return QString::asprintf("%+.1f", value)
+        .replace(QLatin1Char('.'), figureLocale().decimalPoint());
 }
 
 QString chartKey(const BlackjackRules& r) {
@@ -88,38 +133,60 @@ QString chartKey(const BlackjackRules& r) {
 
 QString totalText(const HandTotal& t, bool natural) {
     if (natural)
-        return QStringLiteral("BLACKJACK");
+        return CasinoBlackjackWindow::tr("BLACKJACK", "a hand's total: an ace and a ten");
     if (t.total > 21)
-        return QStringLiteral("%1 BUST").arg(t.total);
-    return t.soft ? QStringLiteral("soft %1").arg(t.total) : QString::number(t.total);
+        return CasinoBlackjackWindow::tr("%1 BUST", "a hand's total over 21").arg(t.total);
+    return t.soft ? CasinoBlackjackWindow::tr("soft %1", "a hand's total, an ace counted 11")
+                        .arg(t.total)
+                  : QString::number(t.total);
 }
 
 QString resultText(const CasinoHand& hand) {
     switch (hand.result) {
     case HandResult::Open:
-        return hand.doubled ? QStringLiteral("Bet %1, doubled").arg(hand.stake)
-                            : QStringLiteral("Bet %1").arg(hand.stake);
+        return hand.doubled ? CasinoBlackjackWindow::tr("Bet %1, doubled").arg(hand.stake)
+                            : CasinoBlackjackWindow::tr("Bet %1", "a hand's stake").arg(hand.stake);
     case HandResult::Win:
-        return QStringLiteral("WIN: %1 back").arg(hand.returned);
+        return CasinoBlackjackWindow::tr("WIN: %1 back", "a hand's result, credits returned")
+            .arg(hand.returned);
     case HandResult::Blackjack:
-        return QStringLiteral("BLACKJACK: %1 back").arg(hand.returned);
+        return CasinoBlackjackWindow::tr("BLACKJACK: %1 back", "a hand's result, credits returned")
+            .arg(hand.returned);
     case HandResult::Push:
-        return QStringLiteral("PUSH: %1 back").arg(hand.returned);
+        return CasinoBlackjackWindow::tr("PUSH: %1 back",
+                                         "a hand's result, a tie: credits returned")
+            .arg(hand.returned);
     case HandResult::Lose:
-        return QStringLiteral("LOSE %1").arg(hand.stake);
+        return CasinoBlackjackWindow::tr("LOSE %1", "a hand's result, credits lost")
+            .arg(hand.stake);
     case HandResult::Bust:
-        return QStringLiteral("BUST: lose %1").arg(hand.stake);
+        return CasinoBlackjackWindow::tr("BUST: lose %1", "a hand's result over 21, credits lost")
+            .arg(hand.stake);
     case HandResult::Surrendered:
-        return QStringLiteral("SURRENDER: %1 back").arg(hand.returned);
+        return CasinoBlackjackWindow::tr("SURRENDER: %1 back",
+                                         "a hand's result, given up: credits returned")
+            .arg(hand.returned);
     }
     return {};
 }
 
-QString spokenUp(int value) {
-    static const char* const names[] = {"",         "an ace", "a two", "a three",
-                                        "a four",   "a five", "a six", "a seven",
-                                        "an eight", "a nine", "a ten"};
-    return QLatin1String(value >= 1 && value <= 10 ? names[value] : "");
+// What the dealer's up card shows, as a whole phrase: each language puts its own article.
+QString dealerShows(int value) {
+    static const char* const phrases[] = {
+        "",
+        QT_TRANSLATE_NOOP("velmora::CasinoBlackjackWindow", "shows an ace"),
+        QT_TRANSLATE_NOOP("velmora::CasinoBlackjackWindow", "shows a two"),
+        QT_TRANSLATE_NOOP("velmora::CasinoBlackjackWindow", "shows a three"),
+        QT_TRANSLATE_NOOP("velmora::CasinoBlackjackWindow", "shows a four"),
+        QT_TRANSLATE_NOOP("velmora::CasinoBlackjackWindow", "shows a five"),
+        QT_TRANSLATE_NOOP("velmora::CasinoBlackjackWindow", "shows a six"),
+        QT_TRANSLATE_NOOP("velmora::CasinoBlackjackWindow", "shows a seven"),
+        QT_TRANSLATE_NOOP("velmora::CasinoBlackjackWindow", "shows an eight"),
+        QT_TRANSLATE_NOOP("velmora::CasinoBlackjackWindow", "shows a nine"),
+        QT_TRANSLATE_NOOP("velmora::CasinoBlackjackWindow", "shows a ten")};
+    if (value < 1 || value > 10)
+        return QStringLiteral("shows ");
+    return CasinoBlackjackWindow::tr(phrases[value]);
 }
 
 // The felt the cards lie on, with the house's rules printed on it as casinos print them.
@@ -149,20 +216,26 @@ QImage feltPicture(const QSize& size, qreal ratio, const LayoutScale& s,
     QFont big = s.font(suiteFont(), 22, true);
     QFont small = s.font(suiteFont(), 14, true);
     p.setPen(gold);
-    p.setFont(big);
-    const QString pays = rules.blackjackPays == BlackjackPays::SixToFive
-                             ? QStringLiteral("BLACKJACK PAYS 6 TO 5")
-                             : QStringLiteral("BLACKJACK PAYS 3 TO 2");
+    const QString pays =
+        rules.blackjackPays == BlackjackPays::SixToFive
+            ? CasinoBlackjackWindow::tr("BLACKJACK PAYS 6 TO 5", "printed on the felt")
+            : CasinoBlackjackWindow::tr("BLACKJACK PAYS 3 TO 2", "printed on the felt");
     const QRectF print(s(HandsLeft), s(DealerTop + FaceRoom + 4), s(HandsWidth), s(30));
+    p.setFont(fittedFont(big, {pays}, int(print.width()), FitFace::Same));
     p.drawText(print, Qt::AlignCenter, pays);
-    p.setFont(small);
-    QString second = rules.decks == 1 ? QStringLiteral("1 deck  \u2022  ")
-                                      : QStringLiteral("%1 decks  \u2022  ").arg(rules.decks);
-    second += rules.dealerHitsSoft17 ? QStringLiteral("Dealer hits soft 17")
-                                     : QStringLiteral("Dealer must stand on all 17s");
-    second += rules.holeCard == HoleCardRule::Peek
-                  ? QStringLiteral("  \u2022  Insurance pays 2 to 1")
-                  : QStringLiteral("  \u2022  No hole card");
+    // The rules printed under it, parted by bullets.
+    const QStringList printed{
+        rules.decks == 1
+            ? CasinoBlackjackWindow::tr("1 deck", "printed on the felt")
+            : CasinoBlackjackWindow::tr("%1 decks", "printed on the felt").arg(rules.decks),
+        rules.dealerHitsSoft17
+            ? CasinoBlackjackWindow::tr("Dealer hits soft 17", "printed on the felt")
+            : CasinoBlackjackWindow::tr("Dealer must stand on all 17s", "printed on the felt"),
+        rules.holeCard == HoleCardRule::Peek
+            ? CasinoBlackjackWindow::tr("Insurance pays 2 to 1", "printed on the felt")
+            : CasinoBlackjackWindow::tr("No hole card", "printed on the felt")};
+    const QString second = printed.join(QStringLiteral("  \u2022  "));
+    p.setFont(fittedFont(small, {second}, int(print.width()), FitFace::Same));
     p.setPen(QColor(236, 214, 140));
     p.drawText(print.translated(0, s(28)), Qt::AlignCenter, second);
     // The side column: a darker panel for the shoe, the count and the coach.
@@ -201,12 +274,74 @@ void paintCardBack(QPainter& p, const QRectF& r) {
     p.drawRoundedRect(inner, radius * 0.6, radius * 0.6);
 }
 
+// The round's sentences under the hands, in the two lines there are; a longer text (the whole
+// list of new rules) is set smaller until it fits, rather than cut off at the strip.
+void showRoundText(QLabel* label, const QString& text, const LayoutScale& s) {
+    QFont font = s.font(suiteFont(), 17, true);
+    label->setFont(font);
+    label->setText(text);
+    while (label->heightForWidth(label->width()) > label->height() && font.pixelSize() > 7) {
+        font.setPixelSize(font.pixelSize() - 1);
+        label->setFont(font);
+    }
+}
+
 BevelPanel* tableButton(QWidget* parent, const char* name, const QString& caption,
                         const QRect& geometry, const QFont& font, const QString& tip) {
     auto* button = captionButton(parent, QLatin1String(name), caption, geometry, font, 2);
     button->setBorder(true);
     button->setToolTip(tip);
     return button;
+}
+
+// One row of the button strip as drawn for English, from `left` with `gap` between buttons.
+// A translated caption longer than its place widens its button; a row that then runs past
+// `right` is set in a smaller font and shares the room. Captions that fit (every English one)
+// leave the row as drawn. A button's `captions` are every caption it may show.
+struct StripButton {
+    BevelPanel* button;
+    QStringList captions;
+};
+
+void fitStripRow(const std::vector<StripButton>& row, int left, int gap, int right, int air) {
+    if (row.empty())
+        return;
+    QFont font = row.front().button->font();
+    auto widths = [&](const QFont& f) {
+        const QFontMetrics metrics(f);
+        std::vector<int> w;
+        for (const StripButton& b : row) {
+            int need = 0;
+            for (const QString& caption : b.captions)
+                need = std::max(need, metrics.horizontalAdvance(caption) + air);
+            w.push_back(std::max(b.button->width(), need));
+        }
+        return w;
+    };
+    auto total = [&](const std::vector<int>& w) {
+        int sum = gap * int(w.size() - 1);
+        for (const int x : w)
+            sum += x;
+        return sum;
+    };
+    std::vector<int> w = widths(font);
+    bool changed = false;
+    for (std::size_t i = 0; i < row.size(); ++i)
+        changed = changed || w[i] != row[i].button->width();
+    if (!changed)
+        return;
+    // Too long for the row: a smaller font, until the widened buttons fit.
+    while (left + total(w) > right && font.pixelSize() > 7) {
+        font.setPixelSize(font.pixelSize() - 1);
+        w = widths(font);
+    }
+    int x = left;
+    for (std::size_t i = 0; i < row.size(); ++i) {
+        BevelPanel* button = row[i].button;
+        button->setFont(font);
+        button->setGeometry(x, button->y(), w[i], button->height());
+        x += w[i] + gap;
+    }
 }
 
 QLabel* plainLabel(QWidget* parent, const char* name, const QRect& geometry, const QFont& font,
@@ -274,7 +409,7 @@ std::uint64_t CasinoBlackjackWindow::nextSeed() {
 
 CasinoBlackjackWindow::CasinoBlackjackWindow(QWidget* parent)
     : GameDialog(parent), scale_(LayoutScale::forWindow(120, DesignWidth, 640, 110.0 / 100.0)) {
-    setWindowTitle(QStringLiteral("Velmora Casino - Casino BlackJack"));
+    setWindowTitle(tr("Velmora Casino - Casino BlackJack"));
     // The table's rounds are its statistics: the history opens with the table.
     historyNeeded();
     QString problem;
@@ -307,15 +442,15 @@ void CasinoBlackjackWindow::buildLayout() {
     setFixedSize(s(DesignWidth), s(DesignHeight));
     const QFont base = suiteFont();
 
-    Image1 = new BackgroundLabel(this, QStringLiteral("Image1"), BackgroundLabel::Source(),
-                                 QColor(14, 92, 46));
+    Image1 =
+        new BackgroundLabel(this, QStringLiteral("Image1"), BackgroundLabel::Source(), FeltColour);
     Image1->setGeometry(s.rect(0, 0, DesignWidth, StripTop));
     paintFelt();
 
     const QColor cream(255, 246, 210);
     dealerheading = plainLabel(this, "dealerheading", s.rect(DealerLeft - 4, 10, 120, 28),
                                s.font(base, 19, true, true), cream);
-    dealerheading->setText(QStringLiteral("Dealer"));
+    dealerheading->setText(tr("Dealer", "heading over the dealer's cards"));
     dealertotal = plainLabel(this, "dealertotal", s.rect(DealerLeft + 110, 10, 380, 28),
                              s.font(base, 17, true), cream);
 
@@ -343,15 +478,15 @@ void CasinoBlackjackWindow::buildLayout() {
         box->setPalette(pal);
         return box;
     };
-    countbox = sideCheck("countbox", QStringLiteral("Count (C)"), 62,
-                         QStringLiteral("Show the Hi-Lo running count and the true count (C)"));
+    countbox = sideCheck("countbox", tr("Count (C)", "the Hi-Lo card count; C is its key"), 62,
+                         tr("Show the Hi-Lo running count and the true count (C)"));
     countlabel = plainLabel(this, "countlabel", s.rect(SideLeft + 10, 86, SideWidth - 20, 40),
                             sideFont, QColor(255, 230, 120));
     countlabel->setWordWrap(true);
     countlabel->hide();
-    chartbox = sideCheck("chartbox", QStringLiteral("Basic strategy"), 128,
-                         QStringLiteral("The coach also says what the basic-strategy chart of "
-                                        "these rules plays, and whether the cards left change it"));
+    chartbox = sideCheck("chartbox", tr("Basic strategy"), 128,
+                         tr("The coach also says what the basic-strategy chart of "
+                            "these rules plays, and whether the cards left change it"));
     chartbox->setChecked(suiteSettings().value(ShowChartKey).toString() == QLatin1String("true"));
 
     coachpanel = new QLabel(this);
@@ -383,46 +518,69 @@ void CasinoBlackjackWindow::buildLayout() {
         x += width + 8;
         return left;
     };
-    dealbutton = tableButton(strip, "dealbutton", "DEAL", s.rect(place(80), row1, 80, bh),
-                             buttonFont, "Deal a new round (D or Enter)");
-    hitbutton = tableButton(strip, "hitbutton", "HIT", s.rect(place(70), row1, 70, bh), buttonFont,
-                            "Take another card (H)");
-    standbutton = tableButton(strip, "standbutton", "STAND", s.rect(place(88), row1, 88, bh),
-                              buttonFont, "Take no more cards on this hand (S)");
-    doublebutton = tableButton(strip, "doublebutton", "DOUBLE", s.rect(place(98), row1, 98, bh),
-                               buttonFont, "Double the bet for exactly one more card (O)");
-    splitbutton = tableButton(strip, "splitbutton", "SPLIT", s.rect(place(80), row1, 80, bh),
-                              buttonFont, "Split the pair into two hands, a bet each (P)");
-    surrenderbutton =
-        tableButton(strip, "surrenderbutton", "SURRENDER", s.rect(place(128), row1, 128, bh),
-                    buttonFont, "Give up the hand for half the bet back (R)");
+    // The keys in the tips are the table's own, whatever the language.
+    dealbutton = tableButton(strip, "dealbutton", tr("DEAL", "BlackJack button: deal a round"),
+                             s.rect(place(80), row1, 80, bh), buttonFont,
+                             tr("Deal a new round (D or Enter)"));
+    hitbutton =
+        tableButton(strip, "hitbutton", moveFace(CasinoMove::Hit), s.rect(place(70), row1, 70, bh),
+                    buttonFont, tr("Take another card (H)"));
+    standbutton = tableButton(strip, "standbutton", moveFace(CasinoMove::Stand),
+                              s.rect(place(88), row1, 88, bh), buttonFont,
+                              tr("Take no more cards on this hand (S)"));
+    doublebutton = tableButton(strip, "doublebutton", moveFace(CasinoMove::DoubleDown),
+                               s.rect(place(98), row1, 98, bh), buttonFont,
+                               tr("Double the bet for exactly one more card (O)"));
+    splitbutton = tableButton(strip, "splitbutton", moveFace(CasinoMove::Split),
+                              s.rect(place(80), row1, 80, bh), buttonFont,
+                              tr("Split the pair into two hands, a bet each (P)"));
+    surrenderbutton = tableButton(strip, "surrenderbutton", moveFace(CasinoMove::Surrender),
+                                  s.rect(place(128), row1, 128, bh), buttonFont,
+                                  tr("Give up the hand for half the bet back (R)"));
     x = 10;
-    exit = tableButton(strip, "exit", "EXIT", s.rect(place(80), row2, 80, bh), buttonFont,
-                       "Leave the table (Esc)");
+    exit = tableButton(strip, "exit", tr("EXIT", "button: leave the table"),
+                       s.rect(place(80), row2, 80, bh), buttonFont, tr("Leave the table (Esc)"));
     insurancebutton =
-        tableButton(strip, "insurancebutton", "INSURANCE", s.rect(place(124), row2, 124, bh),
-                    buttonFont, "Half the bet against a dealer blackjack; pays 2 to 1 (I)");
-    noinsurancebutton =
-        tableButton(strip, "noinsurancebutton", "NO INSURANCE", s.rect(place(156), row2, 156, bh),
-                    buttonFont, "Play on without insurance (N)");
-    rulesbutton = tableButton(strip, "rulesbutton", "RULES", s.rect(place(84), row2, 84, bh),
-                              buttonFont, "Choose the house's rules, between rounds");
+        tableButton(strip, "insurancebutton", tr("INSURANCE", "BlackJack button: take insurance"),
+                    s.rect(place(124), row2, 124, bh), buttonFont,
+                    tr("Half the bet against a dealer blackjack; pays 2 to 1 (I)"));
+    noinsurancebutton = tableButton(strip, "noinsurancebutton", noInsuranceFace(),
+                                    s.rect(place(156), row2, 156, bh), buttonFont,
+                                    tr("Play on without insurance (N)"));
+    rulesbutton = tableButton(strip, "rulesbutton", tr("RULES", "button: the house's rules"),
+                              s.rect(place(84), row2, 84, bh), buttonFont,
+                              tr("Choose the house's rules, between rounds"));
     drillbutton =
-        tableButton(strip, "drillbutton", "COUNT DRILL", s.rect(place(130), row2, 130, bh),
-                    buttonFont, "Practise the Hi-Lo count on a shoe of its own");
+        tableButton(strip, "drillbutton", tr("COUNT DRILL", "button: practise the Hi-Lo count"),
+                    s.rect(place(130), row2, 130, bh), buttonFont,
+                    tr("Practise the Hi-Lo count on a shoe of its own"));
+    const int captionAir = s(12); // the bevels and a little felt either side of a caption
+    fitStripRow({{dealbutton, {dealbutton->caption()}},
+                 {hitbutton, {hitbutton->caption()}},
+                 {standbutton, {standbutton->caption()}},
+                 {doublebutton, {doublebutton->caption()}},
+                 {splitbutton, {splitbutton->caption()}},
+                 {surrenderbutton, {surrenderbutton->caption()}}},
+                s(10), s(8), s(652), captionAir);
+    fitStripRow({{exit, {exit->caption()}},
+                 {insurancebutton, {insurancebutton->caption()}},
+                 {noinsurancebutton, {noInsuranceFace(), noSurrenderFace()}},
+                 {rulesbutton, {rulesbutton->caption()}},
+                 {drillbutton, {drillbutton->caption()}}},
+                s(10), s(8), s(652), captionAir);
     exit->setUsable(true);
     drillbutton->setUsable(true);
 
     SpinButton1 = new SpinButton(strip, QStringLiteral("SpinButton1"));
     SpinButton1->setGeometry(s.rect(662, 12, 26, 76));
-    SpinButton1->setToolTip(QStringLiteral("Bet up (+) or down (-)"));
-    setSpokenName(SpinButton1, QStringLiteral("Bet up or down"));
+    SpinButton1->setToolTip(tr("Bet up (+) or down (-)"));
+    setSpokenName(SpinButton1, tr("Bet up or down"));
     const QFont moneyFont = s.font(base, 14, true);
     showbet = moneyLabel(strip, QStringLiteral("showbet"), s.rect(698, 10, 190, 24), moneyFont);
     showwin = moneyLabel(strip, QStringLiteral("showwin"), s.rect(698, 38, 190, 24), moneyFont);
     showcredits =
         moneyLabel(strip, QStringLiteral("showcredits"), s.rect(698, 66, 190, 24), moneyFont);
-    showwin->setText(QStringLiteral("Won: 0"));
+    showwin->setText(wonText(0));
 
     connect(exit, &BevelPanel::clicked, this, &CasinoBlackjackWindow::exitClick);
     connect(dealbutton, &BevelPanel::clicked, this, &CasinoBlackjackWindow::dealbuttonClick);
@@ -456,11 +614,23 @@ void CasinoBlackjackWindow::buildLayout() {
 }
 
 void CasinoBlackjackWindow::paintFelt() {
-    Image1->setSource([size = Image1->size(), s = scale_, rules = table.rules](qreal ratio) {
+    BackgroundLabel::Source source = [size = Image1->size(), s = scale_,
+                                      rules = table.rules](qreal ratio) {
         return feltPicture(size, ratio, s, rules);
-    });
-    if (Image1->pictureLoaded())
-        Image1->loadPicture();
+    };
+    if (!Image1->pictureLoaded()) {
+        Image1->setSource(std::move(source));
+        return;
+    }
+    // A background label draws its picture once: the rules printed on a felt already shown
+    // change by a new felt, drawn now in the old one's place, under everything on the table.
+    auto* felt = new BackgroundLabel(this, Image1->objectName(), std::move(source), FeltColour);
+    felt->setGeometry(Image1->geometry());
+    felt->loadPicture();
+    felt->show();
+    felt->lower();
+    delete Image1;
+    Image1 = felt;
 }
 
 void CasinoBlackjackWindow::showEvent(QShowEvent* event) {
@@ -530,9 +700,10 @@ void CasinoBlackjackWindow::showTable() {
         label->setPixmap(cardFace(name));
         label->setFaceDown(down);
         label->setGeometry(QRect(QPoint(s(DealerLeft + int(i) * CardStep), s(DealerTop)), face));
-        setSpokenName(label, QStringLiteral("Dealer card %1: %2")
-                                 .arg(i + 1)
-                                 .arg(down ? QStringLiteral("face down") : spokenCard(name)));
+        setSpokenName(
+            label, tr("Dealer card %1: %2")
+                       .arg(i + 1)
+                       .arg(down ? tr("face down", "the dealer's hole card") : spokenCard(name)));
         label->show();
         label->raise();
     }
@@ -540,7 +711,7 @@ void CasinoBlackjackWindow::showTable() {
     if (shown.empty()) {
         dealertotal->clear();
     } else if (shown.size() == 1) {
-        dealertotal->setText(QStringLiteral("shows %1").arg(spokenUp(shown[0])));
+        dealertotal->setText(dealerShows(shown[0]));
     } else {
         const HandTotal t = handTotal(shown);
         dealertotal->setText(totalText(t, shown.size() == 2 && t.total == 21));
@@ -592,9 +763,8 @@ void CasinoBlackjackWindow::showTable() {
             label->setPixmap(cardFace(name));
             label->setFaceDown(false);
             label->setGeometry(QRect(QPoint(left + int(k) * step, frame.top() + s(12)), shown));
-            setSpokenName(
-                label,
-                QStringLiteral("Hand %1 card %2: %3").arg(h + 1).arg(k + 1).arg(spokenCard(name)));
+            setSpokenName(label,
+                          tr("Hand %1 card %2: %3").arg(h + 1).arg(k + 1).arg(spokenCard(name)));
             label->show();
             label->raise();
         }
@@ -603,13 +773,18 @@ void CasinoBlackjackWindow::showTable() {
         handResults[h]->setGeometry(frame.left(), below + s(24), frame.width(), s(22));
         handTotals[h]->setText(totalText(hand.total(), hand.natural()));
         handResults[h]->setText(resultText(hand));
-        setSpokenName(handFrames[h], QStringLiteral("Hand %1: %2, %3%4")
-                                         .arg(h + 1)
-                                         .arg(handTotals[h]->text(), handResults[h]->text(),
-                                              active ? QStringLiteral(", playing") : QString()));
+        // A crowded felt (four hands) is narrow: a longer word is set smaller, never clipped.
+        handTotals[h]->setFont(fittedFont(s.font(suiteFont(), 15, true), {handTotals[h]->text()},
+                                          frame.width() - s(4), FitFace::Same));
+        handResults[h]->setFont(fittedFont(s.font(suiteFont(), 13, true), {handResults[h]->text()},
+                                           frame.width() - s(4), FitFace::Same));
+        const QString spoken = active ? tr("Hand %1: %2, %3, playing", "read by a screen reader")
+                                      : tr("Hand %1: %2, %3", "read by a screen reader");
+        setSpokenName(handFrames[h],
+                      spoken.arg(h + 1).arg(handTotals[h]->text(), handResults[h]->text()));
     }
 
-    showbet->setText(QStringLiteral("Bet: %1").arg(table.bet));
+    showbet->setText(betText(table.bet));
     showCredits(showcredits);
     showButtons();
     showShoe();
@@ -630,20 +805,21 @@ void CasinoBlackjackWindow::showButtons() {
     rulesbutton->setUsable(table.phase == CasinoPhase::Betting);
     // With a ten up only early surrender waits for the player before the peek.
     const bool aceUp = !table.dealer.empty() && table.dealer[0].value() == 1;
-    noinsurancebutton->setCaption(table.phase == CasinoPhase::BeforePeek && !aceUp
-                                      ? QStringLiteral("NO SURRENDER")
-                                      : QStringLiteral("NO INSURANCE"));
+    noinsurancebutton->setCaption(
+        table.phase == CasinoPhase::BeforePeek && !aceUp ? noSurrenderFace() : noInsuranceFace());
 }
 
 void CasinoBlackjackWindow::showShoe() {
     const CasinoShoe& shoe = table.shoe;
-    const QString left =
-        QStringLiteral("Shoe: %1 of %2 left").arg(shoe.left()).arg(shoe.cards.size());
-    shoelabel->setText(
-        left + QLatin1Char('\n') +
-        (shoe.cutPassed()
-             ? QStringLiteral("Cut card out: new shoe next")
-             : QStringLiteral("Cut card in %1 cards").arg(shoe.cutCard - shoe.next + 1)));
+    const QString left = tr("Shoe: %1 of %2 left").arg(shoe.left()).arg(shoe.cards.size());
+    shoelabel->setText(left + QLatin1Char('\n') +
+                       (shoe.cutPassed() ? tr("Cut card out: new shoe next")
+                                         : tr("Cut card in %1 cards", "cards left before it")
+                                               .arg(shoe.cutCard - shoe.next + 1)));
+    // Two lines are all the room above the count: a longer line is set smaller, not wrapped.
+    shoelabel->setFont(fittedFont(scale_.font(suiteFont(), 14, true),
+                                  shoelabel->text().split(QLatin1Char('\n')),
+                                  shoelabel->contentsRect().width(), FitFace::Same));
     setSpokenName(shoelabel, shoelabel->text());
     countlabel->setVisible(countbox->isChecked());
     if (!countbox->isChecked())
@@ -651,9 +827,9 @@ void CasinoBlackjackWindow::showShoe() {
     const int running = runningCount(table);
     const double trueC = trueCount(table);
     countlabel->setText(
-        QStringLiteral("Running count %1\nTrue count %2")
+        tr("Running count %1\nTrue count %2", "the Hi-Lo count")
             .arg(running > 0 ? QStringLiteral("+%1").arg(running) : QString::number(running))
-            .arg(QString::asprintf("%+.1f", trueC)));
+            .arg(signedOneDecimal(trueC)));
     setSpokenName(countlabel, countlabel->text());
 }
 
@@ -700,21 +876,22 @@ void CasinoBlackjackWindow::showCoach() {
     coachpanel->setVisible(on);
     if (!on)
         return;
-    QString html = QStringLiteral("<b>Coach</b> (expected credits)");
+    QString html = tr("<b>Coach</b> (expected credits)", "the coach panel's heading");
     if (coachValuesReady_) {
         const auto ranked = rankedMoves(coachValues_);
         for (std::size_t i = 0; i < ranked.size(); ++i) {
             const QString value =
                 twoDecimals(ranked[i].second * table.bet).replace(QLatin1Char('-'), QChar(0x2212));
-            html += i == 0 ? QStringLiteral("<br><span style=\"color:#7CFC7C\">%1 %2</span>")
-                           : QStringLiteral("<br>%1 %2");
-            html = html.arg(upper(ranked[i].first), value);
+            html += (i == 0 ? QStringLiteral("<br><span style=\"color:#7CFC7C\">%1 %2</span>")
+                            : QStringLiteral("<br>%1 %2"))
+                        .arg(moveFace(ranked[i].first).toHtmlEscaped(), value);
         }
         const CasinoHand* hand =
             table.active < table.hands.size() ? &table.hands[table.active] : nullptr;
         if (chartbox->isChecked() && hand && !table.dealer.empty()) {
             if (!chart_) {
-                html += QStringLiteral("<br><i>Basic strategy: working out the chart\u2026</i>");
+                html += QStringLiteral("<br><i>%1</i>")
+                            .arg(tr("Basic strategy: working out the chart\u2026").toHtmlEscaped());
             } else {
                 const CasinoMove move =
                     chartPlay(*chart_, hand->values(), table.dealer[0].value(), coachValues_);
@@ -722,11 +899,14 @@ void CasinoBlackjackWindow::showCoach() {
                 const double gap = *casinoMoveValue(coachValues_, best) -
                                    casinoMoveValue(coachValues_, move).value_or(0);
                 html += gap <= CoachTolerance
-                            ? QStringLiteral("<br>Basic strategy says %1, as the cards left do")
-                                  .arg(upper(move))
-                            : QStringLiteral("<br><span style=\"color:#FFD27F\">Basic strategy "
-                                             "says %1; the cards left say %2</span>")
-                                  .arg(upper(move), upper(best));
+                            ? QStringLiteral("<br>%1").arg(
+                                  tr("Basic strategy says %1, as the cards left do")
+                                      .arg(moveFace(move))
+                                      .toHtmlEscaped())
+                            : QStringLiteral("<br><span style=\"color:#FFD27F\">%1</span>")
+                                  .arg(tr("Basic strategy says %1; the cards left say %2")
+                                           .arg(moveFace(move), moveFace(best))
+                                           .toHtmlEscaped());
             }
         }
     }
@@ -734,11 +914,12 @@ void CasinoBlackjackWindow::showCoach() {
         html += QStringLiteral("<br><span style=\"color:#FFD27F\">%1</span>")
                     .arg(coachNote_.toHtmlEscaped());
     if (tally_.decisions > 0)
-        html += QStringLiteral("<br><small>This session: %1 moves, %2 not the best, cost %3 "
-                               "credits</small>")
-                    .arg(tally_.decisions)
-                    .arg(tally_.mistakes)
-                    .arg(twoDecimals(tally_.cost));
+        html += QStringLiteral("<br><small>%1</small>")
+                    .arg(tr("This session: %1 moves, %2 not the best, cost %3 credits")
+                             .arg(tally_.decisions)
+                             .arg(tally_.mistakes)
+                             .arg(twoDecimals(tally_.cost))
+                             .toHtmlEscaped());
     coachpanel->setText(html);
 }
 
@@ -752,32 +933,31 @@ void CasinoBlackjackWindow::showStep(const CasinoStep& step) {
     else if (step.stakeTaken > 0 || step.paid > 0)
         ledgerChanged(); // the credits moved: saved within a second, as the games' rounds are
     QStringList lines;
+    // The table's own sentences for the round (the core's step texts are for the log).
     if (step.reshuffled)
-        lines << QStringLiteral("The cut card came out: a new shoe.");
+        lines << tr("The cut card came out: a new shoe.");
     if (table.phase == CasinoPhase::BeforePeek) {
         lines << (table.dealer[0].value() == 1
-                      ? QStringLiteral("The dealer shows an ace: insurance?")
-                      : QStringLiteral("The dealer shows a ten: surrender before the peek?"));
+                      ? tr("The dealer shows an ace: insurance?")
+                      : tr("The dealer shows a ten: surrender before the peek?"));
     } else if (step.settled) {
         if (step.dealerBlackjack)
-            lines << QStringLiteral("Dealer blackjack.");
+            lines << tr("Dealer blackjack.");
         if (table.insurance > 0)
             lines << (step.dealerBlackjack
-                          ? QStringLiteral("Insurance paid %1.").arg(3 * table.insurance)
-                          : QStringLiteral("Insurance lost."));
+                          ? tr("Insurance paid %1.", "credits").arg(3 * table.insurance)
+                          : tr("Insurance lost."));
         const std::int32_t net = step.roundReturn - step.roundStake;
-        lines << (net > 0   ? QStringLiteral("You win %1.").arg(net)
-                  : net < 0 ? QStringLiteral("You lose %1.").arg(-net)
-                            : QStringLiteral("Even: your stake back."));
-        showwin->setText(QStringLiteral("Won: %1").arg(step.roundReturn));
+        lines << (net > 0   ? tr("You win %1.", "credits").arg(net)
+                  : net < 0 ? tr("You lose %1.", "credits").arg(-net)
+                            : tr("Even: your stake back."));
+        showwin->setText(wonText(step.roundReturn));
     } else if (table.phase == CasinoPhase::PlayerTurn && table.hands.size() > 1) {
-        lines << QStringLiteral("Playing hand %1 of %2.")
-                     .arg(table.active + 1)
-                     .arg(table.hands.size());
+        lines << tr("Playing hand %1 of %2.").arg(table.active + 1).arg(table.hands.size());
     } else if (table.phase == CasinoPhase::PlayerTurn && table.insurance > 0) {
-        lines << QStringLiteral("No dealer blackjack: insurance lost.");
+        lines << tr("No dealer blackjack: insurance lost.");
     }
-    roundtext->setText(lines.join(QLatin1Char(' ')));
+    showRoundText(roundtext, lines.join(QLatin1Char(' ')), scale_);
     refreshCoachValues();
     showTable();
     if (step.settled) {
@@ -790,7 +970,7 @@ void CasinoBlackjackWindow::dealbuttonClick() {
     const CasinoStep step = casinoDeal(table, ledger());
     if (step.accepted) {
         coachNote_.clear();
-        showwin->setText(QStringLiteral("Won: 0"));
+        showwin->setText(wonText(0));
     }
     showStep(step);
     // With a ten up and nothing to decide before the peek, the dealer peeks at once.
@@ -836,8 +1016,8 @@ void CasinoBlackjackWindow::playMove(CasinoMove move) {
         if (*best - *chosen > CoachTolerance) {
             ++tally_.mistakes;
             tally_.cost += (*best - *chosen) * bet;
-            coachNote_ = QStringLiteral("Best was %1: %2; yours %3 %4 \u2014 cost %5 credits")
-                             .arg(upper(bestMove), twoDecimals(*best * bet), upper(move),
+            coachNote_ = tr("Best was %1: %2; yours %3 %4 \u2014 cost %5 credits")
+                             .arg(moveFace(bestMove), twoDecimals(*best * bet), moveFace(move),
                                   twoDecimals(*chosen * bet), twoDecimals((*best - *chosen) * bet));
         }
     }
@@ -874,12 +1054,12 @@ void CasinoBlackjackWindow::noinsurancebuttonClick() {
 
 void CasinoBlackjackWindow::SpinButton1upClick() {
     if (setCasinoBet(table, std::min(table.bet + 1, CasinoMaxBet)))
-        showbet->setText(QStringLiteral("Bet: %1").arg(table.bet));
+        showbet->setText(betText(table.bet));
 }
 
 void CasinoBlackjackWindow::SpinButton1DownClick() {
     if (setCasinoBet(table, std::max(table.bet - 1, CasinoMinBet)))
-        showbet->setText(QStringLiteral("Bet: %1").arg(table.bet));
+        showbet->setText(betText(table.bet));
 }
 
 void CasinoBlackjackWindow::exitClick() {
@@ -899,10 +1079,13 @@ bool CasinoBlackjackWindow::applyRules(const BlackjackRules& rules) {
     table.insurance = 0;
     QString problem;
     if (!saveCasinoRules(rules, &problem))
-        ShowInfo(
-            (problem + QStringLiteral(" The rules hold until the suite closes.")).toStdString());
+        ShowInfo(tr("%1 The rules hold until the suite closes.", "%1: why they were not saved")
+                     .arg(problem)
+                     .toStdString());
     paintFelt();
-    roundtext->setText(QStringLiteral("New rules, a new shoe: %1.").arg(rulesText(rules)));
+    showRoundText(roundtext,
+                  tr("New rules, a new shoe: %1.", "%1: the rules, listed").arg(rulesText(rules)),
+                  scale_);
     refreshCoachValues();
     if (chartbox->isChecked())
         requestChart();

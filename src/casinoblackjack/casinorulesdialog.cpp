@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFormLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QSettings>
 #include <QSpinBox>
 #include <QStringList>
@@ -99,18 +100,20 @@ BlackjackRules savedCasinoRules(QString* problem) {
     readNumber(settings, "cutCardPercent", rules.penetrationPercent, bad);
     std::string why;
     QString reason;
+    // The keys are named as the file writes them, so the player finds the lines to mend.
     if (!bad.isEmpty())
-        reason = QStringLiteral("%1 %2 not a choice of the table")
-                     .arg(bad.join(QStringLiteral(", ")),
-                          bad.size() == 1 ? QStringLiteral("is") : QStringLiteral("are"));
+        reason = (bad.size() == 1
+                      ? CasinoRulesDialog::tr("%1 is not a choice of the table", "%1: a key")
+                      : CasinoRulesDialog::tr("%1 are not a choice of the table", "%1: keys"))
+                     .arg(bad.join(QStringLiteral(", ")));
     else if (!validRules(rules, &why))
         reason = QString::fromStdString(why);
     if (reason.isEmpty())
         return rules;
     if (problem)
-        *problem = QStringLiteral("The Casino BlackJack rules in the preferences file %1 cannot "
-                                  "be dealt (%2): the table deals its usual rules until new ones "
-                                  "are chosen.")
+        *problem = CasinoRulesDialog::tr("The Casino BlackJack rules in the preferences file %1 "
+                                         "cannot be dealt (%2): the table deals its usual rules "
+                                         "until new ones are chosen.")
                        .arg(QDir::toNativeSeparators(suiteSettingsPath()), reason);
     return BlackjackRules{};
 }
@@ -135,42 +138,45 @@ bool saveCasinoRules(const BlackjackRules& rules, QString* problem) {
         return true;
     if (problem)
         *problem = settingsProblem().isEmpty()
-                       ? QStringLiteral("The Casino BlackJack rules could not be saved.")
+                       ? CasinoRulesDialog::tr("The Casino BlackJack rules could not be saved.")
                        : settingsProblem();
     return false;
 }
 
 QString rulesText(const BlackjackRules& r) {
+    // Each rule a phrase of its own, listed with commas.
     QStringList parts;
-    parts << (r.decks == 1 ? QStringLiteral("1 deck") : QStringLiteral("%1 decks").arg(r.decks));
-    parts << (r.dealerHitsSoft17 ? QStringLiteral("dealer hits soft 17")
-                                 : QStringLiteral("dealer stands on soft 17"));
-    parts << (r.doubling == DoubleRule::AnyTwo         ? QStringLiteral("double any two")
-              : r.doubling == DoubleRule::NineToEleven ? QStringLiteral("double 9-11")
-                                                       : QStringLiteral("double 10-11"));
-    parts << (r.doubleAfterSplit ? QStringLiteral("double after split")
-                                 : QStringLiteral("no double after split"));
-    parts << QStringLiteral("split to %1 hands").arg(r.splitHands);
+    parts << (r.decks == 1 ? CasinoRulesDialog::tr("1 deck", "a rule in a list")
+                           : CasinoRulesDialog::tr("%1 decks").arg(r.decks));
+    parts << (r.dealerHitsSoft17 ? CasinoRulesDialog::tr("dealer hits soft 17")
+                                 : CasinoRulesDialog::tr("dealer stands on soft 17"));
+    parts << (r.doubling == DoubleRule::AnyTwo         ? CasinoRulesDialog::tr("double any two")
+              : r.doubling == DoubleRule::NineToEleven ? CasinoRulesDialog::tr("double 9-11")
+                                                       : CasinoRulesDialog::tr("double 10-11"));
+    parts << (r.doubleAfterSplit ? CasinoRulesDialog::tr("double after split")
+                                 : CasinoRulesDialog::tr("no double after split"));
+    parts << CasinoRulesDialog::tr("split to %1 hands").arg(r.splitHands);
     if (r.resplitAces)
-        parts << QStringLiteral("resplit aces");
+        parts << CasinoRulesDialog::tr("resplit aces");
     if (r.hitSplitAces)
-        parts << QStringLiteral("hit split aces");
-    parts << (r.surrender == SurrenderRule::None   ? QStringLiteral("no surrender")
-              : r.surrender == SurrenderRule::Late ? QStringLiteral("late surrender")
-                                                   : QStringLiteral("early surrender"));
-    parts << (r.holeCard == HoleCardRule::Peek ? QStringLiteral("the dealer peeks")
+        parts << CasinoRulesDialog::tr("hit split aces");
+    parts << (r.surrender == SurrenderRule::None   ? CasinoRulesDialog::tr("no surrender")
+              : r.surrender == SurrenderRule::Late ? CasinoRulesDialog::tr("late surrender")
+                                                   : CasinoRulesDialog::tr("early surrender"));
+    parts << (r.holeCard == HoleCardRule::Peek ? CasinoRulesDialog::tr("the dealer peeks")
               : r.holeCard == HoleCardRule::NoHoleCard
-                  ? QStringLiteral("no hole card, all lost to a blackjack")
-                  : QStringLiteral("no hole card, the original bet lost to a blackjack"));
-    parts << (r.blackjackPays == BlackjackPays::SixToFive ? QStringLiteral("blackjack pays 6:5")
-                                                          : QStringLiteral("blackjack pays 3:2"));
-    parts << QStringLiteral("cut card at %1 %").arg(r.penetrationPercent);
-    return parts.join(QStringLiteral(", "));
+                  ? CasinoRulesDialog::tr("no hole card, all lost to a blackjack")
+                  : CasinoRulesDialog::tr("no hole card, the original bet lost to a blackjack"));
+    parts << (r.blackjackPays == BlackjackPays::SixToFive
+                  ? CasinoRulesDialog::tr("blackjack pays 6:5")
+                  : CasinoRulesDialog::tr("blackjack pays 3:2"));
+    parts << CasinoRulesDialog::tr("cut card at %1 %").arg(r.penetrationPercent);
+    return parts.join(CasinoRulesDialog::tr(", ", "between the rules of a list"));
 }
 
 CasinoRulesDialog::CasinoRulesDialog(const BlackjackRules& rules, QWidget* parent)
     : QDialog(parent) {
-    setWindowTitle(QStringLiteral("Velmora Casino - Casino BlackJack rules"));
+    setWindowTitle(tr("Velmora Casino - Casino BlackJack rules"));
     setObjectName(QStringLiteral("CasinoRulesDialog"));
     // The suite's size choice reaches the dialog through its letters; the form lays itself out.
     const LayoutScale scale = LayoutScale::forWindow(120, 460);
@@ -189,44 +195,57 @@ CasinoRulesDialog::CasinoRulesDialog(const BlackjackRules& rules, QWidget* paren
         box->setToolTip(tip);
         return box;
     };
-    decksBox = combo("decksBox", {"1", "2", "4", "6", "8"}, "How many decks the shoe holds");
-    soft17Box = combo("soft17Box", {"stands on soft 17", "hits soft 17"},
-                      "What the dealer does with a soft 17 (an ace counted 11)");
-    doubleBox = combo("doubleBox", {"any two cards", "9, 10 or 11 only", "10 or 11 only"},
-                      "The first two cards the player may double on");
-    dasBox = check("dasBox", "Double after a split", "A hand made by splitting may be doubled");
-    splitBox = combo("splitBox", {"2 hands", "3 hands", "4 hands"},
-                     "How many hands splitting may make at most");
-    rsaBox = check("rsaBox", "Resplit aces", "A split ace that draws an ace may be split again");
-    hsaBox = check("hsaBox", "Hit split aces",
-                   "Split aces may take more than one card each (and be doubled where allowed)");
-    surrenderBox = combo("surrenderBox", {"none", "late (after the peek)", "early (before it)"},
-                         "Giving up the first two cards for half the bet back");
-    holeCardBox = combo("holeCardBox",
-                        {"the dealer peeks for blackjack", "no hole card: all staked is lost",
-                         "no hole card: only the original bet is lost"},
-                        "Whether the dealer checks for blackjack before the player acts");
-    paysBox = combo("paysBox", {"3 to 2", "6 to 5"}, "What a blackjack wins per credit bet");
+    // The decks are figures the box is read back by (chosenRules, setRules): not translated.
+    decksBox = combo("decksBox", {"1", "2", "4", "6", "8"}, tr("How many decks the shoe holds"));
+    soft17Box = combo("soft17Box",
+                      {tr("stands on soft 17", "the dealer"), tr("hits soft 17", "the dealer")},
+                      tr("What the dealer does with a soft 17 (an ace counted 11)"));
+    doubleBox = combo("doubleBox",
+                      {tr("any two cards", "double on"), tr("9, 10 or 11 only", "double on"),
+                       tr("10 or 11 only", "double on")},
+                      tr("The first two cards the player may double on"));
+    dasBox =
+        check("dasBox", tr("Double after a split"), tr("A hand made by splitting may be doubled"));
+    splitBox =
+        combo("splitBox",
+              {tr("2 hands", "split to"), tr("3 hands", "split to"), tr("4 hands", "split to")},
+              tr("How many hands splitting may make at most"));
+    rsaBox =
+        check("rsaBox", tr("Resplit aces"), tr("A split ace that draws an ace may be split again"));
+    hsaBox =
+        check("hsaBox", tr("Hit split aces"),
+              tr("Split aces may take more than one card each (and be doubled where allowed)"));
+    surrenderBox = combo("surrenderBox",
+                         {tr("none", "surrender"), tr("late (after the peek)", "surrender"),
+                          tr("early (before it)", "surrender: before the dealer's peek")},
+                         tr("Giving up the first two cards for half the bet back"));
+    holeCardBox =
+        combo("holeCardBox",
+              {tr("the dealer peeks for blackjack"), tr("no hole card: all staked is lost"),
+               tr("no hole card: only the original bet is lost")},
+              tr("Whether the dealer checks for blackjack before the player acts"));
+    paysBox = combo("paysBox", {tr("3 to 2", "blackjack pays"), tr("6 to 5", "blackjack pays")},
+                    tr("What a blackjack wins per credit bet"));
     cutBox = new QSpinBox(this);
     cutBox->setObjectName(QStringLiteral("cutBox"));
     // Wider than the table allows, so a number typed outside 50..90 is told, not quietly
     // changed into another.
     cutBox->setRange(0, 100);
-    cutBox->setSuffix(QStringLiteral(" %"));
-    cutBox->setToolTip(QStringLiteral("How far into the shoe the cut card goes: 50 to 90 %"));
+    cutBox->setSuffix(tr(" %", "after the cut card's percent"));
+    cutBox->setToolTip(tr("How far into the shoe the cut card goes: 50 to 90 %"));
 
     auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("&Decks in the shoe:"), decksBox);
-    form->addRow(QStringLiteral("D&ealer:"), soft17Box);
-    form->addRow(QStringLiteral("Dou&ble on:"), doubleBox);
+    form->addRow(tr("&Decks in the shoe:"), decksBox);
+    form->addRow(tr("D&ealer:"), soft17Box);
+    form->addRow(tr("Dou&ble on:"), doubleBox);
     form->addRow(QString(), dasBox);
-    form->addRow(QStringLiteral("S&plit to:"), splitBox);
+    form->addRow(tr("S&plit to:"), splitBox);
     form->addRow(QString(), rsaBox);
     form->addRow(QString(), hsaBox);
-    form->addRow(QStringLiteral("S&urrender:"), surrenderBox);
-    form->addRow(QStringLiteral("&Hole card:"), holeCardBox);
-    form->addRow(QStringLiteral("B&lackjack pays:"), paysBox);
-    form->addRow(QStringLiteral("&Cut card at:"), cutBox);
+    form->addRow(tr("S&urrender:"), surrenderBox);
+    form->addRow(tr("&Hole card:"), holeCardBox);
+    form->addRow(tr("B&lackjack pays:"), paysBox);
+    form->addRow(tr("&Cut card at:"), cutBox);
 
     problemLabel = new QLabel(this);
     problemLabel->setObjectName(QStringLiteral("problemLabel"));
@@ -234,12 +253,18 @@ CasinoRulesDialog::CasinoRulesDialog(const BlackjackRules& rules, QWidget* paren
     problemLabel->setStyleSheet(QStringLiteral("color: #a00000; font-weight: bold"));
     problemLabel->hide();
 
-    auto* note =
-        new QLabel(QStringLiteral("New rules are dealt from a freshly shuffled shoe."), this);
+    auto* note = new QLabel(tr("New rules are dealt from a freshly shuffled shoe."), this);
     note->setWordWrap(true);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons->setObjectName(QStringLiteral("rulesButtons"));
+    // No catalogue of Qt's own comes with the suite, so Qt would name these two in English: a
+    // language names them here, and English keeps the words of the desktop's style.
+    const QString ok = tr("OK", "button"), cancel = tr("Cancel", "button");
+    if (ok != QLatin1String("OK"))
+        buttons->button(QDialogButtonBox::Ok)->setText(ok);
+    if (cancel != QLatin1String("Cancel"))
+        buttons->button(QDialogButtonBox::Cancel)->setText(cancel);
     connect(buttons, &QDialogButtonBox::accepted, this, &CasinoRulesDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &CasinoRulesDialog::reject);
 
@@ -286,7 +311,7 @@ BlackjackRules CasinoRulesDialog::chosenRules() const {
 void CasinoRulesDialog::accept() {
     std::string why;
     if (!validRules(chosenRules(), &why)) {
-        problemLabel->setText(QStringLiteral("The table does not deal these rules: %1.")
+        problemLabel->setText(tr("The table does not deal these rules: %1.", "%1: why")
                                   .arg(QString::fromStdString(why)));
         problemLabel->show();
         return;

@@ -4,6 +4,7 @@
 #include "casinoblackjack/casinoblackjackwindow.h"
 #include "platform/art/cardfaces.h"
 #include "platform/widgets/accessibility.h"
+#include "platform/widgets/figures.h"
 #include "platform/widgets/layoutscale.h"
 
 #include <QComboBox>
@@ -29,7 +30,7 @@ QString signedCount(int count) {
 
 CountDrill::CountDrill(int decks, std::uint64_t seed, QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("CountDrill"));
-    setWindowTitle(QStringLiteral("Velmora Casino - Count drill"));
+    setWindowTitle(tr("Velmora Casino - Count drill"));
     rules_.decks = decks;
     rules_.penetrationPercent = 90;
     shoe_ = makeShoe(rules_, seed);
@@ -38,26 +39,28 @@ CountDrill::CountDrill(int decks, std::uint64_t seed, QWidget* parent) : QDialog
 
     cardsBox = new QComboBox(this);
     cardsBox->setObjectName(QStringLiteral("cardsBox"));
-    cardsBox->addItems({QStringLiteral("one card"), QStringLiteral("two cards")});
+    cardsBox->addItems(
+        {tr("one card", "dealt at each step"), tr("two cards", "dealt at each step")});
     paceBox = new QComboBox(this);
     paceBox->setObjectName(QStringLiteral("paceBox"));
     for (const int ms : DrillPacesMs)
-        paceBox->addItem(QStringLiteral("%1 s").arg(ms / 1000.0), ms);
+        paceBox->addItem(
+            tr("%1 s", "seconds between steps").arg(figureLocale().toString(ms / 1000.0)), ms);
     paceBox->setCurrentIndex(1);
     lengthBox = new QComboBox(this);
     lengthBox->setObjectName(QStringLiteral("lengthBox"));
     for (const int n : DrillRunLengths)
         lengthBox->addItem(
-            n == 52 ? QStringLiteral("52 cards (a deck)") : QStringLiteral("%1 cards").arg(n), n);
+            n == 52 ? tr("52 cards (a deck)") : tr("%1 cards", "a run of cards").arg(n), n);
     lengthBox->setCurrentIndex(1);
-    startButton = new QPushButton(QStringLiteral("&Start"), this);
+    startButton = new QPushButton(tr("&Start"), this);
     startButton->setObjectName(QStringLiteral("startButton"));
-    startButton->setToolTip(QStringLiteral("Deal a run of cards; count them as they come"));
+    startButton->setToolTip(tr("Deal a run of cards; count them as they come"));
 
     auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("&Deal:"), cardsBox);
-    form->addRow(QStringLiteral("&Every:"), paceBox);
-    form->addRow(QStringLiteral("&Run of:"), lengthBox);
+    form->addRow(tr("&Deal:", "cards at each step"), cardsBox);
+    form->addRow(tr("&Every:", "the pause between steps"), paceBox);
+    form->addRow(tr("&Run of:", "how many cards a run deals"), lengthBox);
 
     // Room for two faces at their own size, whatever the screen: faces keep their pixels.
     const QSize face = (cardFaceSize(QStringLiteral("card1")) * scale.zoom()).toSize();
@@ -80,21 +83,21 @@ CountDrill::CountDrill(int decks, std::uint64_t seed, QWidget* parent) : QDialog
     progressLabel = new QLabel(this);
     progressLabel->setObjectName(QStringLiteral("progressLabel"));
     progressLabel->setWordWrap(true);
-    progressLabel->setText(QStringLiteral("Keep the Hi-Lo count: 2 to 6 count +1, 7 to 9 nothing, "
-                                          "tens and aces -1. Start when ready."));
+    progressLabel->setText(tr("Keep the Hi-Lo count: 2 to 6 count +1, 7 to 9 nothing, "
+                              "tens and aces -1. Start when ready."));
 
     answerBox = new QSpinBox(this);
     answerBox->setObjectName(QStringLiteral("answerBox"));
     answerBox->setRange(-60, 60);
     answerBox->setEnabled(false);
-    setSpokenName(answerBox, QStringLiteral("Your running count"));
-    checkButton = new QPushButton(QStringLiteral("&Check"), this);
+    setSpokenName(answerBox, tr("Your running count"));
+    checkButton = new QPushButton(tr("&Check"), this);
     checkButton->setObjectName(QStringLiteral("checkButton"));
     checkButton->setEnabled(false);
     verdictLabel = new QLabel(this);
     verdictLabel->setObjectName(QStringLiteral("verdictLabel"));
     auto* answerRow = new QHBoxLayout;
-    auto* answerCaption = new QLabel(QStringLiteral("Running c&ount:"), this);
+    auto* answerCaption = new QLabel(tr("Running c&ount:"), this);
     answerCaption->setBuddy(answerBox);
     answerRow->addWidget(answerCaption);
     answerRow->addWidget(answerBox);
@@ -105,13 +108,14 @@ CountDrill::CountDrill(int decks, std::uint64_t seed, QWidget* parent) : QDialog
     summaryLabel->setObjectName(QStringLiteral("summaryLabel"));
     recordTable = new QTableWidget(0, 4, this);
     recordTable->setObjectName(QStringLiteral("recordTable"));
-    recordTable->setHorizontalHeaderLabels({QStringLiteral("Cards"), QStringLiteral("Count"),
-                                            QStringLiteral("Yours"), QStringLiteral("Answer")});
+    recordTable->setHorizontalHeaderLabels(
+        {tr("Cards", "column: cards the run dealt"), tr("Count", "column: the running count"),
+         tr("Yours", "column: the player's answer"), tr("Answer", "column: right or wrong")});
     recordTable->verticalHeader()->hide();
     recordTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
     recordTable->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     recordTable->setMinimumHeight(scale(150));
-    setSpokenName(recordTable, QStringLiteral("Your answers this session"));
+    setSpokenName(recordTable, tr("Your answers this session"));
 
     auto* top = new QHBoxLayout;
     top->addLayout(form);
@@ -152,7 +156,7 @@ void CountDrill::startRun() {
     startButton->setEnabled(false);
     for (TableCard* card : cards)
         card->hide();
-    progressLabel->setText(QStringLiteral("Counting..."));
+    progressLabel->setText(tr("Counting..."));
     Timer1->start(paceBox->currentData().toInt());
     Timer1Timer(); // the first cards at once
 }
@@ -169,8 +173,7 @@ void CountDrill::Timer1Timer() {
         asking_ = true;
         for (TableCard* card : cards)
             card->hide();
-        progressLabel->setText(
-            QStringLiteral("%1 cards dealt. What is the running count?").arg(dealt_));
+        progressLabel->setText(tr("%1 cards dealt. What is the running count?").arg(dealt_));
         answerBox->setValue(0);
         answerBox->setEnabled(true);
         checkButton->setEnabled(true);
@@ -194,7 +197,7 @@ void CountDrill::Timer1Timer() {
         setSpokenName(label, spokenCard(name));
         label->show();
     }
-    progressLabel->setText(QStringLiteral("Card %1 of %2").arg(dealt_).arg(runLength_));
+    progressLabel->setText(tr("Card %1 of %2").arg(dealt_).arg(runLength_));
 }
 
 void CountDrill::checkAnswer() {
@@ -210,16 +213,15 @@ void CountDrill::checkAnswer() {
     checkButton->setEnabled(false);
     startButton->setEnabled(true);
     startButton->setDefault(true);
-    verdictLabel->setText(
-        answer.right()
-            ? QStringLiteral("Right: the running count is %1.").arg(signedCount(answer.asked))
-            : QStringLiteral("Not quite: you said %1; the running count is %2.")
-                  .arg(signedCount(answer.given), signedCount(answer.asked)));
+    verdictLabel->setText(answer.right()
+                              ? tr("Right: the running count is %1.").arg(signedCount(answer.asked))
+                              : tr("Not quite: you said %1; the running count is %2.")
+                                    .arg(signedCount(answer.given), signedCount(answer.asked)));
     const int row = recordTable->rowCount();
     recordTable->insertRow(row);
     const QString cells[] = {QString::number(answer.cards), signedCount(answer.asked),
                              signedCount(answer.given),
-                             answer.right() ? QStringLiteral("right") : QStringLiteral("wrong")};
+                             answer.right() ? tr("right", "an answer") : tr("wrong", "an answer")};
     for (int c = 0; c < 4; ++c) {
         auto* item = new QTableWidgetItem(cells[c]);
         item->setTextAlignment(Qt::AlignCenter);
@@ -228,7 +230,7 @@ void CountDrill::checkAnswer() {
         recordTable->setItem(row, c, item);
     }
     recordTable->scrollToBottom();
-    progressLabel->setText(QStringLiteral("Start another run when ready."));
+    progressLabel->setText(tr("Start another run when ready."));
     showSummary();
 }
 
@@ -237,9 +239,8 @@ void CountDrill::showSummary() {
     for (const DrillAnswer& a : answers_)
         right += a.right() ? 1 : 0;
     summaryLabel->setText(
-        answers_.empty()
-            ? QStringLiteral("No answers yet this session.")
-            : QStringLiteral("This session: %1 of %2 right.").arg(right).arg(answers_.size()));
+        answers_.empty() ? tr("No answers yet this session.")
+                         : tr("This session: %1 of %2 right.").arg(right).arg(answers_.size()));
 }
 
 void CountDrill::hideEvent(QHideEvent* event) {
@@ -248,7 +249,7 @@ void CountDrill::hideEvent(QHideEvent* event) {
     if (stepping_) {
         stepping_ = false;
         startButton->setEnabled(true);
-        progressLabel->setText(QStringLiteral("The run was stopped. Start another when ready."));
+        progressLabel->setText(tr("The run was stopped. Start another when ready."));
         for (TableCard* card : cards)
             card->hide();
     }

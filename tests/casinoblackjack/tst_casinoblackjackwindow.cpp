@@ -15,6 +15,7 @@
 #include "shell/mainwindow.h"
 
 #include "common/keytest.h"
+#include "common/language.h"
 #include "common/privatesettings.h"
 #include "common/windowtest.h"
 
@@ -493,6 +494,129 @@ private slots:
         QCOMPARE(infos, QStringList{problem});
         // The player's file is left as it was until new rules are chosen.
         QCOMPARE(suiteSettings().value(QStringLiteral("casinoBlackjack/") + key).toString(), value);
+    }
+
+    // The table in each language, through the states with the longest words: the offers before
+    // the peek, four split hands settled in their narrow felts, the coach's verdict and record,
+    // and the longest list of rules. No caption runs past its button, no text past its label,
+    // and no button lies over another or the bet's spin button.
+    void nothingClipped_data() {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("English") << QString();
+        QTest::newRow("German") << QStringLiteral("de");
+        QTest::newRow("French") << QStringLiteral("fr");
+        QTest::newRow("Spanish") << QStringLiteral("es");
+    }
+    void nothingClipped() {
+        QFETCH(QString, language);
+        test::Language installed(language);
+        QVERIFY(installed.installed());
+        form = std::make_unique<CasinoBlackjackWindow>();
+        form->show();
+        ledger().credits = 1000;
+        auto check = [this](const char* state) {
+            const QString where = QLatin1String(state);
+            for (const QLabel* label : form->findChildren<QLabel*>()) {
+                if (!label->isVisible() || label->text().isEmpty())
+                    continue;
+                const QString what =
+                    where + ": " + label->objectName() + " \"" + label->text() + "\"";
+                if (label->wordWrap()) {
+                    QVERIFY2(label->heightForWidth(label->width()) <= label->height(),
+                             qPrintable(what));
+                } else {
+                    for (const QString& line : label->text().split(QLatin1Char('\n')))
+                        QVERIFY2(label->fontMetrics().horizontalAdvance(line) <=
+                                     label->contentsRect().width(),
+                                 qPrintable(what));
+                }
+            }
+            const QWidget* strip = control<QWidget>("Panel1");
+            const int spinLeft = control<SpinButton>("SpinButton1")->geometry().left();
+            std::vector<const BevelPanel*> buttons;
+            for (const BevelPanel* b : strip->findChildren<BevelPanel*>())
+                if (!b->caption().isEmpty())
+                    buttons.push_back(b);
+            QCOMPARE(int(buttons.size()), 11);
+            for (const BevelPanel* b : buttons) {
+                const QString what = where + ": " + b->objectName() + " \"" + b->caption() + "\"";
+                QVERIFY2(QFontMetrics(b->font()).horizontalAdvance(b->caption()) <= b->width() - 4,
+                         qPrintable(what));
+                QVERIFY2(b->geometry().right() < spinLeft, qPrintable(what));
+                for (const BevelPanel* other : buttons)
+                    QVERIFY2(other == b || !other->geometry().intersects(b->geometry()),
+                             qPrintable(what + " over " + other->objectName()));
+            }
+        };
+        check("a new table");
+
+        arrange(form->table, {9, 1, 9, 7});
+        click("dealbutton");
+        QCOMPARE(form->table.phase, CasinoPhase::BeforePeek);
+        check("insurance offered");
+        click("noinsurancebutton");
+        while (form->table.phase != CasinoPhase::Betting)
+            click("standbutton");
+
+        BlackjackRules early;
+        early.surrender = SurrenderRule::Early;
+        QVERIFY(form->applyRules(early));
+        arrange(form->table, {9, T, 9, 7});
+        click("dealbutton");
+        QCOMPARE(form->table.phase, CasinoPhase::BeforePeek);
+        QCOMPARE(
+            panel("noinsurancebutton")->caption(),
+            CasinoBlackjackWindow::tr("NO SURRENDER", "BlackJack button: play on, not giving up"));
+        check("early surrender offered");
+        click("noinsurancebutton");
+        while (form->table.phase != CasinoPhase::Betting)
+            click("standbutton");
+
+        // Four hands: one hit to a bust, one doubled, two standing against the dealer's 16.
+        CoachStore::instance().setEnabled(true);
+        QVERIFY(form->applyRules(BlackjackRules{}));
+        arrange(form->table, {8, 6, 8, T, 8, 8, 8, T, 3, 9, 2, 5});
+        click("dealbutton");
+        while (panel("splitbutton")->usable())
+            click("splitbutton");
+        QCOMPARE(int(form->table.hands.size()), 4);
+        click("hitbutton");
+        check("four hands, the coach's verdict");
+        while (form->table.phase != CasinoPhase::Betting)
+            click(panel("doublebutton")->usable() ? "doublebutton" : "standbutton");
+        check("four hands settled");
+        test::saveShot(form.get(), QStringLiteral("casinoblackjack-four-hands-") +
+                                       (language.isEmpty() ? QStringLiteral("en") : language));
+
+        // Every rule that adds a phrase to the list, each at its longest.
+        BlackjackRules longest;
+        longest.decks = 8;
+        longest.dealerHitsSoft17 = true;
+        longest.doubling = DoubleRule::NineToEleven;
+        longest.doubleAfterSplit = false;
+        longest.resplitAces = true;
+        longest.hitSplitAces = true;
+        longest.surrender = SurrenderRule::Late;
+        longest.holeCard = HoleCardRule::NoHoleCardOriginalBet;
+        longest.blackjackPays = BlackjackPays::SixToFive;
+        QVERIFY(form->applyRules(longest));
+        check("the longest rules");
+        test::saveShot(form.get(), QStringLiteral("casinoblackjack-longest-rules-") +
+                                       (language.isEmpty() ? QStringLiteral("en") : language));
+    }
+
+    // The felt prints the house's rules: new rules between rounds reprint it on the table
+    // shown, and the old rules bring the old printing back.
+    void feltFollowsRules() {
+        auto felt = [this] { return control<QWidget>("Image1")->grab().toImage(); };
+        const QImage usual = felt();
+        QVERIFY(!usual.isNull());
+        BlackjackRules sixToFive;
+        sixToFive.blackjackPays = BlackjackPays::SixToFive;
+        QVERIFY(form->applyRules(sixToFive));
+        QVERIFY(felt() != usual);
+        QVERIFY(form->applyRules(BlackjackRules{}));
+        QCOMPARE(felt(), usual);
     }
 
     // The drill: runs of cards one or two at a time, the running count asked at the end and
