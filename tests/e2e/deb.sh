@@ -31,6 +31,7 @@ expected=(usr/bin/velmora-casino usr/bin/velmora-odds
     usr/share/man/man1/velmora-odds.1.gz usr/share/man/man6/velmora-casino.6.gz
     usr/share/doc/velmora-casino/copyright usr/share/doc/velmora-casino/changelog.gz
     "usr/share/applications/$id.desktop" "usr/share/metainfo/$id.metainfo.xml")
+for language in de fr es; do expected+=("usr/share/velmora-casino/translations/velmora_$language.qm"); done
 for n in 16 24 32 48 64 128 256 512; do expected+=("usr/share/icons/hicolor/${n}x$n/apps/$id.png"); done
 listed=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { sub(/^\.\//, "", $6); print $6 }' | sort)
 wanted=$(printf '%s\n' "${expected[@]}" | sort)

@@ -22,6 +22,7 @@ expected=(usr/bin/velmora-casino usr/bin/velmora-odds
     usr/share/man/man1/velmora-odds.1.gz usr/share/man/man6/velmora-casino.6.gz
     usr/share/doc/velmora-casino/copyright usr/share/doc/velmora-casino/changelog.gz
     "usr/share/applications/$id.desktop" "usr/share/metainfo/$id.metainfo.xml")
+for language in de fr es; do expected+=("usr/share/velmora-casino/translations/velmora_$language.qm"); done
 for n in "${sizes[@]}"; do expected+=("usr/share/icons/hicolor/${n}x$n/apps/$id.png"); done
 installed=$(cd "$stage" && find . -mindepth 1 ! -type d | sed 's|^\./||' | sort)
 wanted=$(printf '%s\n' "${expected[@]}" | sort)
@@ -31,6 +32,11 @@ wanted=$(printf '%s\n' "${expected[@]}" | sort)
 # The analyser runs installed, with no display, and finds its machines.
 "$stage/usr/bin/velmora-odds" machines --json | grep -q '"id": *"jacks-9-6"' ||
     fail "the installed velmora-odds does not list its machines"
+# And finds its catalogue beside itself: a German desktop gets its messages in German.
+german=$(LANGUAGE=de LC_ALL=C.UTF-8 "$stage/usr/bin/velmora-odds" no-such-command 2>&1) || true
+english=$(LANGUAGE= LC_ALL=C.UTF-8 "$stage/usr/bin/velmora-odds" no-such-command 2>&1) || true
+[ -n "$german" ] && [ "$german" != "$english" ] ||
+    fail "the installed velmora-odds speaks no German: $german"
 
 for n in "${sizes[@]}"; do
     png="$stage/usr/share/icons/hicolor/${n}x$n/apps/$id.png"
