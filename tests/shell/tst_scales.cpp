@@ -3,6 +3,7 @@
 // table is wider than its frame. The player's size choice (Options > Size) scales every window
 // and is remembered with the four-colour deck in the preferences.
 #include "blackjack/blackjackwindow.h"
+#include "common/language.h"
 #include "core/records/configfile.h"
 #include "core/records/ledger.h"
 #include "core/records/showinfo.h"
@@ -34,6 +35,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 
 using namespace velmora;
 
@@ -96,6 +98,8 @@ private:
         loadPreferences();
     }
 
+    std::optional<test::Language> language_;
+
 private slots:
     void initTestCase() {
         QVERIFY(config_.isValid());
@@ -105,6 +109,10 @@ private slots:
         setProgramDirOverride(dir_.path().toStdString());
         setInfoSink([this](const std::string& text) { notices_.push_back(text); });
         InitLedger();
+        // The same windows in another language (a run of its own per language, from CTest):
+        // German, French and Spanish must fit where the English does.
+        if (const QString language = test::testLanguage(); !language.isEmpty())
+            QVERIFY2(language_.emplace(language).installed(), qPrintable(language));
     }
     void cleanupTestCase() { LayoutScale::setFactorOverride(0); }
     void cleanup() {
