@@ -54,8 +54,28 @@ QString oneInText(double chance) {
         .arg(figureLocale().toString(n, 'f', 1));
 }
 
+namespace {
+
+// Qt 6.4 leaves out the first thousands mark of a number in a language that groups only from
+// five digits on (Spanish): "2598.960" for 2.598.960. The mark goes back where it belongs.
+QString withLeadingGroup(QString text, const QLocale& locale) {
+    const QString mark = locale.groupSeparator();
+    const qsizetype first = mark.isEmpty() ? -1 : text.indexOf(mark);
+    if (first < 0)
+        return text;
+    qsizetype start = 0;
+    while (start < first && !text[start].isDigit())
+        ++start; // past a sign
+    if (first - start == 4)
+        text.insert(start + 1, mark);
+    return text;
+}
+
+} // namespace
+
 QString wholeText(long long n) {
-    return figureLocale().toString(n);
+    const QLocale locale = figureLocale();
+    return withLeadingGroup(locale.toString(n), locale);
 }
 
 } // namespace velmora

@@ -154,21 +154,14 @@ private slots:
         QTest::addColumn<QString>("thousands");
         QTest::addColumn<QString>("tenThousands");
         QTest::addColumn<QString>("percent");
-        QTest::newRow("de") << "de"
-                            << "nie"
-                            << "1.600"
-                            << "12.345"
-                            << "99,54\u00a0%";
-        QTest::newRow("fr") << "fr"
-                            << "jamais"
-                            << "1\u202f600"
-                            << "12\u202f345"
-                            << "99,54\u00a0%";
-        QTest::newRow("es") << "es"
-                            << "nunca"
-                            << "1600"
-                            << "12.345"
-                            << "99,54\u00a0%";
+        QTest::addColumn<QString>("millions");
+        // clang-format off
+        QTest::newRow("de") << "de" << "nie" << "1.600" << "12.345" << "99,54\u00a0%" << "-2.598.960";
+        QTest::newRow("fr") << "fr" << "jamais" << "1\u202f600" << "12\u202f345" << "99,54\u00a0%"
+                            << "-2\u202f598\u202f960";
+        // Spanish marks thousands from five digits on, and then every group of a longer number.
+        QTest::newRow("es") << "es" << "nunca" << "1600" << "12.345" << "99,54\u00a0%" << "-2.598.960";
+        // clang-format on
     }
     void languageSetsWordsAndFigures() {
         QFETCH(QString, language);
@@ -182,6 +175,8 @@ private slots:
         QCOMPARE(wholeText(1600), thousands);
         QCOMPARE(wholeText(12345), tenThousands);
         QCOMPARE(percentText(0.995439), percent);
+        QFETCH(QString, millions);
+        QCOMPARE(wholeText(-2598960), millions);
         // The core's words come through the same catalogue.
         QCOMPARE(QString::fromStdString(coreText("Figures", "never")), never);
     }
