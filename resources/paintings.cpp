@@ -6,6 +6,9 @@
 #include "backgrounds.h"
 #include "slotsymbols.h"
 
+#include <QPainter>
+#include <QStringList>
+
 namespace velmora {
 
 namespace {
@@ -57,10 +60,40 @@ int takeRatio(QString& name) {
     return ratio;
 }
 
+// The size a name asks for with "-<w>x<h>" ("palmbeach-620x418"), taken off the name; an empty
+// size without it or for a suffix that is not a size the loader accepts.
+QSize takeSize(QString& name) {
+    const qsizetype dash = name.lastIndexOf(QLatin1Char('-'));
+    if (dash < 0)
+        return {};
+    const QStringList sides = name.mid(dash + 1).split(QLatin1Char('x'));
+    bool okWidth = false, okHeight = false;
+    const int width = sides.value(0).toInt(&okWidth), height = sides.value(1).toInt(&okHeight);
+    if (sides.size() != 2 || !okWidth || !okHeight || width <= 0 || height <= 0 ||
+        width > MaxIconSide || height > MaxIconSide)
+        return {};
+    name.truncate(dash);
+    return {width, height};
+}
+
+// A background as a window of `size` shows it: the picture drawn over the whole window with
+// smooth scaling, as the window's own painter does, done once at build time.
+QImage stretched(const QImage& picture, const QSize& size) {
+    if (picture.isNull())
+        return QImage();
+    QImage shown(size, QImage::Format_RGB32);
+    QPainter painter(&shown);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, size != picture.size());
+    painter.drawImage(QRect(QPoint(0, 0), size), picture);
+    return shown;
+}
+
 } // namespace
 
 QImage paintPicture(const QString& name) {
     QString key = name.toLower();
+    if (const QSize size = takeSize(key); !size.isEmpty())
+        return key.contains(QLatin1Char('@')) ? QImage() : stretched(paintPicture(key, 1), size);
     const int ratio = takeRatio(key);
     if (ratio == 0)
         return QImage();

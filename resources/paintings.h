@@ -14,7 +14,9 @@ namespace velmora {
 // unknown name gives a null image. Which of them the program carries is up to the build
 // (resources/CMakeLists.txt), which hands picturegen their names.
 // A background or symbol name may end in "@2x", "@3x" or "@4x": the same picture with that many
-// pixels per unit (1280 x 960 for "palmbeach@2x"), its devicePixelRatio set to match.
+// pixels per unit (1280 x 960 for "palmbeach@2x"), its devicePixelRatio set to match. A
+// background name may instead end in "-<w>x<h>" ("palmbeach-620x418"): the 1x picture as a
+// window of that size shows it, stretched smoothly over it.
 QImage paintPicture(const QString& name);
 
 // A background or slot symbol (not the icon) at any ratio above 0 and up to 4, for a symbol

@@ -7,6 +7,9 @@
 // A .pix file: the bytes "VPIX", then width, height and QImage format as 32-bit numbers in the
 // machine's own order, then the rows of pixels, 4 bytes each, without padding. Opaque pictures
 // are stored as RGB32, the others as premultiplied ARGB32: the formats pixmaps use as they are.
+// A background made at a window's size ("palmbeach-620x418") is copied onto the window as it is,
+// never stretched: it is stored in 3 bytes a pixel (RGB888, each row padded to 4 bytes), a
+// quarter fewer pages to read before the window's first frame.
 //
 // usage: velmora_picturegen [--png] FOLDER NAME...
 #include "paintings.h"
@@ -33,9 +36,10 @@ bool opaque(const QImage& image) {
     return true;
 }
 
-bool writePix(const QString& path, QImage image) {
-    image = image.convertToFormat(opaque(image) ? QImage::Format_RGB32
-                                                : QImage::Format_ARGB32_Premultiplied);
+bool writePix(const QString& path, QImage image, bool atWindowSize) {
+    image = image.convertToFormat(!opaque(image) ? QImage::Format_ARGB32_Premultiplied
+                                  : atWindowSize ? QImage::Format_RGB888
+                                                 : QImage::Format_RGB32);
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return false;
@@ -43,10 +47,13 @@ bool writePix(const QString& path, QImage image) {
                                      std::uint32_t(image.format())};
     bool ok = file.write("VPIX", 4) == 4 &&
               file.write(reinterpret_cast<const char*>(header), sizeof header) == sizeof header;
-    const qint64 rowBytes = qint64(image.width()) * 4;
+    const qint64 pixelBytes = image.format() == QImage::Format_RGB888 ? 3 : 4;
+    const qint64 rowBytes = (qint64(image.width()) * pixelBytes + 3) / 4 * 4;
+    const QByteArray padding(int(rowBytes - image.width() * pixelBytes), '\0');
     for (int y = 0; ok && y < image.height(); ++y)
-        ok =
-            file.write(reinterpret_cast<const char*>(image.constScanLine(y)), rowBytes) == rowBytes;
+        ok = file.write(reinterpret_cast<const char*>(image.constScanLine(y)),
+                        image.width() * pixelBytes) == image.width() * pixelBytes &&
+             file.write(padding) == padding.size();
     return ok && file.flush();
 }
 
@@ -73,7 +80,8 @@ int main(int argc, char** argv) {
     for (const auto& [name, image] : pictures) {
         const QString path =
             folder.filePath(name + (png ? QStringLiteral(".png") : QStringLiteral(".pix")));
-        if (!(png ? image.save(path, "PNG") : writePix(path, image))) {
+        const bool atWindowSize = name.contains(QLatin1Char('-'));
+        if (!(png ? image.save(path, "PNG") : writePix(path, image, atWindowSize))) {
             std::fprintf(stderr, "velmora_picturegen: cannot write %s\n", qPrintable(path));
             return 1;
         }

@@ -5,6 +5,7 @@
 #include "core/records/ledger.h"
 #include "core/records/showinfo.h"
 #include "platform/widgets/aligngrid.h"
+#include "platform/widgets/backgroundlabel.h"
 #include "platform/widgets/buttons.h"
 #include "platform/widgets/gamedialog.h"
 #include "platform/widgets/layoutscale.h"
@@ -487,8 +488,11 @@ void TestMainform::sizeRule_data() {
     QTest::addColumn<int>("clientWidth");
     QTest::addColumn<int>("clientHeight");
     QTest::addColumn<int>("panel0");
-    QTest::newRow("640 keeps the design size") << 640 << 564 << 380 << 200;
-    QTest::newRow("800 grows by a tenth") << 800 << 620 << 418 << 220;
+    // Whether the background is the one made at build time for the window's size (copied, not
+    // stretched, for the first frame), which the build makes for the size most screens give.
+    QTest::addColumn<bool>("bakedBackground");
+    QTest::newRow("640 keeps the design size") << 640 << 564 << 380 << 200 << false;
+    QTest::newRow("800 grows by a tenth") << 800 << 620 << 418 << 220 << true;
 }
 
 void TestMainform::sizeRule() {
@@ -496,11 +500,17 @@ void TestMainform::sizeRule() {
     QFETCH(int, clientWidth);
     QFETCH(int, clientHeight);
     QFETCH(int, panel0);
+    QFETCH(bool, bakedBackground);
     if (LayoutScale::screenPpi() != 96)
         QSKIP("the design sizes hold on a 96 ppi screen");
     auto w = makeMainWindow(screenWidth);
     QVERIFY(w);
     QCOMPARE(w->centralWidget()->size(), QSize(clientWidth, clientHeight));
+    auto* background = qobject_cast<BackgroundLabel*>(w->Image1);
+    QVERIFY(background);
+    background->loadPicture();
+    QCOMPARE(background->image().size() == QSize(clientWidth, clientHeight), bakedBackground);
+    QCOMPARE(background->image().format() == QImage::Format_RGB888, bakedBackground);
     QCOMPARE(w->StatusPanel0->width(), panel0);
     QCOMPARE(w->StatusPanel1->width(), panel0 * 3 / 2);
     QCOMPARE(w->Image1->geometry(), w->centralWidget()->rect());

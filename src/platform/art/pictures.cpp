@@ -19,6 +19,7 @@
 // linker keep them in every program that shows one. It must be outside any namespace.
 static void initPictureResources() {
     static const bool done = [] {
+        Q_INIT_RESOURCE(velmora_first_frame);
         Q_INIT_RESOURCE(velmora_pictures);
         return true;
     }();
@@ -83,11 +84,16 @@ QImage pictureImage(const QString& name) {
     std::memcpy(header, data + 4, sizeof header);
     const auto [width, height, format] = header;
     if (width == 0 || height == 0 || width > MaxSide || height > MaxSide ||
-        (format != QImage::Format_RGB32 && format != QImage::Format_ARGB32_Premultiplied) ||
-        size != HeaderBytes + qint64(width) * height * 4)
+        (format != QImage::Format_RGB32 && format != QImage::Format_ARGB32_Premultiplied &&
+         format != QImage::Format_RGB888))
+        return QImage();
+    // RGB888 rows (a background at its window's size) are padded to 4 bytes.
+    const qint64 rowBytes =
+        format == QImage::Format_RGB888 ? (qint64(width) * 3 + 3) / 4 * 4 : qint64(width) * 4;
+    if (size != HeaderBytes + rowBytes * height)
         return QImage();
     const uchar* pixels = data + HeaderBytes;
-    const QImage view(pixels, int(width), int(height), int(width) * 4, QImage::Format(format));
+    const QImage view(pixels, int(width), int(height), int(rowBytes), QImage::Format(format));
     // Images want their rows on 4-byte boundaries; copy in the unlikely case they are not.
     return reinterpret_cast<std::uintptr_t>(pixels) % 4 == 0 ? view : view.copy();
 }

@@ -4,7 +4,10 @@
 #include "platform/art/pictures.h"
 #include "platform/widgets/layoutscale.h"
 
+#include <QPaintEvent>
 #include <QPainter>
+
+#include <algorithm>
 
 namespace velmora {
 
@@ -29,10 +32,20 @@ BackgroundLabel::BackgroundLabel(QWidget* parent, const QString& objectName,
                                  const QString& pictureName, const QColor& fallback)
     : BackgroundLabel(
           parent, objectName,
-          [pictureName](qreal ratio) {
+          [this, pictureName](qreal ratio) {
               // The windows are laid out for the 1x pictures; a denser screen or a zoom
               // stretches them further, and the denser copy keeps that stretch sharp.
-              return pictureImageAt(pictureName, ratio * LayoutScale::playerZoom());
+              const double density = ratio * LayoutScale::playerZoom();
+              if (density == 1) {
+                  // A window whose first frame counts (the main window) has its background made
+                  // at its size at build time: copied to the screen as it is, not stretched.
+                  const QSize area = pixelArea();
+                  QImage exact = pictureImage(
+                      pictureName + QStringLiteral("-%1x%2").arg(area.width()).arg(area.height()));
+                  if (exact.size() == area)
+                      return exact;
+              }
+              return pictureImageAt(pictureName, density);
           },
           fallback) {}
 
@@ -74,8 +87,23 @@ void BackgroundLabel::paintEvent(QPaintEvent* event) {
     }
     QPainter painter(this);
     const QRect area = contentsRect();
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, pixelArea() != image_.size());
-    painter.drawImage(area, image_);
+    if (image_.format() == QImage::Format_RGB888 && pixelArea() == image_.size() &&
+        devicePixelRatioF() == 1) {
+        // A background made at this size, three bytes a pixel: copied as it is, a band of rows
+        // at a time, which the painter converts on this thread without a copy of the whole
+        // picture (a larger area would be handed to a pool of threads, each with its own stack
+        // and heap, before the first frame).
+        constexpr int Band = 48;
+        const QRect exposed = event->rect() & area;
+        for (int y = exposed.top(); y <= exposed.bottom(); y += Band) {
+            const QRect source(exposed.left() - area.left(), y - area.top(), exposed.width(),
+                               std::min(Band, exposed.bottom() + 1 - y));
+            painter.drawImage(QPoint(exposed.left(), y), image_, source);
+        }
+    } else {
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, pixelArea() != image_.size());
+        painter.drawImage(area, image_);
+    }
     drawFrame(&painter);
 }
 

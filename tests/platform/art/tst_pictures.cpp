@@ -5,6 +5,7 @@
 #include "resourcenames.h"
 
 #include <QImage>
+#include <QPainter>
 #include <QSet>
 #include <QtTest>
 
@@ -59,6 +60,7 @@ private slots:
     void resolvesWithItsSize();
     void samePictureForEverySpelling_data();
     void samePictureForEverySpelling();
+    void madeAtWindowSizeIsTheStretchedPicture();
     void differentNamesDifferentPictures();
     void unknownNameGivesNull_data();
     void unknownNameGivesNull();
@@ -430,6 +432,24 @@ void TestPictures::symbolRefusals() {
     QFETCH(QString, name);
     QFETCH(QSize, pixels);
     QVERIFY(velmora::symbolPicture(name, pixels, 2).isNull());
+}
+
+// The main window's background made at its size at build time is, pixel for pixel, what the
+// window showed when it stretched the picture itself: the player sees no difference.
+void TestPictures::madeAtWindowSizeIsTheStretchedPicture() {
+    const QImage made = velmora::pictureImage(QStringLiteral("palmbeach-620x418"));
+    QCOMPARE(made.size(), QSize(620, 418));
+    QCOMPARE(made.format(), QImage::Format_RGB888);
+    QImage stretched(made.size(), QImage::Format_RGB32);
+    QPainter painter(&stretched);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(stretched.rect(), velmora::pictureImage(QStringLiteral("palmbeach")));
+    painter.end();
+    QCOMPARE(made.convertToFormat(QImage::Format_RGB32), stretched);
+    // Sizes the loader refuses paint nothing.
+    for (const char* name : {"palmbeach-0x380", "palmbeach-564x", "palmbeach-99999x380",
+                             "palmbeach@2x-564x380", "nonsense-564x380"})
+        QVERIFY2(velmora::paintPicture(QString::fromLatin1(name)).isNull(), name);
 }
 
 QTEST_MAIN(TestPictures)

@@ -476,7 +476,9 @@ void TestWidgets::pictureLabelDraws_data() {
     QTest::addColumn<bool>("framed");
     QTest::addColumn<QSize>("kept");
     QTest::newRow("own size") << "seacoast" << QSize(640, 480) << false << QSize(640, 480);
-    QTest::newRow("a little smaller") << "palmbeach" << QSize(620, 418) << false << QSize(640, 480);
+    QTest::newRow("a little smaller") << "seascape" << QSize(620, 418) << false << QSize(640, 480);
+    QTest::newRow("the size it was made for")
+        << "palmbeach" << QSize(620, 418) << false << QSize(620, 418);
     QTest::newRow("larger") << "cream" << QSize(300, 420) << false << QSize(160, 160);
     QTest::newRow("much smaller, framed")
         << "palmbeach" << QSize(176, 200) << true << QSize(174, 198);
