@@ -11,6 +11,7 @@
 #include "platform/system/translation.h"
 #include "platform/widgets/messages.h"
 #include "platform/widgets/noticebox.h"
+#include "platform/widgets/suitestyle.h"
 #include "shell/displaychoices.h"
 #include "shell/mainwindow.h"
 #include "suite.h"
@@ -49,6 +50,8 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     // The desktop's language, before any text is made; English loads no catalogue.
     installTranslation(desktopLanguage());
+    // The desktop's style, with the icons no first frame shows read only when drawn.
+    installSuiteStyle();
     QApplication::setApplicationName("Velmora Casino");
     QGuiApplication::setDesktopFileName(QString::fromLatin1(ApplicationId));
     QApplication::setWindowIcon(applicationIcon());
