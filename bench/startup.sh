@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Start-up time (to the main window mapped, and to its first painted frame) and peak memory of
-# velmora-casino against a bare Qt window, under a private Xvfb; prints medians and ratios, and
-# the suite's CPU time while idle for 10 s.
+# velmora-casino against a bare Qt window, under a private Xvfb; prints, over RUNS alternating
+# runs (15 unless set), the medians, their ratios and the spread of the runs (the middle half,
+# and the middle half of the run-by-run ratios), and the suite's CPU time while idle for 10 s.
 set -euo pipefail
 build=${1:-build}
-runs=${RUNS:-7}
+runs=${RUNS:-15}
 suite=$(realpath "$build/velmora-casino")
 bare=$(realpath "$build/bench/bare_window")
 bench=$(realpath "$build/bench/startbench")
@@ -35,16 +36,30 @@ for i in $(seq "$runs"); do
 done
 idle=$("$bench" 1 10 "$work/velmora-casino" | sed -n 's/.*idle_cpu_s=\([0-9.-]*\).*/\1/p')
 
-# Median of one field ("mapped", "frame" or "peak") over a program's runs.
-median() {
-    sed -n "s/.*$1 \([0-9.]*\).*/\1/p" "$work/$2.txt" | sort -n |
-        awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'
+# One field ("mapped", "frame" or "peak") of a program's runs, one a line, in run order.
+values() { sed -n "s/.*$1 \([0-9.]*\).*/\1/p" "$work/$2.txt"; }
+# The suite's value over the bare one's, run by run: each pair ran one after the other.
+ratios() { paste <(values "$1" suite) <(values "$1" bare) | awk '{ printf "%.4f\n", $1 / $2 }'; }
+# "median (middle half low-high)" of numbers on standard input.
+spread() {
+    sort -n | awk -v fmt="$1" '{ v[NR] = $1 } END {
+        lo = v[int((NR + 3) / 4)]; mid = v[int((NR + 1) / 2)]; hi = v[int((3 * NR + 3) / 4)]
+        printf fmt " (" fmt " to " fmt ")", mid, lo, hi
+    }'
 }
-awk -v bm="$(median mapped bare)" -v sm="$(median mapped suite)" \
-    -v bf="$(median frame bare)" -v sf="$(median frame suite)" \
-    -v bp="$(median peak bare)" -v sp="$(median peak suite)" -v idle="$idle" 'BEGIN {
-    printf "start-up to the window mapped: suite %.1f ms, bare %.1f ms, ratio %.2f (goal <= 1.10)\n", sm, bm, sm / bm
-    printf "start-up to the first frame:   suite %.1f ms, bare %.1f ms, ratio %.2f (goal <= 1.10)\n", sf, bf, sf / bf
-    printf "peak memory: suite %d kB, bare %d kB, ratio %.2f (goal <= 1.15)\n", sp, bp, sp / bp
-    printf "idle CPU over 10 s: %.3f s (goal < 0.05)\n", idle
-}'
+median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
+line() { # label field format goal
+    local s b r m
+    s=$(values "$2" suite | spread "$3")
+    b=$(values "$2" bare | spread "$3")
+    m=$(awk -v s="$(values "$2" suite | median)" -v b="$(values "$2" bare | median)" \
+        'BEGIN { printf "%.3f", s / b }')
+    r=$(ratios "$2" | spread "%.3f")
+    printf "%s suite %s, bare %s\n    ratio of the medians %s (goal <= %s); run by run %s\n" \
+        "$1" "$s" "$b" "$m" "$4" "$r"
+}
+echo "medians of $runs alternating runs, with the middle half of the runs in brackets:"
+line "start-up to the window mapped:" mapped "%.1f" 1.05
+line "start-up to the first frame:  " frame "%.1f" 1.05
+line "peak memory (kB):             " peak "%.0f" 1.10
+printf "idle CPU over 10 s: %.3f s (goal < 0.05)\n" "$idle"

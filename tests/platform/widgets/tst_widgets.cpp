@@ -9,6 +9,7 @@
 #include "platform/widgets/label3d.h"
 #include "platform/widgets/messages.h"
 #include "platform/widgets/spinbutton.h"
+#include "platform/widgets/suitestyle.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -82,6 +83,8 @@ private slots:
     void infoBox();
     void gameDialogCloses_data();
     void gameDialogCloses();
+    void suiteStyleIconsAsTheDesktopsStyle_data();
+    void suiteStyleIconsAsTheDesktopsStyle();
     void pictureLabelDraws_data();
     void pictureLabelDraws();
 };
@@ -534,6 +537,26 @@ void TestWidgets::pictureLabelDraws() {
     if (framed)
         QCOMPARE(shown.pixelColor(0, size.height() / 2),
                  label->palette().color(QPalette::WindowText));
+}
+
+// The suite's style reads the extension buttons' icons late, and every icon is the one the
+// desktop's style gives, pixel for pixel.
+void TestWidgets::suiteStyleIconsAsTheDesktopsStyle_data() {
+    QTest::addColumn<int>("which");
+    QTest::newRow("extension, read late") << int(QStyle::SP_ToolBarHorizontalExtensionButton);
+    QTest::newRow("vertical extension, read late") << int(QStyle::SP_ToolBarVerticalExtensionButton);
+    QTest::newRow("any other") << int(QStyle::SP_DialogOkButton);
+}
+
+void TestWidgets::suiteStyleIconsAsTheDesktopsStyle() {
+    QFETCH(int, which);
+    SuiteStyle style;
+    const auto icon = QStyle::StandardPixmap(which);
+    const QIcon shown = style.standardIcon(icon);
+    const QIcon desktops = style.baseStyle()->standardIcon(icon);
+    QVERIFY(!desktops.isNull());
+    for (const int side : {16, 32})
+        QCOMPARE(shown.pixmap(side).toImage(), desktops.pixmap(side).toImage());
 }
 
 QTEST_MAIN(TestWidgets)
