@@ -50,9 +50,13 @@ END {
     print "    *(.text.startup .text.startup.*)"
     for (i = 1; i <= n; ++i) {
         f = order[i]
-        printf "    *(.text.%s)\n", f
+        names[1] = f; count = 1
         g = f
-        if (sub(/C1E/, "C2E", g) || sub(/D1E/, "D2E", g)) printf "    *(.text.%s)\n", g
+        if (sub(/C1E/, "C2E", g) || sub(/D1E/, "D2E", g)) names[++count] = g
+        # A function and the part the compiler judged cold (first-time paths such as a static
+        # local's guard, which the start does run) go together.
+        for (k = 1; k <= count; ++k)
+            printf "    *(.text.%s .text.unlikely.%s)\n", names[k], names[k]
     }
     print "  }"
     print "}"
