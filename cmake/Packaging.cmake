@@ -29,10 +29,11 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT) # velmora-casino_<version>_<arch>.deb
 # (sound) are loaded when first needed, so no tool sees them: the history is part of every
 # visit and is a dependency; without SDL2 the suite plays silently, so it is recommended. Qt
 # draws no window on X11 or Wayland without its platform plugins, and the faces of the titles
-# and cards come from the two font packages.
+# and cards come from the two font packages. Qt's own catalogues are recommended: with them a
+# German, French or Spanish player's file dialogs and standard buttons speak that language too.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "libsqlite3-0, qt6-qpa-plugins, fonts-dejavu-core, fonts-urw-base35")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libsdl2-2.0-0")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libsdl2-2.0-0, qt6-translations-l10n")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "seven casino games sharing one credit balance")
 # The first line of the package's description is the summary; CPack indents the rest as the
 # control file wants it, an empty line becoming the paragraph mark.

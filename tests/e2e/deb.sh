@@ -52,7 +52,7 @@ for lib in 'libc6 (>= ' 'libstdc++6 (>= ' 'libqt6core6 (>= ' 'libqt6gui6 (>= ' \
     'libqt6widgets6 (>= ' libsqlite3-0 qt6-qpa-plugins fonts-dejavu-core fonts-urw-base35; do
     grep -qF "$lib" <<<"$depends" || fail "Depends lacks $lib: $depends"
 done
-grep -qx 'libsdl2-2.0-0' <<<"$(field Recommends)" || fail "Recommends: $(field Recommends)"
+[ "$(field Recommends)" = 'libsdl2-2.0-0, qt6-translations-l10n' ] || fail "Recommends: $(field Recommends)"
 grep -q '^ velmora-odds' <<<"$(field Description)" || fail "the description: $(field Description)"
 
 # 3. lintian: no error and no warning (the informational tags are named in the README).

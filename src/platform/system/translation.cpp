@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
 
@@ -14,6 +15,9 @@ namespace {
 
 // The one catalogue of the session; made when a language other than English is installed.
 QTranslator* catalogue = nullptr;
+// Qt's own words (the file dialogs, the standard buttons) in the same language, where the
+// desktop has Qt's catalogues (Debian's qt6-translations-l10n, which the package recommends).
+QTranslator* qtCatalogue = nullptr;
 QString installed;
 
 std::string translateForCore(const char* context, const char* english) {
@@ -64,10 +68,12 @@ bool loadCatalogue(QTranslator& translator, const QString& language, const QStri
 }
 
 bool installTranslation(const QString& language, const QString& programFolder) {
-    if (catalogue) {
-        QCoreApplication::removeTranslator(catalogue);
-        delete catalogue;
-        catalogue = nullptr;
+    for (QTranslator** loaded : {&catalogue, &qtCatalogue}) {
+        if (*loaded) {
+            QCoreApplication::removeTranslator(*loaded);
+            delete *loaded;
+            *loaded = nullptr;
+        }
     }
     setCoreTranslator(nullptr);
     setCoreNumberFormatter(nullptr);
@@ -84,6 +90,14 @@ bool installTranslation(const QString& language, const QString& programFolder) {
     }
     catalogue = loaded;
     QCoreApplication::installTranslator(catalogue);
+    auto* qt = new QTranslator;
+    if (qt->load(QStringLiteral("qtbase_") + language,
+                 QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        qtCatalogue = qt;
+        QCoreApplication::installTranslator(qtCatalogue);
+    } else {
+        delete qt;
+    }
     setCoreTranslator(translateForCore);
     setCoreNumberFormatter(numberForCore);
     QLocale::setDefault(QLocale(language));
