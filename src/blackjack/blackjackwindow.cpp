@@ -441,13 +441,11 @@ void Tbjackform::showCoach() {
             coachRound_ = true;
         }
         coachAdvice = coach_.advise(table, ledger().credits >= table.currentBet);
-        QLocale figures = figureLocale();
-        figures.setNumberOptions(QLocale::OmitGroupSeparator);
         for (int i = 0; i < coachAdvice.rankedCount; ++i) {
             const BlackjackMove move = coachAdvice.ranked[std::size_t(i)];
             const double perCredit = moveValue(coachAdvice.choices, move);
             // In the language's figures, with a true minus sign.
-            const QString value = figures.toString(perCredit * table.currentBet, 'f', 2)
+            const QString value = decimalText(perCredit * table.currentBet, 2)
                                       .replace(QLatin1Char('-'), QChar(0x2212));
             html += i == 0 ? QStringLiteral("<br><span style=\"color:#7CFC7C\">%1 %2</span>")
                            : QStringLiteral("<br>%1 %2");

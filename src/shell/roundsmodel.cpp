@@ -25,9 +25,7 @@ QString timeText(std::int64_t at) {
 // The coach's values with the language's decimal sign; never any thousands marks, as English
 // has always shown them.
 QString valueText(double value) {
-    QLocale locale = figureLocale();
-    locale.setNumberOptions(QLocale::OmitGroupSeparator);
-    return locale.toString(value, 'f', 3);
+    return decimalText(value, 3);
 }
 
 QString coachText(const RoundRecord& r) {

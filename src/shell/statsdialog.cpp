@@ -86,9 +86,7 @@ QStringList englishFirstColumn(const char* heading, const std::array<GameId, N>&
 // Credits with two decimals, the decimal sign the language's and no thousands marks, as the
 // English has always read ("1234.50").
 QString costText(double cost) {
-    QLocale locale = figureLocale();
-    locale.setNumberOptions(QLocale::OmitGroupSeparator);
-    return locale.toString(cost, 'f', 2);
+    return decimalText(cost, 2);
 }
 
 } // namespace

@@ -317,7 +317,7 @@ void HandAnalyser::fillTable() {
             name->setFont(f);
         }
         holdsTable->setItem(row, 0, name);
-        auto* value = new QTableWidgetItem(creditDecimals(hold.value * coins_, 4));
+        auto* value = new QTableWidgetItem(decimalText(hold.value * coins_, 4));
         value->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         holdsTable->setItem(row, 1, value);
         for (int line = 0; line < lines && line < int(hold.counts.size()); ++line) {
@@ -332,7 +332,7 @@ void HandAnalyser::fillTable() {
     holdsTable->resizeColumnsToContents();
     holdsTable->selectRow(0);
     const QString best = QString::fromStdString(trainerHoldName(machine_, *hand_, ranked[0].mask));
-    const QString worth = creditDecimals(ranked[0].value * coins_, 2);
+    const QString worth = decimalText(ranked[0].value * coins_, 2);
     setMessage(coins_ == 1 ? tr("Best: %1, %2 credits a hand at 1 coin.").arg(best, worth)
                            : tr("Best: %1, %2 credits a hand at %3 coins.")
                                  .arg(best, worth, QString::number(coins_)),

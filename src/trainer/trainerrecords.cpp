@@ -58,12 +58,6 @@ QTableWidgetItem* numberItem(const QString& text) {
 
 } // namespace
 
-QString creditDecimals(double value, int decimals) {
-    QLocale locale = figureLocale();
-    locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
-    return locale.toString(value, 'f', decimals);
-}
-
 QString chartLineWords(PokerFamily family, const DecidingLine& line, const Hand* dealt,
                        int bestMask, const StrategyChart* chart) {
     PatternCode code = line.code;
@@ -142,7 +136,7 @@ void TrainerGradePanel::setGrades(const TrainerGrade& session,
                      wholeText(grade->mistakes),
                      grade->decisions > 0 ? percentText(grade->correctShare())
                                           : QStringLiteral("\u2013"),
-                     grade->hands > 0 ? creditDecimals(grade->costPerHand(), 3)
+                     grade->hands > 0 ? decimalText(grade->costPerHand(), 3)
                                       : QStringLiteral("\u2013"),
                      returnText(grade->yourReturn(), grade->gradedHands),
                      returnText(grade->perfectReturn(), grade->gradedHands)};
@@ -182,7 +176,7 @@ void MistakeLog::setMistakes(const VideoPokerMachine& machine,
         setItem(row, 0, new QTableWidgetItem(QString::fromStdString(handText(round.dealt, deck))));
         setItem(row, 1, new QTableWidgetItem(holdText(j.played)));
         setItem(row, 2, new QTableWidgetItem(holdText(j.best)));
-        setItem(row, 3, numberItem(creditDecimals(j.cost(), 2)));
+        setItem(row, 3, numberItem(decimalText(j.cost(), 2)));
         const QString text = chartLineWords(machine.family, j.line, &round.dealt, j.best);
         const QString line =
             j.line.rank > 0 ? QStringLiteral("%1. %2").arg(j.line.rank).arg(text) : text;

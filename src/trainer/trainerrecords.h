@@ -16,10 +16,6 @@ class QLabel;
 
 namespace velmora {
 
-// Credits with decimals ("93.45", a hold's worth or a mistake's cost) in the windows' language
-// ("93,45" in German), without thousands marks, as the trainer has always written them.
-QString creditDecimals(double value, int decimals);
-
 // A chart line's words in the player's language, from its pattern's code. A round read back from
 // the history keeps only the line's key and English words: the code is found again among the
 // patterns of the dealt hand's best hold (`dealt`), or among the lines of `chart`; failing both,

@@ -1143,7 +1143,7 @@ void TrainerWindow::showCoachNote(const HoldJudgement& judgement) {
     QString text = judgement.mistake
                        ? tr("Coach: %1").arg(QString::fromStdString(judgement.note))
                        : tr("Coach: that was the best hold, %1, worth %2 credits a hand")
-                             .arg(holdText(judgement.best), creditDecimals(judgement.bestValue, 2));
+                             .arg(holdText(judgement.best), decimalText(judgement.bestValue, 2));
     const QString line = chartLineWords(machine().family, judgement.line);
     if (!judgement.line.text.empty())
         text +=
@@ -1163,8 +1163,8 @@ void TrainerWindow::showFlag(const HoldJudgement& judgement) {
     QString text =
         tr("Coach: the best play is %1, worth %2 credits a hand; yours, %3, is worth "
            "%4 (it costs %5).")
-            .arg(best, creditDecimals(judgement.bestValue, 2), yours,
-                 creditDecimals(judgement.playedValue, 2), creditDecimals(judgement.cost(), 2));
+            .arg(best, decimalText(judgement.bestValue, 2), yours,
+                 decimalText(judgement.playedValue, 2), decimalText(judgement.cost(), 2));
     if (!judgement.line.text.empty() && judgement.line.rank > 0)
         text += QLatin1Char(' ') + tr("Chart line %1: %2.")
                                        .arg(judgement.line.rank)

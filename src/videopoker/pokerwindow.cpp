@@ -462,10 +462,8 @@ void VideoPokerWindow::showEvent(QShowEvent* event) {
 }
 
 QString VideoPokerWindow::coachValueText(double credits) const {
-    // In the language's figures, without thousands marks, as the pay table writes its pays.
-    QLocale locale = figureLocale();
-    locale.setNumberOptions(QLocale::OmitGroupSeparator);
-    return locale.toString(credits, 'f', 2);
+    // Without thousands marks, as the pay table writes its pays.
+    return decimalText(credits, 2);
 }
 
 void VideoPokerWindow::showCoach() {

@@ -17,6 +17,7 @@
 #include "common/keytest.h"
 #include "common/language.h"
 #include "common/privatesettings.h"
+#include "common/textfit.h"
 #include "common/windowtest.h"
 
 #include <QCheckBox>
@@ -516,21 +517,8 @@ private slots:
         ledger().credits = 1000;
         auto check = [this](const char* state) {
             const QString where = QLatin1String(state);
-            for (const QLabel* label : form->findChildren<QLabel*>()) {
-                if (!label->isVisible() || label->text().isEmpty())
-                    continue;
-                const QString what =
-                    where + ": " + label->objectName() + " \"" + label->text() + "\"";
-                if (label->wordWrap()) {
-                    QVERIFY2(label->heightForWidth(label->width()) <= label->height(),
-                             qPrintable(what));
-                } else {
-                    for (const QString& line : label->text().split(QLatin1Char('\n')))
-                        QVERIFY2(label->fontMetrics().horizontalAdvance(line) <=
-                                     label->contentsRect().width(),
-                                 qPrintable(what));
-                }
-            }
+            const QString cut = test::firstCutText(form.get());
+            QVERIFY2(cut.isEmpty(), qPrintable(where + ": " + cut));
             const QWidget* strip = control<QWidget>("Panel1");
             const int spinLeft = control<SpinButton>("SpinButton1")->geometry().left();
             std::vector<const BevelPanel*> buttons;
@@ -540,8 +528,6 @@ private slots:
             QCOMPARE(int(buttons.size()), 11);
             for (const BevelPanel* b : buttons) {
                 const QString what = where + ": " + b->objectName() + " \"" + b->caption() + "\"";
-                QVERIFY2(QFontMetrics(b->font()).horizontalAdvance(b->caption()) <= b->width() - 4,
-                         qPrintable(what));
                 QVERIFY2(b->geometry().right() < spinLeft, qPrintable(what));
                 for (const BevelPanel* other : buttons)
                     QVERIFY2(other == b || !other->geometry().intersects(b->geometry()),

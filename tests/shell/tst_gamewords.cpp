@@ -3,14 +3,11 @@
 // shown whole in the fixed layout drawn for English, none cut by its control's edge.
 #include "blackjack/blackjackwindow.h"
 #include "common/language.h"
+#include "common/textfit.h"
 #include "core/records/configfile.h"
 #include "core/records/ledger.h"
 #include "core/records/showinfo.h"
 #include "keno/kenowindow.h"
-#include "platform/widgets/bevelpanel.h"
-#include "platform/widgets/buttons.h"
-#include "platform/widgets/label3d.h"
-#include "platform/widgets/moneylabel.h"
 #include "scratch/scratchwindow.h"
 #include "slots/slotswindow.h"
 #include "videopoker/deuceswild.h"
@@ -121,49 +118,6 @@ const std::map<QString, Game>& games() {
     return all;
 }
 
-// Every text shown in `window` whole in its control; the first one cut, or "" when none is.
-QString firstCut(QWidget* window) {
-    for (const QLabel* label : window->findChildren<QLabel*>()) {
-        if (!label->isVisible() || label->text().isEmpty() || label->pixmap().cacheKey() != 0)
-            continue;
-        const QString what = label->objectName() + " \"" + label->text() + "\"";
-        if (label->wordWrap()) {
-            const QFontMetrics metrics(label->font());
-            for (const QString& word : label->text().split(QLatin1Char(' ')))
-                if (metrics.horizontalAdvance(word) > label->contentsRect().width())
-                    return what;
-            if (label->heightForWidth(label->width()) > label->height())
-                return what;
-            continue;
-        }
-        const auto* money = qobject_cast<const MoneyLabel*>(label);
-        const QFontMetrics metrics(money ? money->shownFont() : label->font());
-        if (metrics.horizontalAdvance(label->text()) > label->contentsRect().width())
-            return what;
-    }
-    for (const Label3D* label : window->findChildren<Label3D*>()) {
-        if (label->isVisible() &&
-            QFontMetrics(label->font()).horizontalAdvance(label->text()) > label->width())
-            return label->objectName() + " \"" + label->text() + "\"";
-    }
-    for (const BevelPanel* panel : window->findChildren<BevelPanel*>()) {
-        // A caption drawn in no colour is shown by a label of its own, checked above.
-        if (!panel->isVisible() || panel->caption().isEmpty() || panel->fontColor().alpha() == 0)
-            continue;
-        const QString shown = QString(panel->caption()).remove(QLatin1Char('&'));
-        if (QFontMetrics(panel->font()).horizontalAdvance(shown) > panel->width() - 4)
-            return panel->objectName() + " \"" + panel->caption() + "\"";
-        if (panel->font().pixelSize() < SmallestReadable)
-            return panel->objectName() + " \"" + panel->caption() + "\" is unreadably small";
-    }
-    for (const BevelButton* button : window->findChildren<BevelButton*>()) {
-        if (button->isVisible() &&
-            QFontMetrics(button->font()).horizontalAdvance(button->text()) > button->width() - 8)
-            return button->objectName() + " \"" + button->text() + "\"";
-    }
-    return {};
-}
-
 } // namespace
 
 class TestGameWords : public QObject {
@@ -204,7 +158,7 @@ private slots:
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
         how.play(w.get(), [&w](const char* state) {
-            const QString cut = firstCut(w.get());
+            const QString cut = test::firstCutText(w.get(), SmallestReadable);
             QVERIFY2(cut.isEmpty(), qPrintable(QLatin1String(state) + ": " + cut + " is cut"));
         });
     }

@@ -6,6 +6,7 @@
 #include "common/keytest.h"
 #include "common/language.h"
 #include "common/privatesettings.h"
+#include "common/textfit.h"
 #include "common/windowtest.h"
 #include "core/odds/trainer.h"
 #include "core/records/configfile.h"
@@ -579,35 +580,8 @@ private slots:
         open(TrainerCoach::BeforeDraw, 1);
         auto check = [this](const char* state) {
             const QString where = QLatin1String(state);
-            for (const QLabel* label : window->findChildren<QLabel*>()) {
-                if (!label->isVisible() || label->text().isEmpty())
-                    continue;
-                const QString what =
-                    where + ": " + label->objectName() + " \"" + label->text() + "\"";
-                if (label->wordWrap()) {
-                    QVERIFY2(label->heightForWidth(label->contentsRect().width()) <=
-                                 label->contentsRect().height(),
-                             qPrintable(what));
-                } else {
-                    // A caption with a buddy shows its & as the underline of the next letter.
-                    QString shown = label->text();
-                    if (label->buddy())
-                        shown.remove(QLatin1Char('&'));
-                    for (const QString& line : shown.split(QLatin1Char('\n')))
-                        QVERIFY2(label->fontMetrics().horizontalAdvance(line) <=
-                                     label->contentsRect().width(),
-                                 qPrintable(what));
-                }
-            }
-            for (const BevelPanel* b : window->findChildren<BevelPanel*>()) {
-                if (!b->isVisible() || b->caption().isEmpty())
-                    continue;
-                const QString what = where + ": " + b->objectName() + " \"" + b->caption() + "\"";
-                QString shown = b->caption();
-                shown.remove(QLatin1Char('&'));
-                QVERIFY2(QFontMetrics(b->font()).horizontalAdvance(shown) <= b->width() - 4,
-                         qPrintable(what));
-            }
+            const QString cut = test::firstCutText(window.get());
+            QVERIFY2(cut.isEmpty(), qPrintable(where + ": " + cut));
             // The bar, left to right: each control ends before the next begins.
             QWidget* previous = nullptr;
             for (const char* name :

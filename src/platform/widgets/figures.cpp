@@ -73,6 +73,12 @@ QString withLeadingGroup(QString text, const QLocale& locale) {
 
 } // namespace
 
+QString decimalText(double value, int decimals) {
+    QLocale locale = figureLocale();
+    locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
+    return locale.toString(value, 'f', decimals);
+}
+
 QString wholeText(long long n) {
     const QLocale locale = figureLocale();
     return withLeadingGroup(locale.toString(n), locale);

@@ -23,5 +23,8 @@ QString chanceText(double chance);
 QString oneInText(double chance);
 // A whole number with its thousands marked: "1,000".
 QString wholeText(long long n);
+// A value with `decimals` decimals and the language's decimal sign, without thousands marks, as
+// the coach's values and costs have always read in English: "1234.50", in German "1234,50".
+QString decimalText(double value, int decimals);
 
 } // namespace velmora
