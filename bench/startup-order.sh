@@ -27,10 +27,10 @@ wait "$suite" || true
 # seen first; a constructor or destructor under both of its names, which share one section.
 awk -v exe="$work/velmora-casino" '
 # Callgrind names each object and function once in full, "(id) name", and by "(id)" after.
-function id(spec,   i) { i = spec; sub(/\).*/, "", i); sub(/^\(/, "", i); return i }
-function rest(spec,   r) { r = spec; return sub(/^\([0-9]+\) /, "", r) ? r : "" }
-function object(spec,   i, r) { i = id(spec); r = rest(spec); if (r != "") objects[i] = r; return objects[i] }
-function function_(spec,   i, r) { i = id(spec); r = rest(spec); if (r != "") functions[i] = r; return functions[i] }
+function id(entry,   i) { i = entry; sub(/\).*/, "", i); sub(/^\(/, "", i); return i }
+function rest(entry,   r) { r = entry; return sub(/^\([0-9]+\) /, "", r) ? r : "" }
+function object(entry,   i, r) { i = id(entry); r = rest(entry); if (r != "") objects[i] = r; return objects[i] }
+function function_(entry,   i, r) { i = id(entry); r = rest(entry); if (r != "") functions[i] = r; return functions[i] }
 /^ob=/  { ob = object(substr($0, 4)); cob = ""; next }
 /^cob=/ { cob = object(substr($0, 5)); next }
 /^fn=/  { f = function_(substr($0, 4)); if (ob == exe) keep(f); cob = ""; next }
